@@ -1,0 +1,125 @@
+// Prints the editor's figures for long tracks next to the floors they are measured
+// against: the waveform of an hour of audio against reading the file, and undo
+// against one duration probe. Run: build/bench/tarnvale_bench [minutes]
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
+#include "platform/Waveform_Reader.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+#include "views/Waveform_Plot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+double Median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+qint64 Status_kB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+void Reset_Peak_Memory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double Seconds_Of(const std::function<void()>& run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    run();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+void Cat(const QString& path)
+{
+    QProcess cat;
+    cat.setStandardOutputFile(QProcess::nullDevice());
+    cat.start(QStringLiteral("cat"), {path});
+    cat.waitForFinished(-1);
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
+
+    AppDelegate app;
+    app.awakeFromNib();
+    if (!app.applicationDidFinishLaunching())
+        return 1;
+    const QString track = home.path() + QStringLiteral("/long.wav");
+    std::printf("Generating a %d-minute 16-bit stereo WAV…\n", minutes);
+    QProcess::execute(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+                                              QStringLiteral("16"), track, QStringLiteral("synth"),
+                                              QString::number(minutes * 60), QStringLiteral("pinknoise"),
+                                              QStringLiteral("vol"), QStringLiteral("0.3")});
+
+    // Waveform against reading the same file (warm cache).
+    Cat(track);
+    QList<double> catTimes, waveTimes;
+    qint64 growth_kB = 0;
+    for (int i = 0; i < 3; ++i) {
+        catTimes << Seconds_Of([&] { Cat(track); });
+        Reset_Peak_Memory();
+        const qint64 before = Status_kB("VmRSS:");
+        waveTimes << Seconds_Of([&] { Read_Waveform_Peaks(track, 1024, [] { return true; }); });
+        growth_kB = std::max(growth_kB, Status_kB("VmHWM:") - before);
+    }
+    const double cat = Median(catTimes), wave = Median(waveTimes);
+    std::printf("waveform: %.3f s   cat: %.3f s   ratio %.2f (goal <= 1.4)   memory growth %.1f MB (goal <= 50)\n",
+                wave, cat, wave / cat, growth_kB / 1024.0);
+
+    // Undo to the redrawn waveform, against one duration probe.
+    Document* document = Document_Controller::Instance().New_Document();
+    QTest::qWaitFor([document] { return document->b_Audio_Loaded; }, 10000);
+    document->Open_Audio_File(track);
+    Tool_Command copy;
+    const QString second = copy.Output();
+    QFile::copy(document->s_WAV_File_Path, second);
+    document->Commit_New_WAV(second);
+    QTest::qWaitFor([document] { return document->audioPlot->Values().size() == 1024; }, 60000);
+    QList<double> undoTimes, probeTimes;
+    for (int i = 0; i < 5; ++i) {
+        probeTimes << Seconds_Of([&] { GetMediaFileDuration(track); });
+        undoTimes << Seconds_Of([&] {
+            i % 2 ? document->Operation_Redo() : document->Operation_Undo();
+            QTest::qWaitFor([document] { return document->audioPlot->Values().size() == 1024; }, 60000);
+            QApplication::processEvents();
+        });
+    }
+    const double undo = Median(undoTimes), probe = Median(probeTimes);
+    std::printf("undo to redrawn waveform: %.3f s   probe: %.3f s   undo - probe %.3f s (goal <= 0.1)\n", undo, probe,
+                undo - probe);
+    std::fflush(stdout);
+    ::_exit(0);
+}

@@ -1,0 +1,207 @@
+#include "app/AppDelegate.h"
+
+#include "document/Document.h"
+#include "mixer/Window_Multiple_Tracks.h"
+#include "platform/Alert.h"
+#include "platform/Document_Controller.h"
+#include "tools/Tool_Runner.h"
+#include "tools/Working_Files.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+AppDelegate* g_Instance = nullptr;
+
+// sox and ffmpeg: one installed beside the program first, then the PATH.
+QString Find_Tool(const QString& name)
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/tarnvale/") + name;
+    const QFileInfo info(beside);
+    if (info.isFile() && info.isExecutable())
+        return info.canonicalFilePath();
+    return QStandardPaths::findExecutable(name);
+}
+
+Document* Current()
+{
+    return Document_Controller::Instance().Current_Document();
+}
+}
+
+AppDelegate::AppDelegate()
+{
+    g_Instance = this;
+}
+
+AppDelegate& AppDelegate::Instance()
+{
+    return *g_Instance;
+}
+
+void AppDelegate::awakeFromNib()
+{
+    b_Starting = true;
+    u_Doc_Index = 0;
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    s_Title_Bar_Text = QStringLiteral("Tarnvale");
+    u_Open_New_Document = 0;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    s_Output_Folder = QDir::cleanPath(documents + QStringLiteral("/Tarnvale/"));
+
+    const QFileInfo folder(s_Output_Folder);
+    if (folder.exists() && !folder.isDir()) {
+        Show_Error(QStringLiteral("A file stands where the working folder %1 must be. Move or rename that file, then "
+                                  "start Tarnvale again.")
+                       .arg(s_Output_Folder));
+        m_Exit_Status = 1;
+        return false;
+    }
+    if (!folder.exists() && !QDir().mkpath(s_Output_Folder)) {
+        Show_Error(QStringLiteral("Error #0001. Application will exit."));
+        m_Exit_Status = 0;
+        return false;
+    }
+    RemoveAllContentInFolder(s_Output_Folder);
+    if (!Locate_Tools())
+        return false;
+
+    sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
+    sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
+    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath};
+    // 16 bits, so that documents starting from silence are in the working WAV form.
+    Run_Tool(sSoxPath, {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+                        QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), sSilenceWavPath,
+                        QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")});
+    u_Current_ID = 0;
+    b_Starting = false;
+    u_Doc_Index = 0;
+    return true;
+}
+
+bool AppDelegate::Locate_Tools()
+{
+    sSoxPath = Find_Tool(QStringLiteral("sox"));
+    sFFmpegPath = Find_Tool(QStringLiteral("ffmpeg"));
+    const struct {
+        const QString& path;
+        const char* name;
+        const char* packages;
+    } needed[] = {{sSoxPath, "sox", "sox libsox-fmt-all"}, {sFFmpegPath, "ffmpeg", "ffmpeg"}};
+    for (const auto& tool : needed) {
+        if (tool.path.isEmpty()) {
+            Show_Error(QStringLiteral("The program %1 was not found. Install it (sudo apt-get install %2), then start "
+                                      "Tarnvale again.")
+                           .arg(QLatin1String(tool.name), QLatin1String(tool.packages)));
+            m_Exit_Status = 1;
+            return false;
+        }
+    }
+    return true;
+}
+
+void AppDelegate::RemoveAllContentInFolder(const QString& path)
+{
+    const QDir folder(path);
+    const auto entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : QFile::remove(entry.filePath());
+        if (!removed)
+            qWarning("oops: %s", qPrintable(QStringLiteral("could not remove %1").arg(entry.filePath())));
+    }
+}
+
+void AppDelegate::undo() { if (auto* d = Current()) d->Operation_Undo(); }
+void AppDelegate::redo() { if (auto* d = Current()) d->Operation_Redo(); }
+
+void AppDelegate::OnMenuSave() { if (auto* d = Current()) d->Operation_Save(); }
+
+void AppDelegate::OnMultipleTrackConcatenate()
+{
+    if (Window_Multiple_Tracks::Open_Tracks().size() < 2)
+        return Show_Error(QStringLiteral("You need more than one audio track to be able to open the mixer."));
+    Window_Multiple_Tracks mixer;
+    mixer.exec();
+    if (!mixer.bOK)
+        return;
+    array_Pre_Generated_Docs = {s_Mixed_WAV_File};
+    u_Pre_Generated_Docs_Index = 0;
+    color_Pre_Generated_Docs = QColor::fromRgbF(0, 1, 0, 1);
+    openPreGeneratedDocuments();
+}
+
+void AppDelegate::OnMenuNew()
+{
+    Document_Controller::Instance().New_Document();
+}
+
+void AppDelegate::openDocument()
+{
+    u_Open_New_Document = 1;
+    Document_Controller::Instance().New_Document();
+}
+
+void AppDelegate::OnMenuQuit()
+{
+    Terminate_App();
+}
+
+void AppDelegate::Terminate_App()
+{
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+void AppDelegate::OnMenuAppHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_HOME))); }
+void AppDelegate::OnMenuCompanyHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_COMPANY))); }
+void AppDelegate::OnMenuPrivacyPolicy() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_PRIVACY))); }
+void AppDelegate::OnMenuSubmitTicket() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_SUPPORT))); }
+
+void AppDelegate::openPreGeneratedDocuments()
+{
+    u_Open_New_Document = 2;
+    if (array_Pre_Generated_Docs.isEmpty())
+        return;
+    // Entries an open document already shows are refreshed there; the new documents
+    // take exactly the others, so the queue is narrowed to them before they are made.
+    QStringList waiting;
+    for (const QString& entry : std::as_const(array_Pre_Generated_Docs)) {
+        Document* shown = nullptr;
+        for (Document* d : Document_Controller::Instance().Documents())
+            if (d->s_WAV_File_Path == entry)
+                shown = d;
+        if (shown)
+            shown->Refresh_Audio_Plot();
+        else
+            waiting << entry;
+    }
+    array_Pre_Generated_Docs = waiting;
+    u_Pre_Generated_Docs_Index = 0;
+    if (waiting.isEmpty()) {
+        u_Open_New_Document = 0;
+        return;
+    }
+    for (qsizetype i = 0; i < waiting.size(); ++i)
+        Document_Controller::Instance().New_Document();
+}
+
+bool AppDelegate::File_Still_Named(const QString& path, const Document* except) const
+{
+    if (path == sSilenceWavPath || path == s_Copied_WAV_File || path == s_Mixed_WAV_File ||
+        array_Pre_Generated_Docs.contains(path))
+        return true;
+    for (Document* d : Document_Controller::Instance().Documents())
+        if (d != except && (d->array_WAV_Files.contains(path) || d->s_WAV_File_Path == path))
+            return true;
+    return false;
+}

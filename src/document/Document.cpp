@@ -1,0 +1,391 @@
+#include "document/Document.h"
+
+#include "app/AppDelegate.h"
+#include "app/Main_Menu.h"
+#include "platform/Alert.h"
+#include "platform/Document_Controller.h"
+#include "platform/Waveform_Reader.h"
+#include "tools/Time_Text.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Tool_Runner.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+#include "views/View_Time_Rule.h"
+#include "views/Waveform_Plot.h"
+#include "views/Zoom_Layout.h"
+
+#include <QCloseEvent>
+#include <QMimeData>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+constexpr int Deferred_Step_ms = 100;
+}
+
+Document::Document()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    AppDelegate& app = AppDelegate::Instance();
+    if (app.b_Starting && ++app.u_Doc_Index >= 2) {
+        m_Closed_At_Construction = true;
+        return;
+    }
+    u_ID = app.u_Current_ID++;
+    Build_Window();
+
+    for (QTimer* timer : {&timerHandleStartup, &timerOpenFilePanel, &timerSaveAudioTrack})
+        timer->setSingleShot(true);
+    connect(&timerHandleStartup, &QTimer::timeout, this, &Document::TimerHandleStartupRoutine);
+    connect(&timerOpenFilePanel, &QTimer::timeout, this, &Document::TimerOpenFilePanelRoutine);
+    timerHandleStartup.start(Deferred_Step_ms);
+}
+
+Document::~Document()
+{
+    Document_Controller::Instance().Document_Closed(this);
+}
+
+void Document::Build_Window()
+{
+    setObjectName(QStringLiteral("documentWindow"));
+    setMinimumSize(800, 140);
+    setAcceptDrops(true);
+    resize(1000, 420);
+    Build_Main_Menu(menuBar(), this);
+    Build_Toolbar();
+    Build_Editing_Menus();
+    Build_Effects_Menu();
+    Build_Media_Controls();
+    Build_Export();
+
+    scrollviewAudioPlot = new QScrollArea;
+    scrollviewAudioPlot->setObjectName(QStringLiteral("scrollviewAudioPlot"));
+    scrollviewAudioPlot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollviewAudioPlot->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollviewAudioPlot->setFrameShape(QFrame::NoFrame);
+    viewTimePlusAudioPlot = new QWidget;
+    viewTimePlusAudioPlot->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
+    viewTimeRule = new View_Time_Rule(viewTimePlusAudioPlot);
+    viewTimeRule->setObjectName(QStringLiteral("viewTimeRule"));
+    viewAudioPlot = new View_Audio_Wave(viewTimePlusAudioPlot);
+    viewAudioPlot->setObjectName(QStringLiteral("viewAudioPlot"));
+    audioPlot = new Waveform_Plot(viewAudioPlot);
+    audioPlot->setObjectName(QStringLiteral("audioPlot"));
+    scrollviewAudioPlot->setWidget(viewTimePlusAudioPlot);
+    setCentralWidget(scrollviewAudioPlot);
+    Follow_Scroll_Area_Size(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot,
+                            [this] { return u_Zoom_Factor; });
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+    audioFile = new Waveform_Reader(this);
+    connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
+        if (path != s_WAV_File_Path)
+            return;
+        audioPlot->Show_Values(values);
+        viewAudioPlot->update();
+    });
+}
+
+void Document::Build_Toolbar()
+{
+    QToolBar* toolbar = addToolBar(tr("Toolbar"));
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->setMovable(false);
+    const auto add = [toolbar](const char* name, const QString& text, const char* icon) {
+        QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(text);
+        toolbar->widgetForAction(action)->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
+        toolbar->widgetForAction(action)->setAccessibleName(text);
+        return action;
+    };
+    btnOpen = add("btnOpen", tr("Open"), "document-open");
+    connect(btnOpen, &QAction::triggered, this, &Document::OnToolbarOpen);
+    btnSave = add("btnSave", tr("Save"), "document-save-as");
+    toolbar->addSeparator();
+    btnUndo = add("btnUndo", tr("Undo"), "edit-undo");
+    connect(btnUndo, &QAction::triggered, this, &Document::OnToolbarUndo);
+    btnRedo = add("btnRedo", tr("Redo"), "edit-redo");
+    connect(btnRedo, &QAction::triggered, this, &Document::OnToolbarRedo);
+    btnCopy = add("btnCopy", tr("Copy"), "edit-copy");
+    connect(btnCopy, &QAction::triggered, this, &Document::Operation_Copy);
+    btnCut = add("btnCut", tr("Cut"), "edit-cut");
+    connect(btnCut, &QAction::triggered, this, &Document::Operation_Cut);
+    btnPaste = add("btnPaste", tr("Paste"), "edit-paste");
+    connect(btnPaste, &QAction::triggered, this, &Document::Operation_Paste);
+    btnDelete = add("btnDelete", tr("Delete"), "edit-delete");
+    connect(btnDelete, &QAction::triggered, this, &Document::Operation_Delete);
+    btnTools = add("btnTools", tr("Tools"), "applications-utilities");
+    toolbar->addSeparator();
+    btnPlay = add("btnPlay", tr("Play"), "media-playback-start");
+    btnRecord = add("btnRecord", tr("Record"), "media-record");
+    btnPause = add("btnPause", tr("Pause"), "media-playback-pause");
+    btnStop = add("btnStop", tr("Stop"), "media-playback-stop");
+    btnSoundPreferences = add("btnSoundPreferences", tr("Sound Preferences"), "audio-volume-high");
+    toolbar->addSeparator();
+    btnZoomPlus = add("btnZoomPlus", tr("Zoom In"), "zoom-in");
+    connect(btnZoomPlus, &QAction::triggered, this, &Document::OnToolbarZoomPlus);
+    btnZoomMinus = add("btnZoomMinus", tr("Zoom Out"), "zoom-out");
+    connect(btnZoomMinus, &QAction::triggered, this, &Document::OnToolbarZoomMinus);
+}
+
+void Document::Apply_Startup_Toolbar_State()
+{
+    for (QAction* on : {btnRecord, btnSoundPreferences, btnUndo, btnRedo, btnPaste, btnOpen})
+        on->setEnabled(true);
+    for (QAction* off : {btnPlay, btnPause, btnStop, btnZoomPlus, btnZoomMinus, btnSave, btnCopy, btnCut, btnDelete,
+                         btnTools})
+        off->setEnabled(false);
+}
+
+void Document::Apply_Loaded_Toolbar_State()
+{
+    for (QAction* on : {btnPlay, btnRecord, btnSoundPreferences, btnZoomPlus, btnZoomMinus, btnSave, btnCopy, btnCut,
+                        btnDelete, btnTools})
+        on->setEnabled(true);
+    for (QAction* off : {btnPause, btnStop})
+        off->setEnabled(false);
+}
+
+void Document::When_Tools_Idle(QTimer& timer)
+{
+    timer.start(Deferred_Step_ms);
+}
+
+void Document::TimerHandleStartupRoutine()
+{
+    if (Tool_Is_Running())
+        return When_Tools_Idle(timerHandleStartup);
+    Apply_Startup_Toolbar_State();
+    audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
+    audioPlot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
+    audioPlot->Set_Opacity(0.5);
+    viewAudioPlot->f_Selection_Start = 40;
+    viewAudioPlot->f_Selection_End = 60;
+    timerOpenFilePanel.start(Deferred_Step_ms);
+}
+
+void Document::TimerOpenFilePanelRoutine()
+{
+    if (Tool_Is_Running())
+        return When_Tools_Idle(timerOpenFilePanel);
+    AppDelegate& app = AppDelegate::Instance();
+    if (!m_File_To_Open.isEmpty()) {
+        if (!Open_Audio_File(m_File_To_Open))
+            Open_And_Select_Silence_File();
+        return;
+    }
+    switch (app.u_Open_New_Document) {
+    case 2:
+        Open_Pre_Generated_Audio_File();
+        if (++app.u_Pre_Generated_Docs_Index >= quint64(app.array_Pre_Generated_Docs.size()))
+            app.u_Open_New_Document = 0;
+        break;
+    case 1:
+        app.u_Open_New_Document = 0;
+        Open_And_Select_An_Audio_File();
+        break;
+    case 0:
+        Open_And_Select_Silence_File();
+        break;
+    default:
+        break;
+    }
+}
+
+void Document::openFileWithFilePathURL(const QUrl& url)
+{
+    audioPlot->Set_Plot_Style(0);
+    audioPlot->Set_Fill(true);
+    audioPlot->Set_Mirror(true);
+    audioPlot->Clear();
+    audioFile->Request(url.toLocalFile());
+}
+
+void Document::Show_Current_File(const QString& path)
+{
+    s_WAV_File_Path = path;
+    setWindowTitle(QFileInfo(path).fileName());
+    s_WAV_File_URL = QUrl::fromLocalFile(path);
+    openFileWithFilePathURL(s_WAV_File_URL);
+}
+
+void Document::Probe_Current_File()
+{
+    i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
+    // The views and the cut points work with the exact length, so that nothing after
+    // the last whole second is lost by an edit.
+    m_Track_Length = Exact_Length_Seconds(s_WAV_File_Path);
+    if (m_Track_Length <= 0)
+        m_Track_Length = double(i_Audio_Duration_Seconds);
+    viewAudioPlot->f_Audio_Length = float(m_Track_Length);
+    viewAudioPlot->f_Audio_Position = 0;
+    viewTimeRule->i_Audio_Duration_Seconds = i_Audio_Duration_Seconds;
+    viewTimeRule->f_Audio_Length = float(m_Track_Length);
+}
+
+void Document::Add_WAV_File_To_Undo_Redo_Array()
+{
+    QStringList dropped;
+    while (qint64(array_WAV_Files.size()) > u_array_WAV_Files_Position + 1)
+        dropped << array_WAV_Files.takeLast();
+    array_WAV_Files << s_WAV_File_Path;
+    u_array_WAV_Files_Position = array_WAV_Files.size() - 1;
+    u_array_WAV_Files_Length = array_WAV_Files.size();
+    Remove_Unnamed_Files(dropped);
+}
+
+void Document::Remove_Unnamed_Files(const QStringList& paths)
+{
+    const AppDelegate& app = AppDelegate::Instance();
+    for (const QString& path : paths)
+        if (path != s_WAV_File_Path && !array_WAV_Files.contains(path) && !app.File_Still_Named(path, this))
+            Remove_Working_File(path);
+}
+
+void Document::Operation_Undo()
+{
+    if (array_WAV_Files.isEmpty())
+        return;
+    Move_To_History_Entry(std::max<qint64>(u_array_WAV_Files_Position - 1, 0));
+}
+
+void Document::Operation_Redo()
+{
+    if (array_WAV_Files.isEmpty())
+        return;
+    Move_To_History_Entry(std::min<qint64>(u_array_WAV_Files_Position + 1, qint64(u_array_WAV_Files_Length) - 1));
+}
+
+void Document::Move_To_History_Entry(qint64 position)
+{
+    u_array_WAV_Files_Position = position;
+    Show_Current_File(array_WAV_Files.at(position));
+    Probe_Current_File();
+    viewTimeRule->update();
+    viewAudioPlot->update();
+}
+
+void Document::Clear_Array_Of_WAV_Files()
+{
+    const QStringList old = array_WAV_Files;
+    array_WAV_Files.clear();
+    Remove_Unnamed_Files(old);
+}
+
+void Document::Commit_New_WAV(const QString& path)
+{
+    if (!File_Was_Written(path)) {
+        Show_Error(QStringLiteral("The command could not be completed: no audio was written. The track is unchanged."));
+        return;
+    }
+    Show_Current_File(path);
+    Add_WAV_File_To_Undo_Redo_Array();
+    Probe_Current_File();
+    viewTimeRule->update();
+    viewAudioPlot->update();
+}
+
+void Document::Load_New_Track(const QColor& colour)
+{
+    openFileWithFilePathURL(s_WAV_File_URL);
+    if (colour.isValid())
+        audioPlot->Set_Waveform_Colour(colour);
+    Probe_Current_File();
+    Apply_Loaded_Toolbar_State();
+    viewTimeRule->b_Audio_Loaded = true;
+    viewAudioPlot->b_Audio_Loaded = true;
+    b_Audio_Loaded = true;
+    viewTimeRule->update();
+    viewAudioPlot->update();
+    Clear_Array_Of_WAV_Files();
+    u_array_WAV_Files_Length = 0;
+    u_array_WAV_Files_Position = 0;
+    Add_WAV_File_To_Undo_Redo_Array();
+}
+
+void Document::Refresh_Audio_Plot()
+{
+    Load_New_Track(AppDelegate::Instance().color_Pre_Generated_Docs);
+}
+
+void Document::Calculate_Segment_Variables()
+{
+    const Segment_Times s = Calculate_Segment_Times(viewAudioPlot->f_Audio_Length, viewAudioPlot->f_Selection_Start,
+                                                    viewAudioPlot->f_Selection_End, viewAudioPlot->f_Audio_Position);
+    f_StartSelection = s.f_StartSelection;
+    f_EndSelection = s.f_EndSelection;
+    f_CurrentPosition = s.f_CurrentPosition;
+    sStart = s.sStart;
+    sStartSelection = s.sStartSelection;
+    sEndSelection = s.sEndSelection;
+    sCurrentPosition = s.sCurrentPosition;
+    sDurationSelection = s.sDurationSelection;
+    sDurationLastSegment = s.sDurationLastSegment;
+    sDurationSegmentAfterStartSelection = s.sDurationSegmentAfterStartSelection;
+    sDurationSegmentAfterCurrentPosition = s.sDurationSegmentAfterCurrentPosition;
+}
+
+void Document::OnToolbarZoomPlus()
+{
+    ++u_Zoom_Factor;
+    Lay_Out_Zoom(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor);
+}
+
+void Document::OnToolbarZoomMinus()
+{
+    u_Zoom_Factor = u_Zoom_Factor > 1 ? u_Zoom_Factor - 1 : 1;
+    Lay_Out_Zoom(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor);
+}
+
+void Document::OnMenuWaveformColour()
+{
+    const QColor colour = QColorDialog::getColor(audioPlot->Waveform_Colour(), this, tr("Waveform Colour"));
+    if (colour.isValid())
+        changeColor(colour);
+}
+
+void Document::changeColor(const QColor& colour)
+{
+    audioPlot->Set_Waveform_Colour(colour);
+}
+
+void Document::Show_Notice(const QString& text)
+{
+    statusBar()->showMessage(text, 8000);
+}
+
+void Document::closeEvent(QCloseEvent* event)
+{
+    stopAudio();
+    event->accept();
+}
+
+void Document::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Document_Controller::Instance().Document_Activated(this);
+    QMainWindow::changeEvent(event);
+}
+
+void Document::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void Document::dropEvent(QDropEvent* event)
+{
+    // Each dropped file opens in a document of its own, as File > Open would.
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            if (Document* document = Document_Controller::Instance().New_Document())
+                document->Open_File_When_Ready(url.toLocalFile());
+    event->acceptProposedAction();
+}

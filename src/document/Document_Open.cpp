@@ -1,0 +1,96 @@
+#include "document/Document.h"
+
+#include "app/AppDelegate.h"
+#include "platform/Alert.h"
+#include "tools/Time_Text.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+const QStringList Accepted_Types = {"ac3", "aifc", "aiff", "aif", "amr", "au", "caf", "cda",
+                                    "flac", "mp3", "ogg", "raw", "spx", "wav", "wma"};
+
+QString Accepted_Types_Filter()
+{
+    QStringList patterns;
+    for (const QString& type : Accepted_Types)
+        patterns << QStringLiteral("*.") + type << QStringLiteral("*.") + type.toUpper();
+    return QObject::tr("Audio files (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+}
+
+void Document::Open_And_Select_An_Audio_File()
+{
+    QFileDialog panel(this, QStringLiteral("Select an audio file."));
+    panel.setObjectName(QStringLiteral("openPanel"));
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    panel.setWindowModality(Qt::ApplicationModal);
+    panel.setFileMode(QFileDialog::ExistingFile);
+    panel.setAcceptMode(QFileDialog::AcceptOpen);
+    panel.setNameFilter(Accepted_Types_Filter());
+    panel.setLabelText(QFileDialog::LookIn, QStringLiteral("Select an audio file."));
+    const bool chosen = panel.exec() == QDialog::Accepted && !panel.selectedFiles().isEmpty();
+    // A document that already shows a track keeps it when nothing new could be loaded.
+    if (!(chosen && Open_Audio_File(panel.selectedFiles().constFirst())) && !b_Audio_Loaded)
+        Open_And_Select_Silence_File();
+}
+
+bool Document::Open_Audio_File(const QString& path)
+{
+    const QFileInfo source(path);
+    Tool_Command command;
+    const QString wav = command.Output();
+    if (source.isFile())
+        Convert_To_Working_WAV(command, source.absoluteFilePath(), wav);
+    if (command.Cancelled()) {
+        Remove_Working_File(wav);
+        return false;
+    }
+    if (!File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
+        Remove_Working_File(wav);
+        Show_Error(QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale can read.")
+                       .arg(source.fileName()));
+        return false;
+    }
+    s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());
+    s_File_Path = source.absoluteFilePath();
+    s_File_Extension = source.suffix();
+    s_File_Name_Without_Extension = source.completeBaseName();
+    s_Folder_Path = source.absolutePath();
+    s_File_Size = File_Size_Text(quint64(source.size()));
+    s_WAV_File_Path = wav;
+    setWindowTitle(QFileInfo(wav).fileName());
+    s_WAV_File_URL = QUrl::fromLocalFile(wav);
+    Load_New_Track();
+    return true;
+}
+
+void Document::Open_And_Select_Silence_File()
+{
+    const AppDelegate& app = AppDelegate::Instance();
+    s_File_URL = app.sSilenceWavURL;
+    s_File_Path = app.sSilenceWavPath;
+    s_File_Extension = QFileInfo(s_File_Path).suffix();
+    s_WAV_File_Path = s_File_Path;
+    s_WAV_File_URL = QUrl::fromLocalFile(s_File_Path);
+    setWindowTitle(QStringLiteral("silence.wav"));
+    Load_New_Track();
+}
+
+void Document::Open_Pre_Generated_Audio_File()
+{
+    const AppDelegate& app = AppDelegate::Instance();
+    if (app.u_Pre_Generated_Docs_Index >= quint64(app.array_Pre_Generated_Docs.size()))
+        return Open_And_Select_Silence_File();
+    const QString entry = app.array_Pre_Generated_Docs.at(qsizetype(app.u_Pre_Generated_Docs_Index));
+    s_File_URL = QUrl::fromLocalFile(entry);
+    s_File_Path = entry;
+    s_File_Extension = QFileInfo(entry).suffix();
+    s_WAV_File_Path = s_File_Path;
+    s_WAV_File_URL = s_File_URL;
+    setWindowTitle(QFileInfo(entry).fileName());
+    Load_New_Track(app.color_Pre_Generated_Docs);
+}

@@ -1,0 +1,45 @@
+#include "document/Document.h"
+
+#include "document/Window_AF_WAV.h"
+#include "editing/Split_Commands.h"
+#include "tools/Tool_Runner.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+constexpr int Deferred_Save_ms = 100;
+}
+
+void Document::Build_Export()
+{
+    connect(btnSave, &QAction::triggered, this, &Document::OnToolbarSave);
+    connect(&timerSaveAudioTrack, &QTimer::timeout, this, &Document::TimerSaveAudioTrackRoutine);
+    QMenu* split = menuBar()->addMenu(tr("&Split"));
+    split->setObjectName(QStringLiteral("menuSplit"));
+    Add_Split_Actions(*this, split);
+}
+
+void Document::Operation_Save()
+{
+    timerSaveAudioTrack.stop();
+    timerSaveAudioTrack.setSingleShot(true);
+    timerSaveAudioTrack.start(Deferred_Save_ms);
+}
+
+void Document::TimerSaveAudioTrackRoutine()
+{
+    if (Tool_Is_Running())
+        return When_Tools_Idle(timerSaveAudioTrack);
+    SaveWAVFile();
+}
+
+void Document::SaveWAVFile()
+{
+    if (!b_Audio_Loaded)
+        return;
+    Window_AF_WAV dialog(this);
+    dialog.s_WAV_File_Path = s_WAV_File_Path;
+    dialog.exec();
+}

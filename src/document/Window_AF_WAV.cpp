@@ -1,0 +1,202 @@
+#include "document/Window_AF_WAV.h"
+
+#include "app/AppDelegate.h"
+#include "platform/Alert.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList Formats = {"WAV", "M4A", "MP3"};
+const QStringList Sample_Rates = {"6000",  "8000",  "11025", "16000", "22050", "32000",
+                                  "44100", "48000", "64000", "88200", "96000", "192000"};
+const QStringList Channels = {"Mono", "Stereo"};
+const QStringList Bitrates = {"16k", "24k", "32k", "40k", "48k", "56k", "64k", "80k",
+                              "96k", "112k", "128k", "144k", "160k", "192k", "224k", "256k"};
+const QStringList Extensions = {"wav", "m4a", "mp3"};
+
+// ffmpeg's encoders refuse these rates and leave an empty file, so they are refused
+// before it runs. The written file is still tested afterwards for anything else.
+struct Encoder_Rates {
+    QString extension;
+    QString format;
+    QStringList refused;
+    QString accepted;
+};
+const Encoder_Rates Refused_Rates[] = {
+    {"m4a", "M4A", {"6000", "192000"}, "8000 to 96000 Hz"},
+    {"mp3", "MP3", {"6000", "64000", "88200", "96000", "192000"}, "8000 to 48000 Hz"},
+};
+
+QString Refused_Rate_Sentence(const QString& path, const QString& sampleRate)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const Encoder_Rates& rates : Refused_Rates)
+        if (rates.extension == extension && rates.refused.contains(sampleRate))
+            return QStringLiteral("%1 files cannot have the sample rate %2 Hz. Choose a rate from %3.")
+                .arg(rates.format, sampleRate, rates.accepted);
+    return {};
+}
+
+// A duration report starts with digits; an unreadable file reports none or "N/A".
+bool Has_Duration(const QString& path)
+{
+    const QString duration = GetMediaFileDuration(path).trimmed();
+    return !duration.isEmpty() && duration.front().isDigit();
+}
+
+QComboBox* Add_List(QFormLayout* form, const char* name, const QString& label, const QStringList& entries,
+                    int initial)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QLatin1String(name));
+    combo->setAccessibleName(label);
+    combo->addItems(entries);
+    combo->setCurrentIndex(initial);
+    form->addRow(label + QLatin1Char(':'), combo);
+    return combo;
+}
+}
+
+Window_AF_WAV::Window_AF_WAV(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Window_AF_WAV"));
+    setWindowTitle(tr("Export Audio"));
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* form = new QFormLayout;
+    comboFormat = Add_List(form, "comboFormat", tr("Format"), Formats, 0);
+    comboSampleRate = Add_List(form, "comboSampleRate", tr("Sample rate (Hz)"), Sample_Rates, 6);
+    comboChannels = Add_List(form, "comboChannels", tr("Channels"), Channels, 1);
+    comboBitrate = Add_List(form, "comboBitrate", tr("Bit rate"), Bitrates, 3);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setAccessibleName(cancel->text());
+    QPushButton* ok = buttons->addButton(tr("Export…"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setAccessibleName(ok->text());
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &Window_AF_WAV::OnUserOK);
+    connect(cancel, &QPushButton::clicked, this, &Window_AF_WAV::OnUserCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void Window_AF_WAV::OnUserOK()
+{
+    const int format = comboFormat->currentIndex();
+    const int sampleRate = comboSampleRate->currentIndex();
+    const int channels = comboChannels->currentIndex();
+    const int bitrate = comboBitrate->currentIndex();
+    if (format < 0 || format >= Formats.size())
+        return;
+
+    QFileDialog panel(this, tr("Export Audio"));
+    panel.setObjectName(QStringLiteral("savePanel"));
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    panel.setWindowModality(Qt::ApplicationModal);
+    panel.setAcceptMode(QFileDialog::AcceptSave);
+    panel.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = {tr("WAV audio (*.wav)"), tr("M4A audio (*.m4a)"), tr("MP3 audio (*.mp3)"),
+                                 tr("All files (*)")};
+    panel.setNameFilters(filters);
+    panel.selectNameFilter(filters.at(format));
+    // A name typed without an extension gets the chosen format's.
+    panel.setDefaultSuffix(Extensions.at(format));
+    panel.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    panel.selectFile(QStringLiteral("output.") + Extensions.at(format));
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return;
+    const QString path = QFileInfo(panel.selectedFiles().constFirst()).absoluteFilePath();
+
+    if (sampleRate < 0 || sampleRate >= Sample_Rates.size() || channels < 0 || channels >= Channels.size() ||
+        bitrate < 0 || bitrate >= Bitrates.size())
+        return;
+    Export(path, Sample_Rates.at(sampleRate), channels == 0 ? QStringLiteral("1") : QStringLiteral("2"),
+           Bitrates.at(bitrate));
+}
+
+void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const QString& channels,
+                           const QString& bitrate)
+{
+    const QString refused = Refused_Rate_Sentence(path, sampleRate);
+    if (!refused.isEmpty())
+        return Show_Error(refused);
+    const QFileInfo target(path);
+    if (!QFileInfo(target.absolutePath()).isWritable())
+        return Show_Error(QStringLiteral("The folder \"%1\" cannot be written to. Choose another folder.")
+                              .arg(target.absolutePath()));
+    // Replacing a file that a document still works on would destroy its audio.
+    if (path == s_WAV_File_Path || AppDelegate::Instance().File_Still_Named(path, nullptr))
+        return Show_Error(QStringLiteral("The file \"%1\" is in use by Tarnvale. Choose another name.")
+                              .arg(target.fileName()));
+    if (target.exists() && !QFile::remove(path))
+        return Show_Error(QStringLiteral("The file \"%1\" could not be replaced. Choose another name.")
+                              .arg(target.fileName()));
+
+    Tool_Command command;
+    command.FFmpeg({QStringLiteral("-i"), s_WAV_File_Path, QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
+                    QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate, path});
+    if (command.Cancelled()) {
+        QFile::remove(path);
+        return;
+    }
+    if (!File_Was_Written(path) || !Has_Duration(path)) {
+        QFile::remove(path);
+        return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
+                                         "and the bit rate %4. Nothing was saved.")
+                              .arg(target.fileName(),
+                                   channels == QLatin1String("1") ? QStringLiteral("mono") : QStringLiteral("stereo"),
+                                   sampleRate, bitrate));
+    }
+
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Tarnvale"));
+    box.setText(QStringLiteral("Success"));
+    box.setInformativeText(QStringLiteral("Audio file saved successfully."));
+    QPushButton* play = box.addButton(QStringLiteral("Play Audio File"), QMessageBox::AcceptRole);
+    play->setObjectName(QStringLiteral("btnPlayAudioFile"));
+    play->setAccessibleName(play->text());
+    QPushButton* close = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setAccessibleName(close->text());
+    box.exec();
+    if (box.clickedButton() == play)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void Window_AF_WAV::OnUserCancel()
+{
+    done(0);
+}
+
+void Window_AF_WAV::reject()
+{
+    OnUserCancel();
+}
+
+void Window_AF_WAV::closeEvent(QCloseEvent* event)
+{
+    OnUserCancel();
+    event->accept();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+
+// The export dialog: format, sample rate, channels and bit rate, then a save panel
+// for the file. It stays open after an export, so the user can export again with
+// other settings, until Cancel or the close box ends it.
+class Window_AF_WAV : public QDialog {
+    Q_OBJECT
+public:
+    explicit Window_AF_WAV(QWidget* parent = nullptr);
+
+    QComboBox* comboFormat = nullptr;
+    QComboBox* comboSampleRate = nullptr;
+    QComboBox* comboChannels = nullptr;
+    QComboBox* comboBitrate = nullptr;
+    QString s_WAV_File_Path;
+
+    void OnUserOK();
+    void OnUserCancel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Export(const QString& path, const QString& sampleRate, const QString& channels, const QString& bitrate);
+};

@@ -1,0 +1,68 @@
+#include "document/Document.h"
+
+#include "app/AppDelegate.h"
+#include "tools/Tool_Command.h"
+#include "tools/Working_Files.h"
+
+#include <QFileInfo>
+
+namespace {
+// The clipboard audio after `seconds` of silence, beside the clipboard file, so that
+// one padded file at most exists per clipboard.
+QString Padded_Clipboard(Tool_Command& command, int seconds)
+{
+    const QFileInfo clip(AppDelegate::Instance().s_Copied_WAV_File);
+    const QString padded = clip.absolutePath() + QLatin1Char('/') + clip.completeBaseName() + QStringLiteral("_PAD.wav");
+    Remove_Working_File(padded);
+    command.Sox({clip.absoluteFilePath(), padded, QStringLiteral("pad"), QString::asprintf("%d", seconds)});
+    return padded;
+}
+
+// sox -m would scale each input by 1/N; "-v 1" before each keeps both at their own
+// level, so the untouched audio stays as it was and the overlap is the plain sum.
+void Mix_Into_Track(Document& d, Tool_Command& command, const QString& addition)
+{
+    const QString result = command.Output();
+    const QString report = command.Sox({QStringLiteral("-m"), QStringLiteral("-v"), QStringLiteral("1"),
+                                        d.s_WAV_File_Path, QStringLiteral("-v"), QStringLiteral("1"), addition, result});
+    if (command.Cancelled() || !File_Was_Written(result))
+        Remove_Working_File(result);
+    if (command.Cancelled())
+        return;
+    d.Commit_New_WAV(result);
+    if (d.s_WAV_File_Path == result && report.contains(QStringLiteral("clipped")))
+        d.Show_Notice(QStringLiteral("The mix clipped: the sum is louder than full scale and its peaks were cut off. "
+                                     "Undo and lower the volume before mixing again."));
+}
+
+void Mix_At(Document& d, float seconds)
+{
+    Tool_Command command;
+    const QString padded = Padded_Clipboard(command, int(seconds));
+    Mix_Into_Track(d, command, padded);
+}
+}
+
+void Document::OnPopupPasteMixingAtStart()
+{
+    Tool_Command command;
+    Mix_Into_Track(*this, command, AppDelegate::Instance().s_Copied_WAV_File);
+}
+
+void Document::OnPopupPasteMixingAtCurrentPosition()
+{
+    Calculate_Segment_Variables();
+    Mix_At(*this, f_CurrentPosition);
+}
+
+void Document::OnPopupPasteMixingAtStartOfSelection()
+{
+    Calculate_Segment_Variables();
+    Mix_At(*this, f_StartSelection);
+}
+
+void Document::OnPopupPasteMixingAtEndOfSelection()
+{
+    Calculate_Segment_Variables();
+    Mix_At(*this, f_EndSelection);
+}

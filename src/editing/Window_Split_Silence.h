@@ -1,0 +1,28 @@
+#pragma once
+#include "effects/Parameter_Dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+// Asks how a track is split on silence: the sound needed to start a part, the silence
+// that ends one, and the level in percent below which audio counts as silence.
+class Window_Split_Silence : public Parameter_Dialog {
+    Q_OBJECT
+public:
+    Window_Split_Silence();
+
+    float f_Minimum = 0;
+    float f_Maximum = 0;
+    quint64 f_Threshold = 0;
+
+    QLineEdit* textMinimum = nullptr;
+    QLineEdit* textMaximum = nullptr;
+    QSlider* sliderThreshold = nullptr;
+    QLabel* labelThreshold = nullptr;
+
+    void OnChangeThreshold();
+
+protected:
+    QString Read_And_Check() override;
+};

@@ -1,0 +1,76 @@
+#include "effects/Dialog_Form.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+#include <algorithm>
+
+Dialog_Form::Dialog_Form(QBoxLayout* body)
+    : m_Form(new QFormLayout)
+{
+    body->addLayout(m_Form);
+}
+
+Dialog_Form::Slider_Row Dialog_Form::Slider(const QString& sliderName, const QString& labelName,
+                                            const QString& caption, int minimum, int maximum, int value)
+{
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(sliderName);
+    slider->setAccessibleName(caption);
+    slider->setRange(minimum, maximum);
+    slider->setPageStep(std::max(1, (maximum - minimum) / 20));
+    slider->setValue(value);
+    slider->setMinimumWidth(220);
+    auto* label = new QLabel;
+    label->setObjectName(labelName);
+    label->setAccessibleName(caption);
+    label->setMinimumWidth(90);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new QHBoxLayout;
+    row->addWidget(slider, 1);
+    row->addWidget(label);
+    m_Form->addRow(caption, row);
+    return {slider, label};
+}
+
+void Dialog_Form::Slider(const QString& name, const QString& caption, int minimum, int maximum, int value,
+                         QSlider*& slider, QLabel*& label)
+{
+    const Slider_Row row =
+        Slider(QStringLiteral("slider") + name, QStringLiteral("label") + name, caption, minimum, maximum, value);
+    slider = row.slider;
+    label = row.label;
+}
+
+QLineEdit* Dialog_Form::Text(const QString& name, const QString& caption, const QString& text)
+{
+    auto* field = new QLineEdit(text);
+    field->setObjectName(name);
+    field->setAccessibleName(caption);
+    m_Form->addRow(caption, field);
+    return field;
+}
+
+QComboBox* Dialog_Form::Combo(const QString& caption, const QStringList& items)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("comboModulation"));
+    combo->setAccessibleName(caption);
+    combo->addItems(items);
+    m_Form->addRow(caption, combo);
+    return combo;
+}
+
+void Dialog_Form::Sentence(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("labelQuestion"));
+    label->setAccessibleName(text);
+    label->setWordWrap(true);
+    m_Form->addRow(label);
+}

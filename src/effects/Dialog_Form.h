@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QBoxLayout;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+// Builds the rows of a parameter dialog in code: a caption and its control; a slider
+// row also holds the label that shows the slider's value. Every control is named for
+// the code and carries its caption as its accessible name.
+class Dialog_Form {
+public:
+    explicit Dialog_Form(QBoxLayout* body);
+
+    struct Slider_Row {
+        QSlider* slider;
+        QLabel* label;
+    };
+    Slider_Row Slider(const QString& sliderName, const QString& labelName, const QString& caption, int minimum,
+                      int maximum, int value);
+    // The same pair named "slider" + name and "label" + name, stored into the dialog's members.
+    void Slider(const QString& name, const QString& caption, int minimum, int maximum, int value, QSlider*& slider,
+                QLabel*& label);
+    QLineEdit* Text(const QString& name, const QString& caption, const QString& text);
+    QComboBox* Combo(const QString& caption, const QStringList& items);
+    // A sentence above the buttons, for dialogs that only ask for confirmation.
+    void Sentence(const QString& text);
+
+private:
+    QFormLayout* m_Form;
+};

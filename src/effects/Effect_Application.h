@@ -1,0 +1,31 @@
+#pragma once
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class Document;
+
+// The sox words of one effect: the leading words go before the input file, the effect
+// words after the output file.
+struct Effect_Words {
+    QStringList leading;
+    QStringList effect;
+};
+
+// What an effect brings to the two procedures: it asks the user for its parameters (its
+// dialog, if it has one) and gives its words, or nothing when the user cancelled.
+using Effect_Request = std::function<std::optional<Effect_Words>()>;
+
+// The sox argument list: leading words, input, output, effect words.
+QStringList Sox_Effect_Arguments(const Effect_Words& words, const QString& input, const QString& output);
+
+// The message shown when sox wrote no output for the effect.
+QString Parameters_Not_Accepted();
+
+// One sox run over the whole current file; its output becomes the new current file.
+void Apply_Effect_Entire_Track(Document& document, const Effect_Request& request);
+
+// The selection is cut out, processed on its own and joined back between the parts
+// before and after it.
+void Apply_Effect_To_Selection(Document& document, const Effect_Request& request);

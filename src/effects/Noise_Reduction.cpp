@@ -1,0 +1,87 @@
+#include "effects/Noise_Reduction.h"
+
+#include "document/Document.h"
+#include "effects/Effect_Application.h"
+#include "effects/Window_Noise_Reduction.h"
+#include "platform/Alert.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+
+#include <QFile>
+#include <sndfile.h>
+
+namespace {
+qint64 Frame_Count(const QString& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return 0;
+    sf_close(file);
+    return qint64(info.frames);
+}
+
+// Runs one of the two dialogs; true when the user pressed OK.
+template <typename Window, typename Read>
+bool Ask(Read read)
+{
+    const auto dialog = Run_Parameter_Dialog<Window>(QString());
+    const bool ok = dialog->bOK;
+    if (ok)
+        read(*dialog);
+    dialog->close();
+    return ok;
+}
+}  // namespace
+
+QStringList Noise_Reduction_Arguments(const QString& input, const QString& output, const QString& profile,
+                                      float level, qint64 frames)
+{
+    const QString amount = QString::asprintf("%.02f", double(level));
+    if (frames <= 0)
+        return {input, output, QStringLiteral("noisered"), profile, amount};
+    return {input,
+            output,
+            QStringLiteral("pad"),
+            QStringLiteral("0"),
+            QStringLiteral("4096s"),
+            QStringLiteral("noisered"),
+            profile,
+            amount,
+            QStringLiteral("trim"),
+            QStringLiteral("0"),
+            QStringLiteral("%1s").arg(frames)};
+}
+
+void Document::OnPopupNoiseReduction()
+{
+    // Too short a stretch gives an empty profile, and reducing with it silences every
+    // quiet passage of the track.
+    Calculate_Segment_Variables();
+    if (f_EndSelection - f_StartSelection < Shortest_Noise_Selection)
+        return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
+                                         "removed, then try again."));
+    if (!Ask<Window_Ask_Noise_Selected>([](const Window_Ask_Noise_Selected&) {}))
+        return;
+    float level = 0;
+    if (!Ask<Window_Noise_Reduction>([&level](const Window_Noise_Reduction& dialog) { level = dialog.f_Level; }))
+        return;
+
+    Calculate_Segment_Variables();
+    Tool_Command command;
+    const QString profile = Tools().s_Output_Folder + QStringLiteral("/noise.prof");
+    Remove_Working_File(profile);
+    command.Remove_When_Done(profile);
+    const QString cut = command.Temporary(QStringLiteral("Selection"));
+    Extract_Segment(command, s_WAV_File_Path, sStartSelection, sDurationSelection, cut);
+    command.Sox({cut, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
+    const QString result = command.Output();
+    command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, level, Frame_Count(s_WAV_File_Path)));
+    if (command.Cancelled())
+        return Remove_Working_File(result);
+    if (!File_Was_Written(result)) {
+        Remove_Working_File(result);
+        return Show_Error(Parameters_Not_Accepted());
+    }
+    Commit_New_WAV(result);
+}

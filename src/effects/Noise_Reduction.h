@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Shortest selection, in seconds, from which a useful noise profile can be learned.
+inline constexpr float Shortest_Noise_Selection = 0.05f;
+
+// sox reduces the noise of the whole input and keeps its exact length: noisered drops
+// the last part of a window, so the input is padded and the result cut back to `frames`.
+QStringList Noise_Reduction_Arguments(const QString& input, const QString& output, const QString& profile,
+                                      float level, qint64 frames);

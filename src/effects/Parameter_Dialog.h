@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QBoxLayout;
+class QDialogButtonBox;
+
+// The protocol every parameter dialog follows: the caller makes a fresh dialog, runs
+// it modally and afterwards reads bOK and the value fields. OK reads the controls,
+// runs the checks in order and stays open at the first that fails; Cancel and the
+// close box end the run with bOK false.
+class Parameter_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit Parameter_Dialog(const QString& className);
+
+    bool bOK = false;
+
+    // The text's leading decimal number (blanks and a sign first), 0 without one.
+    static float As_Number(const QString& text);
+    // The text's leading integer, any fraction dropped, 0 without one.
+    static qint64 As_Integer(const QString& text);
+
+protected:
+    // Reads the controls into the value fields; returns the first failing check's
+    // message, or an empty text when all pass.
+    virtual QString Read_And_Check() = 0;
+
+    // The form's rows go here; OK and Cancel stand below them.
+    QBoxLayout* Body() const { return m_Body; }
+
+    void OnOK();
+    void OnCancel();
+    void reject() override;
+
+private:
+    QBoxLayout* m_Body;
+    QDialogButtonBox* m_Buttons;
+};
+
+// Makes the dialog, sets the title when one is given, runs it modally and hands it back
+// for its values to be read.
+template <typename Dialog, typename... Args>
+std::unique_ptr<Dialog> Run_Parameter_Dialog(const QString& title, Args&&... args)
+{
+    auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
+    dialog->exec();
+    return dialog;
+}

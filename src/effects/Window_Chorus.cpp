@@ -1,0 +1,68 @@
+#include "effects/Window_Chorus.h"
+
+#include "effects/Dialog_Form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+Window_Chorus::Window_Chorus()
+    : Parameter_Dialog(QStringLiteral("Window_Chorus"))
+{
+    Dialog_Form form(Body());
+    const auto in = form.Slider(QStringLiteral("sliderGainin"), QStringLiteral("labelGainIn"), tr("Gain in (%)"), 1, 100, 70);
+    sliderGainin = in.slider;
+    labelGainIn = in.label;
+    const auto out =
+        form.Slider(QStringLiteral("sliderGainOut"), QStringLiteral("labelGainOut"), tr("Gain out (%)"), 1, 100, 90);
+    sliderGainOut = out.slider;
+    labelGainOut = out.label;
+    textDelay = form.Text(QStringLiteral("textDelay"), tr("Delay (ms, above 20)"), QStringLiteral("50"));
+    textDecayFactor = form.Text(QStringLiteral("textDecayFactor"), tr("Decay factor (0 to 1)"), QStringLiteral("0.5"));
+    textDepth = form.Text(QStringLiteral("textDepth"), tr("Depth (ms)"), QStringLiteral("2"));
+    const auto speed = form.Slider(QStringLiteral("sliderSpeed"), QStringLiteral("labelSpeed"), tr("Speed (Hz)"), 1, 49, 5);
+    sliderSpeed = speed.slider;
+    labelSpeed = speed.label;
+    comboModulation = form.Combo(tr("Modulation"), {tr("Triangular"), tr("Sinusoidal")});
+    comboModulation->setCurrentIndex(0);
+    connect(sliderGainin, &QSlider::valueChanged, this, &Window_Chorus::OnChangeGainIn);
+    connect(sliderGainOut, &QSlider::valueChanged, this, &Window_Chorus::OnChangeGainOut);
+    connect(sliderSpeed, &QSlider::valueChanged, this, &Window_Chorus::OnChangeSpeed);
+    OnChangeGainIn();
+    OnChangeGainOut();
+    OnChangeSpeed();
+}
+
+void Window_Chorus::OnChangeGainIn()
+{
+    labelGainIn->setText(QString::number(sliderGainin->value()));
+}
+
+void Window_Chorus::OnChangeGainOut()
+{
+    labelGainOut->setText(QString::number(sliderGainOut->value()));
+}
+
+void Window_Chorus::OnChangeSpeed()
+{
+    labelSpeed->setText(QString::asprintf("%.2f", double(float(sliderSpeed->value()) / 10.0f)));
+}
+
+QString Window_Chorus::Read_And_Check()
+{
+    f_Gain_In = float(sliderGainin->value());
+    f_Gain_Out = float(sliderGainOut->value());
+    f_Delay = As_Number(textDelay->text());
+    f_Decay_Factor = As_Number(textDecayFactor->text());
+    f_Depth = As_Number(textDepth->text());
+    f_Speed = As_Number(labelSpeed->text());
+    u_Modulation = quint64(qint64(comboModulation->currentIndex()));
+    if (f_Delay < 0)
+        return QStringLiteral("Delay invalid.");
+    if (f_Decay_Factor == 0)
+        return QStringLiteral("Decay factor invalid.");
+    if (f_Depth < 0)
+        return QStringLiteral("Depth invalid.");
+    return {};
+}

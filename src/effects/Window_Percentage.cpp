@@ -1,0 +1,28 @@
+#include "effects/Window_Percentage.h"
+
+#include "effects/Dialog_Form.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <algorithm>
+
+Window_Percentage::Window_Percentage()
+    : Parameter_Dialog(QStringLiteral("Window_Percentage"))
+{
+    Dialog_Form form(Body());
+    form.Slider(QStringLiteral("Percentage"), tr("Amount (%)"), 0, 100, 75, sliderPercentage, labelPercentage);
+    connect(sliderPercentage, &QSlider::valueChanged, this, &Window_Percentage::OnChangePercentage);
+    OnChangePercentage();
+}
+
+void Window_Percentage::OnChangePercentage()
+{
+    labelPercentage->setText(QString::number(sliderPercentage->value()));
+}
+
+QString Window_Percentage::Read_And_Check()
+{
+    f_Percentage = quint64(std::max<qint64>(0, As_Integer(labelPercentage->text())));
+    return {};
+}

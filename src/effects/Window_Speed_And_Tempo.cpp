@@ -1,0 +1,38 @@
+#include "effects/Window_Speed_And_Tempo.h"
+
+#include "effects/Dialog_Form.h"
+
+#include <QLabel>
+#include <QSlider>
+
+Rate_Percentage_Dialog::Rate_Percentage_Dialog(const QString& className, const QString& caption)
+    : Parameter_Dialog(className)
+{
+    Dialog_Form form(Body());
+    const auto row = form.Slider(QStringLiteral("sliderPercentage"), QStringLiteral("labelPercentage"), caption, 25, 400, 100);
+    sliderPercentage = row.slider;
+    labelPercentage = row.label;
+    connect(sliderPercentage, &QSlider::valueChanged, this, &Rate_Percentage_Dialog::OnChangePercentage);
+    OnChangePercentage();
+}
+
+void Rate_Percentage_Dialog::OnChangePercentage()
+{
+    labelPercentage->setText(QString::asprintf("%.02f", double(sliderPercentage->value())));
+}
+
+QString Rate_Percentage_Dialog::Read_And_Check()
+{
+    f_Percentage = As_Number(labelPercentage->text());
+    return {};
+}
+
+Window_Speed::Window_Speed()
+    : Rate_Percentage_Dialog(QStringLiteral("Window_Speed"), tr("Speed (%)"))
+{
+}
+
+Window_Tempo::Window_Tempo()
+    : Rate_Percentage_Dialog(QStringLiteral("Window_Tempo"), tr("Tempo (%)"))
+{
+}

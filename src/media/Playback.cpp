@@ -1,0 +1,171 @@
+#include "document/Document.h"
+
+#include "platform/Sound_Player.h"
+#include "views/View_Audio_Wave.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+constexpr int Tick_ms = 1000;
+
+enum class Start_Point { Track_Start, Marker, Selection_Start };
+
+void Set_Enabled(std::initializer_list<QAction*> actions, bool enabled)
+{
+    for (QAction* action : actions)
+        action->setEnabled(enabled);
+}
+
+float Selection_End_Seconds(const Document& d)
+{
+    return d.viewAudioPlot->f_Selection_End * d.viewAudioPlot->f_Audio_Length / 100;
+}
+
+void Show_Playing_Buttons(Document& d)
+{
+    Set_Enabled({d.btnPlay, d.btnRecord, d.btnSoundPreferences, d.btnZoomPlus, d.btnZoomMinus, d.btnTools}, false);
+    Set_Enabled({d.btnPause, d.btnStop}, true);
+}
+
+void Show_Stopped(Document& d)
+{
+    d.timerHandleAudioPlaying.stop();
+    Set_Enabled({d.btnPlay, d.btnRecord, d.btnSoundPreferences, d.btnZoomPlus, d.btnZoomMinus, d.btnSave, d.btnTools},
+                true);
+    Set_Enabled({d.btnPause, d.btnStop}, false);
+    d.m_RecordStatus = 0;
+}
+
+// The sound has been heard to its end, the selection's or the track's: the marker
+// shows that end and the playback is over.
+void Playback_Reached_End(Document& d)
+{
+    if (d.m_RecordStatus != 3)
+        return;
+    d.viewAudioPlot->f_Audio_Position = d.b_Play_Selection ? Selection_End_Seconds(d) : d.viewAudioPlot->f_Audio_Length;
+    d.stopAudio();
+    d.viewAudioPlot->update();
+}
+
+void Start_Playback(Document& d, Start_Point from)
+{
+    if (d.m_RecordStatus != 0 && d.m_RecordStatus != 4)
+        return;
+    View_Audio_Wave& view = *d.viewAudioPlot;
+    if (from == Start_Point::Track_Start)
+        view.f_Audio_Position = 0;
+
+    delete d.sound;
+    d.sound = new Sound_Player(&d);
+    QObject::connect(d.sound, &Sound_Player::Finished, &d, [&d] { Playback_Reached_End(d); });
+    // Closing the output runs the event loop; that must happen before the window's
+    // children go, not while they are being deleted.
+    QObject::connect(&d, &QObject::destroyed, d.sound, &Sound_Player::Stop);
+    const bool readable = d.sound->Open(d.s_WAV_File_Path);
+
+    if (from == Start_Point::Selection_Start)
+        view.f_Audio_Position = view.f_Selection_Start * view.f_Audio_Length / 100;
+    if (d.b_Play_Selection)
+        d.sound->Set_End(std::max(0.0f, Selection_End_Seconds(d)));
+    if (!d.sound->Play(from == Start_Point::Track_Start ? 0.0 : double(view.f_Audio_Position))) {
+        // Pretending to play would move the marker over silence.
+        Show_Stopped(d);
+        d.Show_Notice(readable ? QObject::tr("Nothing can be played: no sound output is available.")
+                               : QObject::tr("Nothing can be played: the track could not be read."));
+        return;
+    }
+    d.m_RecordStatus = 3;
+    Show_Playing_Buttons(d);
+    d.u_Last_Position = 0;
+    d.f_Marker_At_Last_Tick = view.f_Audio_Position;
+    d.timerHandleAudioPlaying.start(Tick_ms);
+}
+}  // namespace
+
+void Document::OnToolbarPlay()
+{
+    if (m_RecordStatus != 4) {
+        popupMenuPlay->popup(QCursor::pos());
+        return;
+    }
+    timerHandleAudioPlaying.start(Tick_ms);
+    sound->Resume();
+    if (!sound->Is_Playing()) {
+        sound->Stop();
+        Show_Stopped(*this);
+        Show_Notice(tr("Playback cannot go on: no sound output is available."));
+        return;
+    }
+    Set_Enabled({btnPlay}, false);
+    Set_Enabled({btnPause, btnStop}, true);
+    m_RecordStatus = 3;
+}
+
+void Document::playFromStart()
+{
+    Start_Playback(*this, Start_Point::Track_Start);
+}
+
+void Document::playFromCurrent()
+{
+    Start_Playback(*this, Start_Point::Marker);
+}
+
+void Document::playSelection()
+{
+    Start_Playback(*this, Start_Point::Selection_Start);
+}
+
+void Document::pauseAudio()
+{
+    if (m_RecordStatus == 1)
+        return Pause_Recording();
+    if (m_RecordStatus != 3)
+        return;
+    timerHandleAudioPlaying.stop();
+    sound->Pause();
+    Set_Enabled({btnPlay, btnStop}, true);
+    Set_Enabled({btnPause}, false);
+    m_RecordStatus = 4;
+}
+
+void Document::stopAudio()
+{
+    if (m_RecordStatus == 1 || m_RecordStatus == 2)
+        return End_Recording();
+    if (m_RecordStatus != 3 && m_RecordStatus != 4)
+        return;
+    sound->Stop();
+    Show_Stopped(*this);
+}
+
+// The marker moves one second per tick; the sound follows the marker only when the
+// user has moved it, so that playback is not interrupted every second.
+void Document::TimerHandleAudioPlayingRoutine()
+{
+    if (m_RecordStatus != 3) {
+        timerHandleAudioPlaying.stop();
+        return;
+    }
+    if (!sound->Is_Playing()) {
+        stopAudio();
+        Show_Notice(tr("Playback stopped: the sound output went away."));
+        return;
+    }
+    View_Audio_Wave& view = *viewAudioPlot;
+    if (view.f_Audio_Position != f_Marker_At_Last_Tick)
+        sound->Seek(double(view.f_Audio_Position));
+    if (b_Play_Selection && view.f_Audio_Position >= Selection_End_Seconds(*this)) {
+        stopAudio();
+        return;
+    }
+    view.f_Audio_Position = std::min(view.f_Audio_Position + 1.0f, view.f_Audio_Length);
+    u_Last_Position = quint64(std::max(0.0f, view.f_Audio_Position));
+    f_Marker_At_Last_Tick = view.f_Audio_Position;
+    view.update();
+}

@@ -1,0 +1,106 @@
+#include "document/Document.h"
+
+#include "platform/Alert.h"
+#include "platform/Sound_Recorder.h"
+#include "tools/Time_Text.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+#include "views/View_Time_Rule.h"
+#include "views/Waveform_Plot.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <initializer_list>
+
+namespace {
+void Set_Enabled(std::initializer_list<QAction*> actions, bool enabled)
+{
+    for (QAction* action : actions)
+        action->setEnabled(enabled);
+}
+
+void Show_Recording_Buttons(Document& d)
+{
+    Set_Enabled({d.btnPlay, d.btnRecord, d.btnSoundPreferences, d.btnZoomPlus, d.btnZoomMinus, d.btnSave, d.btnTools},
+                false);
+    Set_Enabled({d.btnPause, d.btnStop}, true);
+}
+}  // namespace
+
+void Document::recordAudio()
+{
+    if (m_RecordStatus == 2) {
+        soundRecorder->Resume();
+        m_RecordStatus = 1;
+        Show_Recording_Buttons(*this);
+        return;
+    }
+    if (m_RecordStatus != 0)
+        return;
+    // The command's timestamp names the file, so it never collides with another working file.
+    Tool_Command command;
+    s_Sound_File_Source = command.Output();
+    if (!soundRecorder->Start(s_Sound_File_Source)) {
+        Show_Error(QStringLiteral("Could not start recording. Change record settings and try again."));
+        return;
+    }
+    connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
+    m_RecordStatus = 1;
+    viewAudioPlot->b_Recording = true;
+    viewAudioPlot->update();
+    Show_Recording_Buttons(*this);
+}
+
+void Document::Pause_Recording()
+{
+    soundRecorder->Pause();
+    Set_Enabled({btnRecord, btnStop}, true);
+    Set_Enabled({btnPause}, false);
+    m_RecordStatus = 2;
+}
+
+// The recorded file becomes the document's audio and the only entry of its history.
+void Document::End_Recording()
+{
+    soundRecorder->Stop();
+    m_RecordStatus = 0;
+    viewAudioPlot->b_Recording = false;
+    if (Exact_Length_Seconds(s_Sound_File_Source) <= 0) {
+        // An empty take must not replace the track and remove its history.
+        Remove_Working_File(s_Sound_File_Source);
+        if (b_Audio_Loaded) {
+            openFileWithFilePathURL(s_WAV_File_URL);
+            Apply_Loaded_Toolbar_State();
+        } else
+            Apply_Startup_Toolbar_State();
+        viewAudioPlot->update();
+        Show_Notice(tr("Nothing was recorded; the track is unchanged."));
+        return;
+    }
+
+    const QFileInfo recorded(s_Sound_File_Source);
+    s_File_Path = s_WAV_File_Path = s_Sound_File_Source;
+    s_File_URL = QUrl::fromLocalFile(s_File_Path);
+    s_Folder_Path = recorded.absolutePath();
+    s_File_Extension = recorded.suffix();
+    s_File_Name_Without_Extension = recorded.completeBaseName();
+    s_WAV_File_URL = QUrl::fromLocalFile(s_WAV_File_Path);
+    setWindowTitle(s_File_Name_Without_Extension + QLatin1Char('.') + s_File_Extension);
+    s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
+    openFileWithFilePathURL(s_WAV_File_URL);
+    Probe_Current_File();
+    viewTimeRule->b_Audio_Loaded = true;
+    viewAudioPlot->b_Audio_Loaded = true;
+    b_Audio_Loaded = true;
+    Apply_Loaded_Toolbar_State();
+    viewTimeRule->update();
+    viewAudioPlot->update();
+
+    Clear_Array_Of_WAV_Files();
+    u_array_WAV_Files_Length = 0;
+    u_array_WAV_Files_Position = 0;
+    Add_WAV_File_To_Undo_Redo_Array();
+}

@@ -1,0 +1,335 @@
+#include "mixer/Window_Multiple_Tracks.h"
+
+#include "document/Document.h"
+#include "platform/Alert.h"
+#include "platform/Document_Controller.h"
+#include "platform/Sound_Player.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const char* const Column_Keys[] = {"key1", "key2", "key3"};
+
+QString Cell_Text(const Object_Audio_Track& track, int column)
+{
+    switch (column) {
+    case 0:
+        return track.s_Name;
+    case 1:
+        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.f_Duration));
+    default:
+        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.f_Position_To_Start));
+    }
+}
+
+QAction* Add_Tool(QToolBar* toolbar, const char* name, const QString& text, const char* icon)
+{
+    QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(text);
+    toolbar->widgetForAction(action)->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
+    toolbar->widgetForAction(action)->setAccessibleName(text);
+    return action;
+}
+}
+
+Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Window_Multiple_Tracks"));
+    setWindowTitle(tr("Mixer"));
+    setWindowModality(Qt::ApplicationModal);
+    setMinimumSize(600, 300);
+    resize(720, 380);
+
+    auto* toolbar = new QToolBar;
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnPlay = Add_Tool(toolbar, "btnPlay", tr("Play"), "media-playback-start");
+    btnPause = Add_Tool(toolbar, "btnPause", tr("Pause"), "media-playback-pause");
+    btnStop = Add_Tool(toolbar, "btnStop", tr("Stop"), "media-playback-stop");
+    toolbar->addSeparator();
+    QAction* up = Add_Tool(toolbar, "btnMoveUp", tr("Move Up"), "go-up");
+    QAction* down = Add_Tool(toolbar, "btnMoveDown", tr("Move Down"), "go-down");
+    QAction* remove = Add_Tool(toolbar, "btnRemove", tr("Remove"), "list-remove");
+    QAction* refresh = Add_Tool(toolbar, "btnRefresh", tr("Refresh"), "view-refresh");
+    toolbar->addSeparator();
+    QAction* mix = Add_Tool(toolbar, "btnMix", tr("Mix"), "media-record");
+    connect(btnPlay, &QAction::triggered, this, &Window_Multiple_Tracks::OnPlay);
+    connect(btnPause, &QAction::triggered, this, &Window_Multiple_Tracks::OnPause);
+    connect(btnStop, &QAction::triggered, this, &Window_Multiple_Tracks::OnStop);
+    connect(up, &QAction::triggered, this, &Window_Multiple_Tracks::OnMoveUp);
+    connect(down, &QAction::triggered, this, &Window_Multiple_Tracks::OnMoveDown);
+    connect(remove, &QAction::triggered, this, &Window_Multiple_Tracks::OnRemove);
+    connect(refresh, &QAction::triggered, this, &Window_Multiple_Tracks::OnRefresh);
+    connect(mix, &QAction::triggered, this, &Window_Multiple_Tracks::OnMix);
+
+    tableAudioTracks = new QTableWidget(0, 3);
+    tableAudioTracks->setObjectName(QStringLiteral("tableAudioTracks"));
+    tableAudioTracks->setAccessibleName(tr("Tracks"));
+    const QString titles[] = {tr("Name"), tr("Duration"), tr("Start")};
+    for (int column = 0; column < 3; ++column) {
+        auto* header = new QTableWidgetItem(titles[column]);
+        header->setData(Qt::UserRole, QLatin1String(Column_Keys[column]));
+        tableAudioTracks->setHorizontalHeaderItem(column, header);
+    }
+    tableAudioTracks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tableAudioTracks->verticalHeader()->hide();
+    tableAudioTracks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableAudioTracks->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableAudioTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(tableAudioTracks, &QTableWidget::itemSelectionChanged, this,
+            &Window_Multiple_Tracks::tableViewSelectionDidChange);
+
+    const QString startLabel = tr("Start (seconds)");
+    textPosition = new QLineEdit;
+    textPosition->setObjectName(QStringLiteral("textPosition"));
+    textPosition->setAccessibleName(startLabel);
+    auto* update = new QPushButton(tr("Set Start"));
+    update->setObjectName(QStringLiteral("btnUpdatePosition"));
+    update->setAccessibleName(update->text());
+    update->setDefault(true);
+    connect(update, &QPushButton::clicked, this, &Window_Multiple_Tracks::OnUpdatePosition);
+    auto* positionRow = new QHBoxLayout;
+    positionRow->addWidget(new QLabel(startLabel + QLatin1Char(':')));
+    positionRow->addWidget(textPosition);
+    positionRow->addWidget(update);
+    positionRow->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(toolbar);
+    layout->addWidget(tableAudioTracks);
+    layout->addLayout(positionRow);
+
+    timerCloseWindowOK.setSingleShot(true);
+    connect(&timerCloseWindowOK, &QTimer::timeout, this, &Window_Multiple_Tracks::TimerCloseWindowOKRoutine);
+
+    Show_Preview_Buttons(false, false, false);
+    Status_Play = 0;
+    u_Current_Index_Selected = -1;
+    Refresh_List();
+}
+
+Window_Multiple_Tracks::~Window_Multiple_Tracks() = default;
+
+QList<Document*> Window_Multiple_Tracks::Open_Tracks()
+{
+    QList<Document*> tracks;
+    for (Document* document : Document_Controller::Instance().Documents())
+        if (document->b_Audio_Loaded && !document->s_WAV_File_Path.isEmpty())
+            tracks << document;
+    return tracks;
+}
+
+QString Window_Multiple_Tracks::Get_Time_String_From_Seconds(float x)
+{
+    const int h = int(x / 3600.0f);
+    const int m = int(x / 60.0f - float(60 * h));
+    const int s = int(x - float(60 * m) - float(3600 * h));
+    return QString::asprintf("%02d:%02d:%02d", h, m, s);
+}
+
+void Window_Multiple_Tracks::Refresh_List()
+{
+    arrayTracks.clear();
+    quint64 start = 0;
+    for (Document* document : Open_Tracks()) {
+        Object_Audio_Track track;
+        track.s_Name = QFileInfo(document->s_WAV_File_Path).fileName();
+        track.s_Path = document->s_WAV_File_Path;
+        track.f_Duration = quint64(std::max<qint64>(0, document->i_Audio_Duration_Seconds));
+        track.f_Position_To_Start = start;
+        start += track.f_Duration;
+        arrayTracks << track;
+    }
+    Reload_Table();
+    Forget_Chosen_Row();
+}
+
+void Window_Multiple_Tracks::refreshTableAudioTracks()
+{
+    quint64 start = 0;
+    for (Object_Audio_Track& track : arrayTracks) {
+        track.f_Position_To_Start = start;
+        start += track.f_Duration;
+    }
+    Reload_Table();
+    Forget_Chosen_Row();
+}
+
+void Window_Multiple_Tracks::Reload_Table()
+{
+    tableAudioTracks->setRowCount(int(arrayTracks.size()));
+    for (int row = 0; row < arrayTracks.size(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            QTableWidgetItem* item = tableAudioTracks->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                tableAudioTracks->setItem(row, column, item);
+            }
+            item->setText(Cell_Text(arrayTracks.at(row), column));
+        }
+    }
+}
+
+// The table shows no chosen row while no row's offset can be set, so the user
+// chooses one again; the preview goes on undisturbed.
+void Window_Multiple_Tracks::Forget_Chosen_Row()
+{
+    const QSignalBlocker quiet(tableAudioTracks);
+    tableAudioTracks->clearSelection();
+    u_Current_Index_Selected = -1;
+}
+
+void Window_Multiple_Tracks::Show_Preview_Buttons(bool play, bool pause, bool stop)
+{
+    btnPlay->setEnabled(play);
+    btnPause->setEnabled(pause);
+    btnStop->setEnabled(stop);
+}
+
+void Window_Multiple_Tracks::tableViewSelectionDidChange()
+{
+    if (Status_Play != 3 && sound)
+        sound->Stop();
+    Show_Preview_Buttons(true, false, false);
+    Status_Play = 3;
+    const QList<QTableWidgetItem*> chosen = tableAudioTracks->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const int row = chosen.constFirst()->row();
+    u_Current_Index_Selected = row;
+    const Object_Audio_Track& track = arrayTracks.at(row);
+    textPosition->setText(QString::asprintf("%llu", static_cast<unsigned long long>(track.f_Position_To_Start)));
+    sound = std::make_unique<Sound_Player>();
+    if (!sound->Open(track.s_Path)) {
+        sound.reset();
+        return;
+    }
+    connect(sound.get(), &Sound_Player::Finished, this, &Window_Multiple_Tracks::Preview_Finished);
+}
+
+void Window_Multiple_Tracks::OnPlay()
+{
+    if (!sound)
+        return;
+    if (Status_Play == 2)
+        sound->Resume();
+    else
+        sound->Play(0);
+    if (!sound->Is_Playing())
+        return Show_Error(QStringLiteral("The track cannot be played: no sound output could be opened."));
+    Show_Preview_Buttons(false, true, true);
+    Status_Play = 1;
+}
+
+void Window_Multiple_Tracks::OnPause()
+{
+    if (!sound)
+        return;
+    sound->Pause();
+    Show_Preview_Buttons(true, false, true);
+    Status_Play = 2;
+}
+
+void Window_Multiple_Tracks::OnStop()
+{
+    if (!sound)
+        return;
+    sound->Stop();
+    Show_Preview_Buttons(true, false, false);
+    Status_Play = 3;
+}
+
+void Window_Multiple_Tracks::Preview_Finished()
+{
+    Show_Preview_Buttons(true, false, false);
+    Status_Play = 3;
+}
+
+void Window_Multiple_Tracks::Move_Chosen_Row(int step)
+{
+    const qint64 row = u_Current_Index_Selected;
+    if (row < 0 || row >= arrayTracks.size() || row + step < 0 || row + step >= arrayTracks.size())
+        return;
+    arrayTracks.swapItemsAt(row, row + step);
+    refreshTableAudioTracks();
+}
+
+void Window_Multiple_Tracks::OnMoveUp()
+{
+    Move_Chosen_Row(-1);
+}
+
+void Window_Multiple_Tracks::OnMoveDown()
+{
+    Move_Chosen_Row(+1);
+}
+
+void Window_Multiple_Tracks::OnRemove()
+{
+    if (arrayTracks.size() <= 2)
+        return Show_Error(QStringLiteral("There must remain at least 2 tracks to mix."));
+    const qint64 row = u_Current_Index_Selected;
+    if (row < 0 || row >= arrayTracks.size())
+        return;
+    arrayTracks.removeAt(row);
+    refreshTableAudioTracks();
+}
+
+void Window_Multiple_Tracks::OnUpdatePosition()
+{
+    const qint64 row = u_Current_Index_Selected;
+    if (row < 0 || row >= arrayTracks.size())
+        return;
+    static const QRegularExpression whole(QStringLiteral("^\\s*\\+?(\\d{1,9})\\s*$"));
+    const QRegularExpressionMatch match = whole.match(textPosition->text());
+    if (!match.hasMatch()) {
+        textPosition->setText(QString::number(arrayTracks.at(row).f_Position_To_Start));
+        return Show_Error(QStringLiteral("The start must be a whole number of seconds, 0 or more."));
+    }
+    arrayTracks[row].f_Position_To_Start = match.captured(1).toULongLong();
+    const bool oneAtZero = std::any_of(arrayTracks.cbegin(), arrayTracks.cend(),
+                                       [](const Object_Audio_Track& track) { return track.f_Position_To_Start == 0; });
+    if (!oneAtZero)
+        arrayTracks.first().f_Position_To_Start = 0;
+    Reload_Table();
+}
+
+void Window_Multiple_Tracks::TimerCloseWindowOKRoutine()
+{
+    bOK = true;
+    done(0);
+}
+
+void Window_Multiple_Tracks::done(int code)
+{
+    timerCloseWindowOK.stop();
+    if (sound)
+        sound->Stop();
+    QDialog::done(code);
+}
+
+void Window_Multiple_Tracks::reject()
+{
+    bOK = false;
+    done(0);
+}
+
+void Window_Multiple_Tracks::closeEvent(QCloseEvent* event)
+{
+    reject();
+    event->accept();
+}

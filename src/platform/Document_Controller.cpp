@@ -1,0 +1,56 @@
+#include "platform/Document_Controller.h"
+
+#include "document/Document.h"
+
+#include <QApplication>
+
+Document_Controller& Document_Controller::Instance()
+{
+    static Document_Controller controller;
+    return controller;
+}
+
+Document* Document_Controller::New_Document()
+{
+    auto* document = new Document;
+    if (document->Closed_At_Construction()) {
+        document->deleteLater();
+        return nullptr;
+    }
+    m_Documents << document;
+    document->show();
+    emit Documents_Changed();
+    return document;
+}
+
+Document* Document_Controller::Current_Document() const
+{
+    if (auto* active = qobject_cast<Document*>(QApplication::activeWindow()))
+        return active;
+    if (m_Last_Active)
+        return m_Last_Active;
+    const QList<Document*> open = Documents();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
+QList<Document*> Document_Controller::Documents() const
+{
+    QList<Document*> open;
+    for (const auto& document : m_Documents)
+        if (document)
+            open << document;
+    return open;
+}
+
+void Document_Controller::Document_Activated(Document* document)
+{
+    m_Last_Active = document;
+}
+
+void Document_Controller::Document_Closed(Document* document)
+{
+    m_Documents.removeAll(document);
+    if (m_Last_Active == document)
+        m_Last_Active = nullptr;
+    emit Documents_Changed();
+}

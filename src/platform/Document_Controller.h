@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class Document;
+
+// Owns the open documents, in creation order, and knows the current one: the active
+// document window, or else the one that was active last.
+class Document_Controller : public QObject {
+    Q_OBJECT
+public:
+    static Document_Controller& Instance();
+
+    Document* New_Document();
+    Document* Current_Document() const;
+    QList<Document*> Documents() const;
+
+    void Document_Activated(Document* document);
+    void Document_Closed(Document* document);
+
+signals:
+    void Documents_Changed();
+
+private:
+    QList<QPointer<Document>> m_Documents;
+    QPointer<Document> m_Last_Active;
+};

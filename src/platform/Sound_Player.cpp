@@ -1,0 +1,340 @@
+#include "platform/Sound_Player.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QFile>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr sf_count_t Read_Block_Frames = 4096;
+constexpr qint64 Sink_Buffer_USecs = 100000;
+constexpr int End_Check_Interval_Ms = 10;
+}
+
+// Hands the sink the file's frames in the sink's format, from a start frame up to an end
+// frame, then silence. The silence keeps the stream running until everything real has
+// been heard, so the end is found from the played time rather than from the buffer.
+class Sound_Player::Feeder : public QIODevice {
+public:
+    ~Feeder() override
+    {
+        if (m_File)
+            sf_close(m_File);
+    }
+
+    bool Load(const QString& path)
+    {
+        m_File = sf_open(QFile::encodeName(path).constData(), SFM_READ, &m_Info);
+        if (!m_File || m_Info.channels <= 0 || m_Info.samplerate <= 0)
+            return false;
+        m_End_Frame = m_Info.frames;
+        return open(QIODevice::ReadOnly);
+    }
+
+    double Duration_Seconds() const { return double(m_Info.frames) / m_Info.samplerate; }
+
+    void Set_Output(const QAudioFormat& format)
+    {
+        m_Out = format;
+        m_Step = double(m_Info.samplerate) / format.sampleRate();
+    }
+
+    void Set_End(double seconds)
+    {
+        m_End_Frame = seconds < 0 ? m_Info.frames
+                                  : std::clamp<sf_count_t>(sf_count_t(std::llround(seconds * m_Info.samplerate)), 0,
+                                                           m_Info.frames);
+    }
+
+    void Seek(double seconds)
+    {
+        m_Next_Frame = std::clamp<sf_count_t>(sf_count_t(std::llround(seconds * m_Info.samplerate)), 0, m_Info.frames);
+        sf_seek(m_File, m_Next_Frame, SEEK_SET);
+        m_In.clear();
+        m_In_First = m_Next_Frame;
+        m_Pos = 0;
+        m_Real_Frames = 0;
+        m_Exhausted = false;
+    }
+
+    // Output frames of real sound handed out since the last seek.
+    qint64 Real_Frames() const { return m_Real_Frames; }
+    bool Exhausted() const { return m_Exhausted; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const int channels = m_Out.channelCount();
+        const int bytesPerFrame = m_Out.bytesPerFrame();
+        const qint64 frames = bytesPerFrame > 0 ? maxSize / bytesPerFrame : 0;
+        std::vector<float> frame(size_t(channels), 0.0f);
+        for (qint64 i = 0; i < frames; ++i) {
+            if (!m_Exhausted && Next_Frame(frame.data()))
+                ++m_Real_Frames;
+            else {
+                m_Exhausted = true;
+                std::fill(frame.begin(), frame.end(), 0.0f);
+            }
+            for (int c = 0; c < channels; ++c)
+                Put_Sample(data + i * bytesPerFrame + c * m_Out.bytesPerSample(), frame[size_t(c)]);
+        }
+        return frames * bytesPerFrame;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // One output frame by linear interpolation between the two nearest file frames.
+    bool Next_Frame(float* out)
+    {
+        const int channels = m_Out.channelCount();
+        qsizetype index = qsizetype(m_Pos);
+        if (m_In_First + index >= m_End_Frame)
+            return false;
+        while (index + 1 >= Buffered_Frames() && Refill())
+            index = qsizetype(m_Pos);
+        if (index >= Buffered_Frames())
+            return false;
+        const float fraction = float(m_Pos - double(index));
+        const float* a = &m_In[size_t(index * channels)];
+        const float* b = index + 1 < Buffered_Frames() ? a + channels : a;
+        for (int c = 0; c < channels; ++c)
+            out[c] = a[c] + (b[c] - a[c]) * fraction;
+        m_Pos += m_Step;
+        return true;
+    }
+
+    qsizetype Buffered_Frames() const { return qsizetype(m_In.size()) / m_Out.channelCount(); }
+
+    // Drops the frames already passed and reads the next block, mapped to the output channels.
+    bool Refill()
+    {
+        const int channels = m_Out.channelCount();
+        const qsizetype passed = std::min(qsizetype(m_Pos), Buffered_Frames());
+        m_In.erase(m_In.begin(), m_In.begin() + passed * channels);
+        m_In_First += passed;
+        m_Pos -= double(passed);
+
+        const sf_count_t wanted = std::min(Read_Block_Frames, m_End_Frame - m_Next_Frame);
+        if (wanted <= 0)
+            return false;
+        m_Read.resize(size_t(wanted * m_Info.channels));
+        const sf_count_t got = sf_readf_float(m_File, m_Read.data(), wanted);
+        if (got <= 0)
+            return false;
+        m_Next_Frame += got;
+        const int fileChannels = m_Info.channels;
+        for (sf_count_t f = 0; f < got; ++f) {
+            const float* in = &m_Read[size_t(f * fileChannels)];
+            for (int c = 0; c < channels; ++c) {
+                if (channels == 1) {
+                    float sum = 0;
+                    for (int k = 0; k < fileChannels; ++k)
+                        sum += in[k];
+                    m_In.push_back(sum / float(fileChannels));
+                } else
+                    m_In.push_back(in[std::min(c, fileChannels - 1)]);
+            }
+        }
+        return true;
+    }
+
+    void Put_Sample(char* where, float value) const
+    {
+        value = std::clamp(value, -1.0f, 1.0f);
+        switch (m_Out.sampleFormat()) {
+        case QAudioFormat::UInt8:
+            *reinterpret_cast<quint8*>(where) = quint8(std::lround(value * 127.0f) + 128);
+            break;
+        case QAudioFormat::Int16:
+            *reinterpret_cast<qint16*>(where) = qint16(std::lround(value * 32767.0f));
+            break;
+        case QAudioFormat::Int32:
+            *reinterpret_cast<qint32*>(where) = qint32(std::llround(double(value) * 2147483647.0));
+            break;
+        default:
+            *reinterpret_cast<float*>(where) = value;
+            break;
+        }
+    }
+
+    SNDFILE* m_File = nullptr;
+    SF_INFO m_Info{};
+    QAudioFormat m_Out;
+    double m_Step = 1.0;
+    std::vector<float> m_Read;   // one block as the file has it
+    std::vector<float> m_In;     // file frames in the output's channels, from m_In_First on
+    sf_count_t m_In_First = 0;
+    double m_Pos = 0;            // fractional index of the next output frame within m_In
+    sf_count_t m_Next_Frame = 0;
+    sf_count_t m_End_Frame = 0;
+    qint64 m_Real_Frames = 0;
+    bool m_Exhausted = false;
+};
+
+Sound_Player::Sound_Player(QObject* parent) : QObject(parent)
+{
+    m_End_Check.setInterval(End_Check_Interval_Ms);
+    connect(&m_End_Check, &QTimer::timeout, this, &Sound_Player::Check_End);
+}
+
+Sound_Player::~Sound_Player()
+{
+    Stop();
+}
+
+bool Sound_Player::Open(const QString& path)
+{
+    Stop();
+    m_Feeder.reset();
+    m_Position = 0;
+    m_End = -1;
+    auto feeder = std::make_unique<Feeder>();
+    if (!feeder->Load(path))
+        return false;
+    m_Feeder = std::move(feeder);
+    return true;
+}
+
+bool Sound_Player::Play(double fromSeconds)
+{
+    Stop();
+    if (!m_Feeder)
+        return false;
+    if (!Start_Sink(fromSeconds)) {
+        m_Position = std::clamp(fromSeconds, 0.0, Duration_Seconds());
+        return false;
+    }
+    m_State = State::Playing;
+    m_End_Check.start();
+    return true;
+}
+
+void Sound_Player::Pause()
+{
+    if (m_State != State::Playing)
+        return;
+    m_Sink->suspend();
+    m_End_Check.stop();
+    m_State = State::Paused;
+}
+
+void Sound_Player::Resume()
+{
+    if (m_State != State::Paused)
+        return;
+    if (m_Sink)
+        m_Sink->resume();
+    else if (!Start_Sink(m_Position)) {
+        m_State = State::Idle;
+        return;
+    }
+    m_State = State::Playing;
+    m_End_Check.start();
+}
+
+void Sound_Player::Stop()
+{
+    m_End_Check.stop();
+    Close_Sink();
+    m_State = State::Idle;
+}
+
+void Sound_Player::Seek(double seconds)
+{
+    seconds = std::clamp(seconds, 0.0, Duration_Seconds());
+    if (m_State == State::Playing) {
+        Close_Sink();
+        if (!Start_Sink(seconds)) {
+            m_End_Check.stop();
+            m_State = State::Idle;
+        }
+    } else {
+        // A paused playback starts a fresh stream at the new place when it resumes.
+        Close_Sink();
+    }
+    if (!m_Sink)
+        m_Position = seconds;
+}
+
+void Sound_Player::Set_End(double seconds)
+{
+    m_End = seconds;
+    if (m_Feeder)
+        m_Feeder->Set_End(seconds);
+}
+
+double Sound_Player::Position_Seconds() const
+{
+    if (!m_Sink)
+        return m_Position;
+    const qint64 realUSecs = m_Feeder->Real_Frames() * 1000000 / m_Format.sampleRate();
+    return m_Start_Seconds + double(std::min(m_Sink->processedUSecs(), realUSecs)) / 1e6;
+}
+
+double Sound_Player::Duration_Seconds() const
+{
+    return m_Feeder ? m_Feeder->Duration_Seconds() : 0.0;
+}
+
+bool Sound_Player::Start_Sink(double fromSeconds)
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    QAudioFormat wanted;
+    wanted.setSampleRate(44100);
+    wanted.setChannelCount(2);
+    wanted.setSampleFormat(QAudioFormat::Int16);
+    m_Format = device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
+
+    fromSeconds = std::clamp(fromSeconds, 0.0, Duration_Seconds());
+    m_Feeder->Set_Output(m_Format);
+    m_Feeder->Set_End(m_End);
+    m_Feeder->Seek(fromSeconds);
+
+    m_Sink = std::make_unique<QAudioSink>(device, m_Format);
+    // A short buffer keeps pause, seek and the end close to what is heard.
+    m_Sink->setBufferSize(qsizetype(m_Format.bytesForDuration(Sink_Buffer_USecs)));
+    m_Sink->start(m_Feeder.get());
+    if (m_Sink->error() != QAudio::NoError || m_Sink->state() == QAudio::StoppedState) {
+        m_Sink.reset();
+        return false;
+    }
+    m_Start_Seconds = fromSeconds;
+    return true;
+}
+
+void Sound_Player::Close_Sink()
+{
+    if (!m_Sink)
+        return;
+    m_Position = Position_Seconds();
+    m_Sink->stop();
+    m_Sink.reset();
+}
+
+void Sound_Player::Check_End()
+{
+    if (!m_Sink)
+        return;
+    if (m_Sink->state() == QAudio::StoppedState) {
+        // The sound server went away; nothing more can be heard.
+        Stop();
+        return;
+    }
+    if (!m_Feeder->Exhausted())
+        return;
+    const qint64 realUSecs = m_Feeder->Real_Frames() * 1000000 / m_Format.sampleRate();
+    if (m_Sink->processedUSecs() < realUSecs)
+        return;
+    Stop();
+    emit Finished();
+}

@@ -1,0 +1,113 @@
+#include "platform/Sound_Recorder.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QFile>
+#include <QMediaDevices>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr int Sample_Rate = 44100;
+constexpr int Channels = 2;
+constexpr int Bytes_Per_Frame = Channels * int(sizeof(qint16));
+// 1024 peaks of 32 frames show the last three quarters of a second.
+constexpr int Frames_Per_Peak = 32;
+}
+
+Sound_Recorder::Sound_Recorder(QObject* parent) : QObject(parent) {}
+
+Sound_Recorder::~Sound_Recorder()
+{
+    Stop();
+}
+
+bool Sound_Recorder::Start(const QString& wavPath)
+{
+    Stop();
+    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (device.isNull())
+        return false;
+    QAudioFormat format;
+    format.setSampleRate(Sample_Rate);
+    format.setChannelCount(Channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+
+    auto source = std::make_unique<QAudioSource>(device, format);
+    QIODevice* input = source->start();
+    if (!input || source->error() != QAudio::NoError || source->state() == QAudio::StoppedState)
+        return false;
+
+    SF_INFO info{};
+    info.samplerate = Sample_Rate;
+    info.channels = Channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    m_File = sf_open(QFile::encodeName(wavPath).constData(), SFM_WRITE, &info);
+    if (!m_File) {
+        source->stop();
+        return false;
+    }
+    m_Source = std::move(source);
+    m_Input = input;
+    m_Paused = false;
+    m_Peaks.fill(0.0f, Live_Value_Count);
+    m_Block_Peak = 0;
+    m_Block_Frames = 0;
+    m_Carry.clear();
+    // Queued when the backend signals from its own thread, so reading stays on this one.
+    connect(m_Input, &QIODevice::readyRead, this, &Sound_Recorder::Take_Input);
+    return true;
+}
+
+void Sound_Recorder::Pause()
+{
+    if (m_File)
+        m_Paused = true;
+}
+
+void Sound_Recorder::Resume()
+{
+    m_Paused = false;
+}
+
+void Sound_Recorder::Stop()
+{
+    if (!m_Source)
+        return;
+    Take_Input();
+    m_Source->stop();
+    m_Input = nullptr;
+    m_Source.reset();
+    sf_close(m_File);
+    m_File = nullptr;
+    m_Paused = false;
+}
+
+void Sound_Recorder::Take_Input()
+{
+    if (!m_Input)
+        return;
+    m_Carry += m_Input->readAll();
+    const qsizetype frames = m_Carry.size() / Bytes_Per_Frame;
+    if (frames == 0)
+        return;
+    const auto* samples = reinterpret_cast<const qint16*>(m_Carry.constData());
+    if (!m_Paused)
+        sf_writef_short(m_File, samples, sf_count_t(frames));
+
+    for (qsizetype f = 0; f < frames; ++f) {
+        m_Block_Peak = std::max(m_Block_Peak, float(std::abs(int(samples[f * Channels]))) / 32768.0f);
+        if (++m_Block_Frames == Frames_Per_Peak) {
+            m_Peaks.append(m_Block_Peak);
+            m_Block_Peak = 0;
+            m_Block_Frames = 0;
+        }
+    }
+    m_Carry.remove(0, frames * Bytes_Per_Frame);
+    if (m_Peaks.size() > Live_Value_Count)
+        m_Peaks.remove(0, m_Peaks.size() - Live_Value_Count);
+    emit Live_Values(m_Peaks);
+}

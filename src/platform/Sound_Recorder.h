@@ -1,0 +1,48 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QAudioSource;
+class QIODevice;
+typedef struct sf_private_tag SNDFILE;
+
+// Records the default sound input into a 44100 Hz, 2-channel, 16-bit WAV file, written
+// as the sound arrives. The same input feeds the live display, also while paused.
+class Sound_Recorder : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Live_Value_Count = 1024;
+
+    explicit Sound_Recorder(QObject* parent = nullptr);
+    ~Sound_Recorder() override;
+
+    // False when no input can be opened or the file cannot be written.
+    bool Start(const QString& wavPath);
+    // The input keeps running and feeding the live display; nothing is written meanwhile.
+    void Pause();
+    void Resume();
+    // The file is complete and closed on return.
+    void Stop();
+    // Started and not paused.
+    bool Is_Recording() const { return m_File && !m_Paused; }
+
+signals:
+    // The newest Live_Value_Count peaks of the first channel, 0..1, oldest first.
+    void Live_Values(const QVector<float>& values);
+
+private:
+    void Take_Input();
+
+    std::unique_ptr<QAudioSource> m_Source;
+    QIODevice* m_Input = nullptr;   // owned by m_Source
+    SNDFILE* m_File = nullptr;
+    bool m_Paused = false;
+    QByteArray m_Carry;             // a partial frame left from the last read
+    QVector<float> m_Peaks;
+    float m_Block_Peak = 0;
+    int m_Block_Frames = 0;
+};

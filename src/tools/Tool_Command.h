@@ -1,0 +1,41 @@
+#pragma once
+#include "tools/Tool_Runner.h"
+
+#include <QString>
+#include <QStringList>
+
+// One user command that makes audio: it reads the clock once for T, names its files
+// from it, runs its tools one after another, and removes its temporary pieces when it
+// ends. Once the user cancels a run, the command's later runs are skipped, so a
+// command only has to ask Cancelled() before it commits.
+class Tool_Command {
+public:
+    Tool_Command();
+    ~Tool_Command();
+    Tool_Command(const Tool_Command&) = delete;
+    Tool_Command& operator=(const Tool_Command&) = delete;
+
+    const QString& T() const { return m_T; }
+
+    // A fresh output path: Working_File_Name(T, suffix), any file there removed.
+    QString Output(const QString& suffix = QString());
+    // The same, removed again when the command ends.
+    QString Temporary(const QString& suffix);
+    // Removes an extra file (a derived name) when the command ends.
+    void Remove_When_Done(const QString& path);
+
+    QString Sox(const QStringList& arguments);
+    QString FFmpeg(const QStringList& arguments);
+
+    bool Cancelled() const { return m_Cancelled; }
+    // Whether every run so far could be started at all.
+    bool Tools_Started() const { return m_Tools_Started; }
+
+private:
+    QString Run(const QString& program, const QStringList& arguments);
+
+    QString m_T;
+    QStringList m_Temporaries;
+    bool m_Cancelled = false;
+    bool m_Tools_Started = true;
+};

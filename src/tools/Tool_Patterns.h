@@ -1,0 +1,22 @@
+#pragma once
+#include "tools/Tool_Command.h"
+
+// The ffmpeg argument patterns that every edit shares.
+
+// The working WAV form: 16-bit PCM, 44100 Hz, 2 channels.
+QStringList Working_Form_Arguments();
+
+void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& output);
+
+// start and duration are time texts ("HH:MM:SS.hh") or "0"; the start follows the input.
+void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
+                     const QString& output);
+
+// The inputs played one after another into one file in the working form.
+void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output);
+
+// Whole seconds of a file's length as ffmpeg reports it.
+QString GetMediaFileDuration(const QString& path);
+
+// The exact length of a WAV file in seconds, read from its header; 0 when unreadable.
+double Exact_Length_Seconds(const QString& path);

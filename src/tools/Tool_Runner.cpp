@@ -1,0 +1,131 @@
+#include "tools/Tool_Runner.h"
+
+#include "tools/Tool_Progress_Window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <memory>
+#include <numeric>
+
+namespace {
+int g_Runs_Under_Way = 0;
+
+constexpr int Progress_Delay_ms = 400;
+
+double Seconds_Of_Clock(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return -1;
+    return parts[0].toDouble() * 3600 + parts[1].toDouble() * 60 + parts[2].toDouble();
+}
+
+// Follows ffmpeg's report to tell how far a run has come: the input lengths it
+// prints first, then "time=" stamps of the output written so far.
+class FFmpeg_Progress {
+public:
+    explicit FFmpeg_Progress(const QStringList& arguments)
+    {
+        const qsizetype t = arguments.indexOf(QStringLiteral("-t"));
+        if (t >= 0 && t + 1 < arguments.size())
+            m_Limit = Seconds_Of_Clock(arguments[t + 1]);
+        m_Concat = arguments.filter(QStringLiteral("concat=")).size() > 0;
+    }
+
+    void Feed(const QByteArray& bytes)
+    {
+        m_Tail += QString::fromUtf8(bytes);
+        static const QRegularExpression duration(QStringLiteral("Duration: (\\d+:\\d\\d:\\d\\d\\.\\d+)"));
+        static const QRegularExpression time(QStringLiteral("time=(\\d+:\\d\\d:\\d\\d\\.\\d+)"));
+        for (auto it = duration.globalMatch(m_Tail); it.hasNext();)
+            m_Inputs += Seconds_Of_Clock(it.next().captured(1));
+        for (auto it = time.globalMatch(m_Tail); it.hasNext();)
+            m_Done = Seconds_Of_Clock(it.next().captured(1));
+        const qsizetype cut = qMax(m_Tail.lastIndexOf(QLatin1Char('\r')), m_Tail.lastIndexOf(QLatin1Char('\n')));
+        if (cut >= 0)
+            m_Tail = m_Tail.mid(cut + 1);
+    }
+
+    double Fraction() const
+    {
+        double total = m_Limit;
+        if (total <= 0 && !m_Inputs.isEmpty())
+            total = m_Concat ? std::accumulate(m_Inputs.begin(), m_Inputs.end(), 0.0) : m_Inputs.first();
+        return total > 0 && m_Done >= 0 ? m_Done / total : -1;
+    }
+
+private:
+    QString m_Tail;
+    QList<double> m_Inputs;
+    double m_Limit = -1;
+    double m_Done = -1;
+    bool m_Concat = false;
+};
+}
+
+bool Tool_Is_Running()
+{
+    return g_Runs_Under_Way > 0;
+}
+
+Tool_Result Run_Tool(const QString& program, const QStringList& arguments)
+{
+    Tool_Result result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // ffmpeg asks on standard input before it overwrites; it must never wait for an answer.
+    process.setStandardInputFile(QProcess::nullDevice());
+
+    const QString toolName = QFileInfo(program).fileName();
+    const bool isFFmpeg = toolName.startsWith(QStringLiteral("ffmpeg"));
+    FFmpeg_Progress progress(arguments);
+    QByteArray output;
+    bool finished = false;
+    std::unique_ptr<Tool_Progress_Window> window;
+
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        output += chunk;
+        if (isFFmpeg)
+            progress.Feed(chunk);
+        if (window)
+            window->Set_Fraction(isFFmpeg ? progress.Fraction() : -1);
+    });
+    QObject::connect(&process, &QProcess::finished, [&] { finished = true; });
+
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1))
+        return result;
+    result.started = true;
+
+    ++g_Runs_Under_Way;
+    QTimer showTimer;
+    const bool hasWindows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (hasWindows) {
+        showTimer.setSingleShot(true);
+        QObject::connect(&showTimer, &QTimer::timeout, [&] {
+            window = std::make_unique<Tool_Progress_Window>(toolName);
+            QObject::connect(window.get(), &Tool_Progress_Window::Cancel_Requested, [&] {
+                result.cancelled = true;
+                process.kill();
+            });
+            window->Set_Fraction(isFFmpeg ? progress.Fraction() : -1);
+            window->show();
+        });
+        showTimer.start(Progress_Delay_ms);
+    }
+    // Until the progress window (application-modal) is up, user input waits in the queue.
+    while (!finished) {
+        const auto flags = window ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+    }
+    --g_Runs_Under_Way;
+    output += process.readAllStandardOutput();
+    result.output = QString::fromUtf8(output);   // invalid bytes become replacement characters
+    return result;
+}

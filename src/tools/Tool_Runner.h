@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The one way a program is run: an argument list (never a shell), standard input on
+// the null device, standard output and error merged and read to the end.
+//
+// The caller waits for the result, but the windows keep painting meanwhile: user
+// input is held back, and a run that lasts longer than a moment shows a progress
+// window whose Cancel button ends the child.
+struct Tool_Result {
+    QString output;
+    bool started = false;
+    bool cancelled = false;
+};
+
+Tool_Result Run_Tool(const QString& program, const QStringList& arguments);
+
+// True while a program runs: deferred steps that would run a tool wait for the end.
+bool Tool_Is_Running();

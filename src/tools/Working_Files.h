@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+// The working folder and the two programs, fixed once at start-up, and the names of
+// the WAV files that commands write into that folder.
+struct Tool_Setup {
+    QString s_Output_Folder;
+    QString sSoxPath;
+    QString sFFmpegPath;
+};
+
+Tool_Setup& Tools();
+
+// A timestamp "yyyy-MM-dd-HH-mm-ss" read once per command. When another command of
+// the same second has used it, or any working file already starts with it, a counter
+// is appended ("-1", "-2", …), so two commands never share a name.
+QString Unique_Timestamp();
+
+// The working folder, "/", T, the suffix and ".wav".
+QString Working_File_Name(const QString& T, const QString& suffix);
+
+// "file://" + path, not percent-escaped.
+QString File_URL_Text(const QString& path);
+
+// Removes a working file; a missing file or a failure is ignored.
+void Remove_Working_File(const QString& path);
+
+// A tool wrote this file: it exists and is not empty.
+bool File_Was_Written(const QString& path);

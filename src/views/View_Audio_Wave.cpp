@@ -1,0 +1,133 @@
+#include "views/View_Audio_Wave.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Left and lower edges belong to the square, right and upper edges do not.
+bool Lies_In(const QRectF& square, const QPointF& p)
+{
+    return p.x() >= square.left() && p.x() < square.left() + square.width() && p.y() >= square.top()
+        && p.y() < square.top() + square.height();
+}
+
+}  // namespace
+
+View_Audio_Wave::View_Audio_Wave(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("viewAudioPlot"));
+    setAccessibleName(QStringLiteral("Waveform"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPointF View_Audio_Wave::Lower_Left_Point(const QPointF& widgetPoint) const
+{
+    return {widgetPoint.x(), height() - widgetPoint.y()};
+}
+
+QRectF View_Audio_Wave::Top_Left_Rect(const QRectF& r) const
+{
+    return {r.x(), height() - r.y() - r.height(), r.width(), r.height()};
+}
+
+void View_Audio_Wave::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const double H = height();
+    painter.fillRect(rect(), Qt::black);
+    if (b_Recording)
+        return;
+    if (!b_Audio_Loaded) {
+        QFont font(QStringLiteral("Verdana"));
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 0, 0));
+        // The given corner is the lower-left of the text box, so the baseline sits a descent above it.
+        const QPointF lowerLeft(std::trunc(width() / 20.0), H - std::trunc(H / 6.0));
+        painter.drawText(lowerLeft - QPointF(0, QFontMetricsF(font).descent()), QStringLiteral("No Audio Loaded"));
+        return;
+    }
+    if (f_AudioPlot_Width == 0)
+        f_AudioPlot_Width = float(width());
+    const float W = f_AudioPlot_Width;
+    const float xs = f_Selection_Start * W / 100;
+    const float xe = f_Selection_End * W / 100;
+    painter.fillRect(QRectF(std::min(xs, xe), 0, std::fabs(xe - xs), H), Qt::white);
+
+    rect_Selection_Start = QRectF(xs - 10, H / 2 - 10, 20, 20);
+    rect_Selection_End = QRectF(xe - 10, H / 2 - 10, 20, 20);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(Top_Left_Rect(rect_Selection_Start));
+    painter.drawEllipse(Top_Left_Rect(rect_Selection_End));
+
+    if (f_Audio_Length > 0) {
+        const float xp = (f_Audio_Position * 100 / f_Audio_Length) * W / 100;
+        rect_Position_Top = QRectF(xp - 10, -10, 20, 20);
+        rect_Position_Bottom = QRectF(xp - 10, H - 10, 20, 20);
+        painter.setBrush(QColor(255, 0, 0));
+        painter.drawEllipse(Top_Left_Rect(rect_Position_Top));
+        painter.drawEllipse(Top_Left_Rect(rect_Position_Bottom));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF(xp - 1, 0, 2, H), QColor(255, 0, 0));
+    }
+}
+
+void View_Audio_Wave::mousePressEvent(QMouseEvent* event)
+{
+    if (!b_Audio_Loaded || event->button() != Qt::LeftButton)
+        return;
+    const QPointF p = Lower_Left_Point(event->position());
+    if (Lies_In(rect_Selection_Start, p)) {
+        b_Mouse_Down_Start = true;
+        return;
+    }
+    if (Lies_In(rect_Selection_End, p)) {
+        b_Mouse_Down_End = true;
+        return;
+    }
+    // Until the first drawing there is no width to turn the column into a time.
+    if (f_AudioPlot_Width == 0)
+        return;
+    const float percent = float(p.x() * 100 / f_AudioPlot_Width);
+    f_Audio_Position = percent * f_Audio_Length / 100;
+    update();
+    emit Mouse_Changed();
+}
+
+void View_Audio_Wave::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!b_Audio_Loaded || !(event->buttons() & Qt::LeftButton) || f_AudioPlot_Width == 0)
+        return;
+    if (!b_Mouse_Down_Start && !b_Mouse_Down_End)
+        return;
+    const double px = event->position().x();
+    if (b_Mouse_Down_Start)
+        f_Selection_Start = float(100 * px / f_AudioPlot_Width);
+    if (b_Mouse_Down_End)
+        f_Selection_End = float(px * 100 / f_AudioPlot_Width);
+    update();
+    emit Mouse_Changed();
+}
+
+void View_Audio_Wave::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!b_Audio_Loaded || event->button() != Qt::LeftButton)
+        return;
+    const bool dragged = b_Mouse_Down_Start || b_Mouse_Down_End;
+    b_Mouse_Down_Start = false;
+    b_Mouse_Down_End = false;
+    const bool swapped = f_Selection_Start > f_Selection_End;
+    if (swapped) {
+        std::swap(f_Selection_Start, f_Selection_End);
+        update();
+    }
+    if (dragged || swapped)
+        emit Mouse_Changed();
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QRectF>
+#include <QWidget>
+
+// The view under the waveform plot: background, selection band with its two handles and
+// the play-position marker; turns presses and drags into a new position or selection.
+// Rectangles are kept with the origin at the lower-left corner, y upwards.
+class View_Audio_Wave : public QWidget {
+    Q_OBJECT
+public:
+    explicit View_Audio_Wave(QWidget* parent = nullptr);
+
+    bool b_Audio_Loaded = false;
+    bool b_Recording = false;
+    float f_Selection_Start = 0;   // percent of f_AudioPlot_Width
+    float f_Selection_End = 0;
+    float f_Audio_Position = 0;    // seconds
+    float f_Audio_Length = 0;      // seconds, with the fraction
+    float f_AudioPlot_Width = 0;   // 0 until the first drawing with audio
+    QRectF rect_Selection_Start;
+    QRectF rect_Selection_End;
+    QRectF rect_Position_Top;
+    QRectF rect_Position_Bottom;
+    bool b_Mouse_Down_Start = false;
+    bool b_Mouse_Down_End = false;
+
+signals:
+    // The mouse changed the position or the selection.
+    void Mouse_Changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointF Lower_Left_Point(const QPointF& widgetPoint) const;
+    QRectF Top_Left_Rect(const QRectF& lowerLeftRect) const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <limits>
+
+// One label of the time ruler: it names the time at x = 81 × k and ends 5 points left of it.
+struct Ruler_Label {
+    int k = 0;
+    QString text;
+};
+
+// The labels of a ruler of the given width, those of the passes fromK to toK. The step is
+// the exact length when known, else the whole seconds; no audio gives 3 s per tick.
+QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, qint64 durationSeconds, float lengthSeconds, double width,
+                                  int fromK = 1, int toK = std::numeric_limits<int>::max());
+
+// The strip above the waveform: a line, a tick every 81 points and the times at the ticks.
+class View_Time_Rule : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Tick_Spacing = 81;
+
+    explicit View_Time_Rule(QWidget* parent = nullptr);
+
+    bool b_Audio_Loaded = false;
+    qint64 i_Audio_Duration_Seconds = 0;
+    float f_Audio_Length = 0;   // seconds with the fraction; 0 falls back to the whole seconds
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

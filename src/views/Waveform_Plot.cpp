@@ -1,0 +1,164 @@
+#include "views/Waveform_Plot.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Points kept by the rolling style.
+constexpr int Rolling_Points = 1024;
+
+}  // namespace
+
+Waveform_Plot::Waveform_Plot(QWidget* covered) : QWidget(covered)
+{
+    setObjectName(QStringLiteral("audioPlot"));
+    setAccessibleName(QStringLiteral("Waveform plot"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(covered->rect());
+    covered->installEventFilter(this);
+}
+
+bool Waveform_Plot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void Waveform_Plot::Set_Plot_Style(int style)
+{
+    if (style == m_Style)
+        return;
+    m_Style = style;
+    m_Values.clear();
+    update();
+}
+
+void Waveform_Plot::Set_Fill(bool fill)
+{
+    m_Fill = fill;
+    update();
+}
+
+void Waveform_Plot::Set_Mirror(bool mirror)
+{
+    m_Mirror = mirror;
+    update();
+}
+
+void Waveform_Plot::Clear()
+{
+    m_Values.clear();
+    update();
+}
+
+void Waveform_Plot::Show_Values(const QVector<float>& values)
+{
+    auto level = [](float v) { return std::min(std::fabs(v), 1.0f); };
+    if (m_Style == Plot_Style_Rolling) {
+        float peak = 0;
+        for (float v : values)
+            peak = std::max(peak, level(v));
+        m_Values.append(peak);
+        if (m_Values.size() > Rolling_Points)
+            m_Values.remove(0, m_Values.size() - Rolling_Points);
+    } else {
+        m_Values.resize(values.size());
+        std::transform(values.begin(), values.end(), m_Values.begin(), level);
+    }
+    update();
+}
+
+void Waveform_Plot::Set_Background_Colour(const QColor& colour)
+{
+    m_Background = colour;
+    update();
+}
+
+void Waveform_Plot::Set_Waveform_Colour(const QColor& colour)
+{
+    m_Waveform = colour;
+    update();
+}
+
+void Waveform_Plot::Set_Opacity(double opacity)
+{
+    m_Opacity = std::clamp(opacity, 0.0, 1.0);
+    update();
+}
+
+// Each value covers an equal share of the width: several shares in one column give their
+// peak, a share wider than a column is interpolated between the shares' centres.
+float Waveform_Plot::Level_At_Column(int x) const
+{
+    const int n = int(m_Values.size());
+    const double W = width();
+    if (n == 0 || W <= 0)
+        return 0;
+    if (W < n) {
+        const int first = std::clamp(int(x * n / W), 0, n - 1);
+        const int last = std::clamp(int(std::ceil((x + 1) * n / W)), first + 1, n);
+        return *std::max_element(m_Values.begin() + first, m_Values.begin() + last);
+    }
+    const double u = (x + 0.5) * n / W - 0.5;
+    const int i = std::clamp(int(std::floor(u)), 0, n - 1);
+    const int j = std::min(i + 1, n - 1);
+    const float t = float(std::clamp(u - i, 0.0, 1.0));
+    return m_Values[i] + (m_Values[j] - m_Values[i]) * t;
+}
+
+void Waveform_Plot::Paint_Layer(QPainter& painter, const QRect& exposed) const
+{
+    painter.fillRect(exposed, m_Background);
+    if (m_Values.isEmpty())
+        return;
+    const double centre = height() / 2.0;
+    const double reach = m_Mirror ? height() / 2.0 : height();
+    const double base = m_Mirror ? centre : height();
+    if (m_Fill) {
+        for (int x = exposed.left(); x <= exposed.right(); ++x) {
+            const double h = Level_At_Column(x) * reach;
+            painter.fillRect(QRectF(x, base - h, 1, m_Mirror ? 2 * h : h), m_Waveform);
+        }
+        return;
+    }
+    // One column beyond each side keeps the curve joined across exposed pieces.
+    const int from = std::max(0, exposed.left() - 1);
+    const int to = std::min(width() - 1, exposed.right() + 1);
+    QPolygonF upper, lower;
+    for (int x = from; x <= to; ++x) {
+        const double h = Level_At_Column(x) * reach;
+        upper << QPointF(x + 0.5, base - h);
+        lower << QPointF(x + 0.5, base + h);
+    }
+    painter.setPen(QPen(m_Waveform, 1));
+    painter.drawPolyline(upper);
+    if (m_Mirror)
+        painter.drawPolyline(lower);
+}
+
+void Waveform_Plot::paintEvent(QPaintEvent* event)
+{
+    // The layer is composed first and then laid on at the view's opacity, so the view
+    // below shows through evenly and nothing of the layer counts twice.
+    const QRect exposed = event->rect();
+    const qreal ratio = devicePixelRatioF();
+    QImage layer(exposed.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.translate(-exposed.topLeft());
+        Paint_Layer(layerPainter, exposed);
+    }
+    QPainter painter(this);
+    painter.setOpacity(m_Opacity);
+    painter.drawImage(exposed.topLeft(), layer);
+}

@@ -1,0 +1,438 @@
+// Documents: opening, the edit history, the selection's cut points, the views.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "document/Segment_Times.h"
+#include "platform/Document_Controller.h"
+#include "tools/Tool_Command.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+#include "views/View_Time_Rule.h"
+#include "views/Waveform_Plot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+// Answers the next open panel with a file, or cancels it when the path is empty.
+void Answer_Open_Panel(const QString& path)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QFileDialog*>(w);
+            if (!panel || !panel->isVisible())
+                continue;
+            poll->deleteLater();
+            if (path.isEmpty()) {
+                panel->reject();
+                return;
+            }
+            panel->selectFile(path);
+            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
+            return;
+        }
+    });
+    poll->start(20);
+}
+
+QString Make_File(const QString& name, const QStringList& ffmpegArguments)
+{
+    const QString path = QDir::homePath() + "/inputs/" + name;
+    QDir().mkpath(QDir::homePath() + "/inputs");
+    QFile::remove(path);
+    kit::Run("ffmpeg", QStringList{"-v", "error"} + ffmpegArguments + QStringList{path});
+    return path;
+}
+
+// A new working file of the given length, as a command would write it.
+QString Edit_Result(double seconds)
+{
+    Tool_Command command;
+    const QString path = command.Output();
+    command.Sox({"-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", QString::number(seconds), "sine", "330"});
+    return path;
+}
+
+void Close_All_Documents()
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        delete d;
+}
+}
+
+class Test_Document : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { kit::Start_Application(); }
+    void cleanup() { Close_All_Documents(); }
+
+    void a_new_document_starts_from_silence()
+    {
+        Document* d = kit::New_Document();
+        QCOMPARE(d->windowTitle(), QString("silence.wav"));
+        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(60));
+        QCOMPARE(d->viewAudioPlot->f_Audio_Length, 60.0f);
+        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
+        QCOMPARE(d->viewAudioPlot->f_Selection_End, 60.0f);
+        QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+        QVERIFY(d->viewTimeRule->b_Audio_Loaded);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QVERIFY(d->minimumSize().width() >= 800 && d->minimumSize().height() >= 140);
+        QCOMPARE(d->audioPlot->Opacity(), 0.5);
+        QCOMPARE(d->audioPlot->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
+    }
+
+    void toolbar_states_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("before the first track") << false;
+        QTest::newRow("loaded") << true;
+    }
+    void toolbar_states()
+    {
+        QFETCH(bool, loaded);
+        kit::Start_Application();
+        Document* d = Document_Controller::Instance().New_Document();
+        if (loaded)
+            QTRY_VERIFY(d->b_Audio_Loaded);
+        else
+            QTRY_VERIFY(!d->btnPlay->isEnabled() && d->btnRecord->isEnabled());
+        const QList<QAction*> always = {d->btnRecord, d->btnSoundPreferences, d->btnUndo, d->btnRedo, d->btnPaste};
+        const QList<QAction*> whenLoaded = {d->btnPlay, d->btnZoomPlus, d->btnZoomMinus, d->btnSave, d->btnCopy,
+                                            d->btnCut, d->btnDelete, d->btnTools};
+        for (QAction* a : always)
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a : whenLoaded)
+            QCOMPARE(a->isEnabled(), loaded);
+        QVERIFY(!d->btnPause->isEnabled() && !d->btnStop->isEnabled());
+        QTRY_VERIFY(d->b_Audio_Loaded);
+    }
+
+    void file_open_converts_an_mp3()
+    {
+        const QString mp3 = Make_File("song.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=205.87", "-ac", "2"});
+        Answer_Open_Panel(mp3);
+        AppDelegate::Instance().openDocument();
+        Document* d = Document_Controller::Instance().Documents().constLast();
+        QTRY_VERIFY_WITH_TIMEOUT(d->b_Audio_Loaded, 20000);
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$").match(d->windowTitle()).hasMatch(),
+                 qPrintable(d->windowTitle()));
+        QCOMPARE(d->s_File_Extension, QString("mp3"));
+        QCOMPARE(d->s_File_Path, mp3);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(205));
+        d->Calculate_Segment_Variables();
+        QVERIFY2(qAbs(d->f_StartSelection - 82.35f) < 0.05f, qPrintable(QString::number(d->f_StartSelection)));
+        QVERIFY2(qAbs(d->f_EndSelection - 123.52f) < 0.05f, qPrintable(QString::number(d->f_EndSelection)));
+        const kit::Audio_Stats converted = kit::Stats(d->s_WAV_File_Path);
+        QCOMPARE(converted.sampleRate, 44100);
+        QCOMPARE(converted.channels, 2);
+    }
+
+    void size_text_of_the_source()
+    {
+        const QString path = QDir::homePath() + "/inputs/tiny.wav";
+        QDir().mkpath(QFileInfo(path).path());
+        kit::Run("sox", {"-r", "8000", "-c", "1", "-n", "-r", "8000", "-c", "1", "-b", "8", path, "synth", "980s", "sine", "440"});
+        QFile file(path);   // 1024 bytes of WAV and one byte more
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\0", 1);
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), qint64(1025));
+        Document* d = kit::Open_Document(path);
+        QCOMPARE(d->s_File_Size, QString("1.00 KB"));
+    }
+
+    void cancelled_open_data()
+    {
+        QTest::addColumn<bool>("hasTrack");
+        QTest::newRow("new document") << false;
+        QTest::newRow("document with a track") << true;
+    }
+    void cancelled_open()
+    {
+        QFETCH(bool, hasTrack);
+        Document* d = nullptr;
+        QStringList history;
+        if (hasTrack) {
+            d = kit::Open_Document(kit::Make_Wav("keep.wav", {"synth", "3", "sine", "440"}));
+            d->Commit_New_WAV(Edit_Result(2));
+            history = d->array_WAV_Files;
+            Answer_Open_Panel(QString());
+            d->OnToolbarOpen();
+        } else {
+            Answer_Open_Panel(QString());
+            AppDelegate::Instance().openDocument();
+            d = Document_Controller::Instance().Documents().constLast();
+            QTRY_VERIFY_WITH_TIMEOUT(d->b_Audio_Loaded, 10000);
+            history = {AppDelegate::Instance().sSilenceWavPath};
+        }
+        QCOMPARE(d->array_WAV_Files, history);
+        for (const QString& file : history)
+            QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+    void unreadable_files_are_refused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("hasTrack");
+        QTest::newRow("text as mp3, new document") << QByteArray("not audio at all\n") << false;
+        QTest::newRow("empty file, loaded document") << QByteArray() << true;
+        QTest::newRow("truncated wav, loaded document") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) << true;
+    }
+    void unreadable_files_are_refused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, hasTrack);
+        const QString path = QDir::homePath() + "/inputs/broken.mp3";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        Document* d = hasTrack ? kit::Open_Document(kit::Make_Wav("good.wav", {"synth", "2", "sine", "440"}))
+                               : kit::New_Document();
+        const QStringList history = d->array_WAV_Files;
+        const QStringList before = kit::Working_Folder_Files();
+        Alert_Catcher alerts;
+        QVERIFY(!d->Open_Audio_File(path));
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY(alerts.informativeTexts.first().contains("broken.mp3"));
+        QCOMPARE(d->array_WAV_Files, history);
+        QCOMPARE(kit::Working_Folder_Files(), before);
+    }
+
+    void history_drops_the_redo_tail()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("h.wav", {"synth", "1", "sine", "440"}));
+        QStringList commits;
+        for (int i = 0; i < 3; ++i) {
+            commits << Edit_Result(1 + i);
+            d->Commit_New_WAV(commits.last());
+        }
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(4));
+        QCOMPARE(d->u_array_WAV_Files_Position, qint64(3));
+        d->Operation_Undo();
+        d->Operation_Undo();
+        QCOMPARE(d->u_array_WAV_Files_Position, qint64(1));
+        QCOMPARE(d->s_WAV_File_Path, commits[0]);
+        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(1));
+        AppDelegate::Instance().s_Copied_WAV_File = commits[2];   // the clipboard keeps its file
+        const QString fresh = Edit_Result(5);
+        d->Commit_New_WAV(fresh);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
+        QCOMPARE(d->u_array_WAV_Files_Position, qint64(2));
+        QCOMPARE(d->array_WAV_Files.at(2), fresh);
+        QVERIFY(!QFileInfo::exists(commits[1]));
+        QVERIFY(QFileInfo::exists(commits[2]));
+        AppDelegate::Instance().s_Copied_WAV_File.clear();
+    }
+
+    void undo_and_redo_at_the_ends_reload_and_rewind()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("ends.wav", {"synth", "4", "sine", "440"}));
+        const QString first = d->s_WAV_File_Path;
+        d->Commit_New_WAV(Edit_Result(2));
+        const QString last = d->s_WAV_File_Path;
+        d->viewAudioPlot->f_Audio_Position = 1.5f;
+        d->Operation_Redo();
+        QCOMPARE(d->s_WAV_File_Path, last);
+        QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+        d->Operation_Undo();
+        d->viewAudioPlot->f_Audio_Position = 1.5f;
+        d->Operation_Undo();
+        QCOMPARE(d->s_WAV_File_Path, first);
+        QCOMPARE(d->windowTitle(), QFileInfo(first).fileName());
+        QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    }
+
+    void undo_before_any_track_does_nothing()
+    {
+        kit::Start_Application();
+        Document* d = Document_Controller::Instance().New_Document();
+        QVERIFY(d->array_WAV_Files.isEmpty());
+        d->Operation_Undo();
+        d->Operation_Redo();
+        QVERIFY(d->array_WAV_Files.isEmpty());
+        QTRY_VERIFY(d->b_Audio_Loaded);
+    }
+
+    void a_missing_result_is_never_committed()
+    {
+        Document* d = kit::New_Document();
+        Alert_Catcher alerts;
+        d->Commit_New_WAV(Working_File_Name("never-written", ""));
+        QCOMPARE(alerts.Count(), 1);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->windowTitle(), QString("silence.wav"));
+    }
+
+    void loading_a_track_removes_the_old_history_but_not_shared_files()
+    {
+        Document* other = kit::New_Document();
+        Document* d = kit::New_Document();
+        const QString first = Edit_Result(1);
+        const QString shared = Edit_Result(1);
+        d->Commit_New_WAV(first);
+        d->Commit_New_WAV(shared);
+        other->Commit_New_WAV(shared);
+        QVERIFY(d->Open_Audio_File(kit::Make_Wav("new.wav", {"synth", "1", "sine", "440"})));
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(QFileInfo::exists(shared));
+        QVERIFY(QFileInfo::exists(AppDelegate::Instance().sSilenceWavPath));
+        QVERIFY(QFileInfo::exists(d->s_WAV_File_Path));
+    }
+
+    void segment_times_data()
+    {
+        QTest::addColumn<float>("length");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        QTest::addColumn<float>("position");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("83 s") << 83.0f << 33.3f << 71.7f << 30.5f
+                              << QStringList{"00:00:27.63", "00:00:59.51", "00:00:30.50", "00:00:31.87",
+                                             "00:00:23.48", "00:00:55.36", "00:00:52.50"};
+        QTest::newRow("10 s") << 10.0f << 40.0f << 60.0f << 2.5f
+                              << QStringList{"00:00:04.00", "00:00:06.00", "00:00:02.50", "00:00:02.00",
+                                             "00:00:04.00", "00:00:06.00", "00:00:07.50"};
+        QTest::newRow("empty selection") << 10.0f << 50.0f << 50.0f << 0.0f
+                                         << QStringList{"00:00:05.00", "00:00:05.00", "00:00:00.00", "00:00:00.00",
+                                                        "00:00:05.00", "00:00:05.00", "00:00:10.00"};
+        QTest::newRow("outside the track") << 10.0f << -20.0f << 130.0f << 12.0f
+                                           << QStringList{"00:00:00.00", "00:00:10.00", "00:00:10.00", "00:00:10.00",
+                                                          "00:00:00.00", "00:00:10.00", "00:00:00.00"};
+    }
+    void segment_times()
+    {
+        QFETCH(float, length);
+        QFETCH(float, start);
+        QFETCH(float, end);
+        QFETCH(float, position);
+        QFETCH(QStringList, texts);
+        const Segment_Times s = Calculate_Segment_Times(length, start, end, position, 0.0f);
+        QCOMPARE((QStringList{s.sStartSelection, s.sEndSelection, s.sCurrentPosition, s.sDurationSelection,
+                              s.sDurationLastSegment, s.sDurationSegmentAfterStartSelection,
+                              s.sDurationSegmentAfterCurrentPosition}),
+                 texts);
+        QCOMPARE(s.sStart, QString("00:00:00.00"));
+    }
+
+    void delete_keeps_the_fraction_at_the_end()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("fraction.wav", {"synth", "10.57", "sine", "440"}));
+        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(10));
+        QCOMPARE(d->viewAudioPlot->f_Audio_Length, 10.57f);
+        d->Operation_Delete();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const double left = kit::Stats(d->s_WAV_File_Path).seconds;
+        QVERIFY2(qAbs(left - (10.57 - 2.114)) <= 0.02, qPrintable(QString::number(left)));
+    }
+
+    void a_short_clip_shows_its_marker_and_can_be_cut()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("short.wav", {"synth", "0.9", "sine", "440"}));
+        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(0));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->viewAudioPlot->f_Audio_Position = 0.45f;
+        d->viewAudioPlot->repaint();
+        const QImage picture = d->viewAudioPlot->grab().toImage();
+        const int x = int(d->viewAudioPlot->f_AudioPlot_Width / 2);
+        const QColor marker = picture.pixelColor(x, picture.height() / 3);
+        QVERIFY2(marker.red() > 100 && marker.blue() < 50, qPrintable(marker.name()));   // red under the half-transparent plot
+        d->Operation_Cut();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 0.72) < 0.02);
+        QVERIFY(qAbs(kit::Stats(AppDelegate::Instance().s_Copied_WAV_File).seconds - 0.18) < 0.02);
+    }
+
+    void press_and_drag_on_the_waveform()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"}));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        View_Audio_Wave* view = d->viewAudioPlot;
+        const int W = int(view->f_AudioPlot_Width);
+        const int middleY = view->height() / 2;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(W / 2, view->height() - 5));
+        QVERIFY(qAbs(view->f_Audio_Position - 5.0f) < 0.02f);
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.4), middleY));
+        QTest::mouseMove(view, QPoint(int(W * 0.8), middleY));
+        QVERIFY(view->f_Selection_Start > view->f_Selection_End);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(int(W * 0.8), middleY));
+        QVERIFY(qAbs(view->f_Selection_Start - 60.0f) < 0.5f);
+        QVERIFY(qAbs(view->f_Selection_End - 80.0f) < 0.5f);
+    }
+
+    void zoom_widens_the_views_together()
+    {
+        Document* d = kit::New_Document();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const int S = d->scrollviewAudioPlot->viewport()->width();
+        d->OnToolbarZoomMinus();
+        QCOMPARE(d->u_Zoom_Factor, quint64(1));
+        QCOMPARE(d->viewAudioPlot->width(), S);
+        for (int i = 0; i < 3; ++i)
+            d->btnZoomPlus->trigger();
+        QCOMPARE(d->u_Zoom_Factor, quint64(4));
+        QCOMPARE(d->viewAudioPlot->width(), 4 * S);
+        QCOMPARE(d->viewTimeRule->width(), 4 * S);
+        QCOMPARE(d->viewTimePlusAudioPlot->width(), 4 * S);
+        QCOMPARE(d->viewAudioPlot->f_AudioPlot_Width, float(4 * S));
+        const auto wide = Ruler_Labels(true, 60, 60.0f, 4 * S);
+        const auto narrow = Ruler_Labels(true, 60, 60.0f, S);
+        QVERIFY(wide.size() > 1 && narrow.size() > 1);
+        QCOMPARE(wide[0].text, Ruler_Labels(true, 15, 15.0f, S)[0].text);
+        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
+    }
+
+    void dropped_files_open_in_new_documents()
+    {
+        Document* d = kit::New_Document();
+        const QString dropped = kit::Make_Wav("dropped.wav", {"synth", "1.5", "sine", "440"});
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(dropped)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(d, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(d, &drop);
+        QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
+        Document* opened = Document_Controller::Instance().Documents().constLast();
+        QTRY_VERIFY_WITH_TIMEOUT(opened->b_Audio_Loaded, 10000);
+        QCOMPARE(opened->s_File_Path, dropped);
+        QCOMPARE(opened->viewAudioPlot->f_Audio_Length, 1.5f);
+    }
+
+    void waveform_colour_is_the_chosen_colour()
+    {
+        Document* d = kit::New_Document();
+        d->changeColor(QColor(200, 30, 90));
+        QCOMPARE(d->audioPlot->Waveform_Colour(), QColor(200, 30, 90));
+    }
+
+    void the_waveform_arrives_for_the_current_file()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("loud.wav", {"synth", "2", "sine", "440", "vol", "0.5"}));
+        QTRY_COMPARE(d->audioPlot->Values().size(), 1024);
+        const float peak = *std::max_element(d->audioPlot->Values().begin(), d->audioPlot->Values().end());
+        QVERIFY(qAbs(peak - 0.5f) < 0.02f);
+    }
+};
+
+QTEST_MAIN(Test_Document)
+#include "test_document.moc"

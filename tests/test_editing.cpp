@@ -1,0 +1,428 @@
+// Editing: copy, cut, delete, the five paste placements, paste mixing, silence.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "editing/Window_Silence_Insert.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+QString Tone(const QString& name, double seconds, int frequency, double volume)
+{
+    return kit::Make_Wav(name, {"synth", QString::number(seconds), "sine", QString::number(frequency), "vol",
+                                QString::number(volume)});
+}
+
+QString Quiet(const QString& name, double seconds)
+{
+    return kit::Make_Wav(name, {"trim", "0", QString::number(seconds)});
+}
+
+void Place(Document* d, float selectionStart, float selectionEnd, float position)
+{
+    d->viewAudioPlot->f_Selection_Start = selectionStart;
+    d->viewAudioPlot->f_Selection_End = selectionEnd;
+    d->viewAudioPlot->f_Audio_Position = position;
+}
+
+// A clipboard of a tone, written where a copy would leave it.
+QString Tone_On_Clipboard(double seconds, int frequency, double volume)
+{
+    const QString clip = Working_File_Name(Unique_Timestamp(), QString());
+    kit::Run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", clip, "synth", QString::number(seconds), "sine",
+                     QString::number(frequency), "vol", QString::number(volume)});
+    AppDelegate::Instance().s_Copied_WAV_File = clip;
+    return clip;
+}
+
+void Run_Entry(Document* d, const QString& handler)
+{
+    QAction* action = d->popupMenuPaste->findChild<QAction*>(handler);
+    QVERIFY2(action, qPrintable(handler));
+    action->trigger();
+}
+
+bool Silent(const QString& path, double from, double length)
+{
+    return length <= 0 || kit::Stats(path, from, length).rms_dB < -70;
+}
+
+bool Sounding(const QString& path, double from, double length)
+{
+    return length <= 0 || kit::Stats(path, from, length).rms_dB > -20;
+}
+
+// Pieces a command left behind: new piece-named files that no history holds.
+QStringList Leftover_Pieces(const QStringList& earlier)
+{
+    static const QRegularExpression piece(QStringLiteral("(Before|After|Silence)\\.wav$"));
+    QStringList held;
+    for (Document* d : Document_Controller::Instance().Documents())
+        held << d->array_WAV_Files;
+    QStringList left;
+    for (const QString& name : kit::Working_Folder_Files())
+        if (!earlier.contains(name) && piece.match(name).hasMatch() && !held.contains(Tools().s_Output_Folder + QLatin1Char('/') + name))
+            left << name;
+    return left;
+}
+
+bool Named_By_Timestamp(const QString& title, const QString& suffix)
+{
+    return QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?") + suffix +
+                              QStringLiteral("\\.wav$"))
+        .match(title)
+        .hasMatch();
+}
+
+// Acts on the next silence-length dialog once it is shown.
+void When_Silence_Dialog_Opens(const std::function<void(Window_Silence_Insert*)>& act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Window_Silence_Insert*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            poll->deleteLater();
+            poll->stop();
+            act(dialog);
+            return;
+        }
+    });
+    poll->start(20);
+}
+
+void Press(QDialog* dialog, const char* button)
+{
+    dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+}
+
+void Answer_Silence_Dialog(const QString& text)
+{
+    When_Silence_Dialog_Opens([text](Window_Silence_Insert* dialog) {
+        if (!text.isEmpty())
+            dialog->textLengthInMS->setText(text);
+        Press(dialog, "btnOK");
+    });
+}
+
+void Close_All_Documents()
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        delete d;
+}
+}
+
+class Test_Editing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { kit::Start_Application(); }
+    void init() { m_Files_Before = kit::Working_Folder_Files(); }
+    void cleanup()
+    {
+        const QStringList left = Leftover_Pieces(m_Files_Before);
+        Close_All_Documents();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    void paste_needs_a_copy_and_then_offers_the_menu()
+    {
+        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        Document* d = kit::Open_Document(Tone("menu.wav", 4, 440, 0.5));
+        {
+            Alert_Catcher alerts;
+            d->Operation_Paste();
+            QCOMPARE(alerts.texts, QStringList{"Error"});
+            QCOMPARE(alerts.informativeTexts, QStringList{"There is no copied content."});
+        }
+        QVERIFY(!d->popupMenuPaste->isVisible());
+        d->Operation_Copy();
+        QVERIFY(QFileInfo::exists(AppDelegate::Instance().s_Copied_WAV_File));
+        d->Operation_Paste();
+        QVERIFY(d->popupMenuPaste->isVisible());
+        d->popupMenuPaste->close();
+        const QStringList handlers = {
+            "OnPopupMenuPasteAtStart", "OnPopupMenuPasteAtCurrentPosition", "OnPopupMenuPasteAtStartOfSelection",
+            "OnPopupMenuPasteAtEndOfSelection", "OnPopupMenuPasteAtEnd", "OnPopupPasteMixingAtStart",
+            "OnPopupPasteMixingAtCurrentPosition", "OnPopupPasteMixingAtStartOfSelection",
+            "OnPopupPasteMixingAtEndOfSelection", "OnPopupSilenceInsertAtStart", "OnPopupSilenceInsertAtCurrentPosition",
+            "OnPopupSilenceInsertAtEnd", "OnPopupSilenceSelection"};
+        for (const QString& handler : handlers) {
+            QAction* action = d->popupMenuPaste->findChild<QAction*>(handler);
+            QVERIFY2(action && !action->text().isEmpty(), qPrintable(handler));
+        }
+    }
+
+    void delete_removes_the_selection_and_undo_brings_it_back()
+    {
+        Document* d = kit::Open_Document(Tone("delete.wav", 10, 440, 0.5));
+        Place(d, 40, 60, 0);
+        d->Operation_Delete();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 8.0) < 0.03);
+        QCOMPARE(d->windowTitle(), QFileInfo(d->s_WAV_File_Path).fileName());
+        QVERIFY2(Named_By_Timestamp(d->windowTitle(), ""), qPrintable(d->windowTitle()));
+        d->Operation_Undo();
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 10.0) < 0.03);
+    }
+
+    void cut_then_paste_at_start_puts_the_removed_audio_in_front()
+    {
+        // Silence, a 2 s tone at 4 s, silence: the cut takes exactly the tone.
+        Document* d = kit::Open_Document(
+            kit::Make_Wav("cut.wav", {"synth", "2", "sine", "440", "vol", "0.5", "pad", "4", "4"}));
+        Place(d, 40, 60, 0);
+        d->Operation_Cut();
+        const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
+        QVERIFY(clip != d->s_WAV_File_Path);
+        QVERIFY(Silent(d->s_WAV_File_Path, 0, -1));
+        d->OnPopupMenuPasteAtStart();
+        const QString result = d->s_WAV_File_Path;
+        QVERIFY(qAbs(kit::Stats(result).seconds - 10.0) < 0.03);
+        QVERIFY(Sounding(result, 0.05, 1.9));
+        QVERIFY(Silent(result, 2.05, 7.9));
+        QVERIFY(QFileInfo::exists(clip));
+        QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clip);
+    }
+
+    void each_placement_puts_the_clipboard_at_its_place_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<double>("toneStart");
+        QTest::addColumn<QString>("titleSuffix");
+        // The track: 6 s of silence, selection 2.4–3.6 s, play position 1.5 s.
+        QTest::newRow("start") << "OnPopupMenuPasteAtStart" << 0.0 << "Before";
+        QTest::newRow("play position") << "OnPopupMenuPasteAtCurrentPosition" << 1.5 << "";
+        QTest::newRow("start of selection") << "OnPopupMenuPasteAtStartOfSelection" << 2.4 << "";
+        QTest::newRow("end of selection") << "OnPopupMenuPasteAtEndOfSelection" << 3.6 << "";
+        QTest::newRow("end") << "OnPopupMenuPasteAtEnd" << 6.0 << "Before";
+    }
+    void each_placement_puts_the_clipboard_at_its_place()
+    {
+        QFETCH(QString, handler);
+        QFETCH(double, toneStart);
+        QFETCH(QString, titleSuffix);
+        const QString clip = Tone_On_Clipboard(2, 440, 0.5);
+        const qint64 clipSize = QFileInfo(clip).size();
+        Document* d = kit::Open_Document(Quiet("quiet6.wav", 6));
+        Place(d, 40, 60, 1.5f);
+        Run_Entry(d, handler);
+        const QString result = d->s_WAV_File_Path;
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QVERIFY2(Named_By_Timestamp(d->windowTitle(), titleSuffix), qPrintable(d->windowTitle()));
+        const kit::Audio_Stats whole = kit::Stats(result);
+        QVERIFY2(qAbs(whole.seconds - 8.0) < 0.03, qPrintable(QString::number(whole.seconds)));
+        QCOMPARE(whole.channels, 2);
+        QVERIFY(Silent(result, 0, toneStart - 0.05));
+        QVERIFY(Sounding(result, toneStart + 0.05, 1.9));
+        QVERIFY(Silent(result, toneStart + 2.05, 8.0 - toneStart - 2.1));
+        QCOMPARE(QFileInfo(clip).size(), clipSize);
+    }
+
+    void pasting_twice_inserts_twice()
+    {
+        Tone_On_Clipboard(2, 440, 0.5);
+        Document* d = kit::Open_Document(Quiet("quiet6.wav", 6));
+        d->OnPopupMenuPasteAtStart();
+        d->OnPopupMenuPasteAtStart();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 10.0) < 0.05);
+        QVERIFY(Sounding(d->s_WAV_File_Path, 0.05, 3.9));
+        d->Operation_Undo();
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 8.0) < 0.03);
+    }
+
+    void a_clipboard_gone_from_disk_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("paste at start") << "OnPopupMenuPasteAtStart";
+        QTest::newRow("paste at play position") << "OnPopupMenuPasteAtCurrentPosition";
+        QTest::newRow("mix at start") << "OnPopupPasteMixingAtStart";
+        QTest::newRow("mix at play position") << "OnPopupPasteMixingAtCurrentPosition";
+    }
+    void a_clipboard_gone_from_disk_changes_nothing()
+    {
+        QFETCH(QString, handler);
+        Document* d = kit::Open_Document(Tone("tone4.wav", 4, 440, 0.5));
+        const QString current = d->s_WAV_File_Path;
+        const QString clip = Tone_On_Clipboard(1, 880, 0.3);
+        QFile::remove(clip);
+        const QStringList files = kit::Working_Folder_Files();
+        Alert_Catcher alerts;
+        Run_Entry(d, handler);
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->s_WAV_File_Path, current);
+        QCOMPARE(kit::Working_Folder_Files(), files);
+    }
+
+    void mixing_starts_the_clipboard_at_the_whole_second_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<int>("offset");
+        // The track: 8 s, selection 2.4–4.4 s, play position 3.7 s.
+        QTest::newRow("start") << "OnPopupPasteMixingAtStart" << 0;
+        QTest::newRow("play position 3.7 s") << "OnPopupPasteMixingAtCurrentPosition" << 3;
+        QTest::newRow("start of selection 2.4 s") << "OnPopupPasteMixingAtStartOfSelection" << 2;
+        QTest::newRow("end of selection 4.4 s") << "OnPopupPasteMixingAtEndOfSelection" << 4;
+    }
+    void mixing_starts_the_clipboard_at_the_whole_second()
+    {
+        QFETCH(QString, handler);
+        QFETCH(int, offset);
+        const QString clip = Tone_On_Clipboard(1, 880, 0.3);
+        const QString track = Tone("track8.wav", 8, 330, 0.3);
+        Document* d = kit::Open_Document(track);
+        const QString original = d->s_WAV_File_Path;
+        Place(d, 30, 55, 3.7f);
+        Run_Entry(d, handler);
+        const QString result = d->s_WAV_File_Path;
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QVERIFY(qAbs(kit::Stats(result).seconds - 8.0) < 0.02);
+        const auto level = [](const QString& path, double from, double length) {
+            return kit::Stats(path, from, length).rms_dB;
+        };
+        if (offset >= 1)
+            QVERIFY(qAbs(level(result, 0, offset - 0.1) - level(original, 0, offset - 0.1)) < 0.1);
+        QVERIFY(qAbs(level(result, offset + 1.1, 1.5) - level(original, offset + 1.1, 1.5)) < 0.1);
+        QVERIFY(level(result, offset + 0.05, 0.9) > level(original, offset + 0.05, 0.9) + 2);
+        const QFileInfo clipInfo(clip);
+        const QString padded = clipInfo.absolutePath() + "/" + clipInfo.completeBaseName() + "_PAD.wav";
+        QCOMPARE(QFileInfo::exists(padded), handler != "OnPopupPasteMixingAtStart");
+        QVERIFY(QFileInfo::exists(clip));
+        QVERIFY(!d->statusBar()->currentMessage().contains("clipped"));
+    }
+
+    void a_mix_that_clips_says_so()
+    {
+        Document* d = kit::Open_Document(Tone("loud.wav", 3, 440, 0.9));
+        Place(d, 0, 100, 0);
+        d->Operation_Copy();
+        d->OnPopupPasteMixingAtStart();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QVERIFY2(d->statusBar()->currentMessage().startsWith("The mix clipped: "),
+                 qPrintable(d->statusBar()->currentMessage()));
+    }
+
+    void inserted_silence_lengthens_the_track_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("silenceStart");
+        QTest::addColumn<double>("silenceLength");
+        // The track: a 4 s tone, play position 1.5 s; "" keeps the dialog's 1000.
+        QTest::newRow("1500 ms at start") << "OnPopupSilenceInsertAtStart" << "1500" << 0.0 << 1.5;
+        QTest::newRow("1000 ms at end") << "OnPopupSilenceInsertAtEnd" << "" << 4.0 << 1.0;
+        QTest::newRow("500 ms at play position") << "OnPopupSilenceInsertAtCurrentPosition" << "500" << 1.5 << 0.5;
+    }
+    void inserted_silence_lengthens_the_track()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, typed);
+        QFETCH(double, silenceStart);
+        QFETCH(double, silenceLength);
+        Document* d = kit::Open_Document(Tone("tone4.wav", 4, 440, 0.5));
+        Place(d, 40, 60, 1.5f);
+        Answer_Silence_Dialog(typed);
+        Run_Entry(d, handler);
+        const QString result = d->s_WAV_File_Path;
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const kit::Audio_Stats whole = kit::Stats(result);
+        QVERIFY2(qAbs(whole.seconds - (4.0 + silenceLength)) < 0.03, qPrintable(QString::number(whole.seconds)));
+        QCOMPARE(whole.channels, 2);
+        QVERIFY(Sounding(result, 0, silenceStart - 0.02));
+        QVERIFY(Silent(result, silenceStart + 0.02, silenceLength - 0.04));
+        QVERIFY(Sounding(result, silenceStart + silenceLength + 0.02, 4.0 - silenceStart - 0.05));
+    }
+
+    void a_cancelled_length_inserts_nothing()
+    {
+        Document* d = kit::Open_Document(Tone("tone4.wav", 4, 440, 0.5));
+        const QStringList files = kit::Working_Folder_Files();
+        When_Silence_Dialog_Opens([](Window_Silence_Insert* dialog) { Press(dialog, "btnCancel"); });
+        d->OnPopupSilenceInsertAtStart();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(kit::Working_Folder_Files(), files);
+    }
+
+    void silencing_the_selection_keeps_the_length()
+    {
+        Document* d = kit::Open_Document(Tone("tone10.wav", 10, 440, 0.5));
+        Place(d, 40, 60, 0);
+        Run_Entry(d, "OnPopupSilenceSelection");
+        const QString result = d->s_WAV_File_Path;
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const kit::Audio_Stats whole = kit::Stats(result);
+        QVERIFY2(qAbs(whole.seconds - 10.0) < 0.02, qPrintable(QString::number(whole.seconds)));
+        QCOMPARE(whole.channels, 2);
+        QVERIFY(Sounding(result, 0, 3.98));
+        QVERIFY(Silent(result, 4.02, 1.96));
+        QVERIFY(Sounding(result, 6.02, 3.96));
+    }
+
+    void the_length_dialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<quint64>("length");
+        QTest::newRow("default") << "" << false << "ok" << quint64(1000);
+        QTest::newRow("leading digits") << "250ms" << false << "ok" << quint64(250);
+        QTest::newRow("zero, then cancel") << "0" << true << "cancel" << quint64(0);
+        QTest::newRow("not a number, then close box") << "abc" << true << "close" << quint64(0);
+        QTest::newRow("negative, then cancel") << "-5" << true << "cancel" << quint64(0);
+        QTest::newRow("cancel") << "" << false << "cancel" << quint64(0);
+        QTest::newRow("close box") << "" << false << "close" << quint64(0);
+    }
+    void the_length_dialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QFETCH(QString, ending);
+        QFETCH(quint64, length);
+        Document* d = kit::New_Document();
+        Alert_Catcher alerts;
+        QString shown;
+        bool openAfterRefusal = false;
+        When_Silence_Dialog_Opens([&](Window_Silence_Insert* dialog) {
+            shown = dialog->textLengthInMS->text();
+            if (!typed.isEmpty())
+                dialog->textLengthInMS->setText(typed);
+            if (refused) {
+                Press(dialog, "btnOK");
+                openAfterRefusal = dialog->isVisible();
+            }
+            if (ending == "ok")
+                Press(dialog, "btnOK");
+            else if (ending == "cancel")
+                Press(dialog, "btnCancel");
+            else
+                dialog->close();
+        });
+        QCOMPARE(d->Get_Silence_Duration_In_MS(), length);
+        QCOMPARE(shown, QString("1000"));
+        QCOMPARE(openAfterRefusal, refused);
+        QCOMPARE(alerts.informativeTexts, refused ? QStringList{"Length invalid."} : QStringList());
+    }
+
+private:
+    QStringList m_Files_Before;
+};
+
+QTEST_MAIN(Test_Editing)
+#include "test_editing.moc"

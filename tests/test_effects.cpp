@@ -1,0 +1,538 @@
+// Effects: the catalogue's words, both procedures, the equalizer, noise reduction and
+// silence trim, run through the Tools menu and real sox on small generated tracks.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "effects/Effect_Catalogue.h"
+#include "effects/Equalizer.h"
+#include "effects/Window_Equalizer.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+struct Answer {
+    QVariantMap controls;   // sliders and combo boxes take numbers, text fields texts, radio buttons are clicked
+    bool ok = true;
+    std::function<void(Parameter_Dialog*)> inspect = {};
+};
+
+// Answers the parameter dialogs as they appear, in order.
+class Dialog_Answers : public QObject {
+public:
+    explicit Dialog_Answers(QList<Answer> answers)
+        : m_Answers(std::move(answers))
+    {
+        connect(&m_Timer, &QTimer::timeout, this, &Dialog_Answers::Poll);
+        m_Timer.start(10);
+    }
+    QStringList titles;    // window titles of the dialogs answered
+    QStringList missing;   // controls an answer named that the dialog lacks
+    int Pending() const { return int(m_Answers.size()); }
+
+private:
+    void Poll()
+    {
+        if (m_Answers.isEmpty())
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Parameter_Dialog*>(w);
+            if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+                continue;
+            dialog->setProperty("answered", true);
+            const Answer answer = m_Answers.takeFirst();
+            titles << dialog->windowTitle();
+            Fill(dialog, answer.controls);
+            if (answer.inspect)
+                answer.inspect(dialog);
+            auto* button = dialog->findChild<QPushButton*>(answer.ok ? "btnOK" : "btnCancel");
+            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            return;
+        }
+    }
+
+    void Fill(Parameter_Dialog* dialog, const QVariantMap& controls)
+    {
+        for (auto it = controls.begin(); it != controls.end(); ++it) {
+            QWidget* control = dialog->findChild<QWidget*>(it.key());
+            if (auto* slider = qobject_cast<QSlider*>(control))
+                slider->setValue(it.value().toInt());
+            else if (auto* text = qobject_cast<QLineEdit*>(control))
+                text->setText(it.value().toString());
+            else if (auto* combo = qobject_cast<QComboBox*>(control))
+                combo->setCurrentIndex(it.value().toInt());
+            else if (auto* radio = qobject_cast<QRadioButton*>(control))
+                radio->click();
+            else
+                missing << it.key();
+        }
+    }
+
+    QList<Answer> m_Answers;
+    QTimer m_Timer;
+};
+
+void Trigger(Document* d, const QString& handler)
+{
+    QAction* action = d->popupMenuTools->findChild<QAction*>(handler);
+    QVERIFY2(action, qPrintable(handler));
+    action->trigger();
+}
+
+QStringList Intermediate_Files()
+{
+    QStringList found;
+    for (const QString& name : kit::Working_Folder_Files())
+        if (name.contains("Before") || name.contains("Selection") || name.contains("After") || name == "noise.prof")
+            found << name;
+    return found;
+}
+
+double Seconds(const QString& path)
+{
+    return kit::Stats(path).seconds;
+}
+
+double Seconds_Of_Text(const QString& text)
+{
+    const QStringList parts = text.split(':');
+    return parts.value(0).toDouble() * 3600 + parts.value(1).toDouble() * 60 + parts.value(2).toDouble();
+}
+
+double Number_Word(const QStringList& words, int index)
+{
+    return words.value(index).toDouble();
+}
+
+// The effects of the catalogue that change the length, from their words: the piece
+// they process is replaced by what they make of it.
+double Expected_Length(const Effect_Words& words, double trackSeconds, double cutSeconds, double pieceSeconds)
+{
+    const QStringList& e = words.effect;
+    const QString name = e.value(0);
+    double piece = pieceSeconds;
+    if (name == "speed" || name == "tempo")
+        piece = pieceSeconds / Number_Word(e, 1);
+    else if (name == "echo")
+        piece = pieceSeconds + Number_Word(e, 3) / 1000;
+    else if (name == "chorus")
+        piece = pieceSeconds + (Number_Word(e, 3) + Number_Word(e, 6)) / 1000;
+    return trackSeconds - cutSeconds + piece;
+}
+
+void Close_Documents_Except(const Document* kept)
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        if (d != kept)
+            delete d;
+}
+}  // namespace
+
+class Test_Effects : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup() { Close_Documents_Except(m_Track); }
+
+    void Examples_Give_Their_Words_data();
+    void Examples_Give_Their_Words();
+    void Slider_Ends_And_Defaults_Pass_Sox_data();
+    void Slider_Ends_And_Defaults_Pass_Sox();
+    void Every_Effect_Runs_On_Track_And_Selection_data();
+    void Every_Effect_Runs_On_Track_And_Selection();
+    void Reverb_On_Selection_Keeps_The_Rest();
+    void Refused_Value_Changes_Nothing_data();
+    void Refused_Value_Changes_Nothing();
+    void Cancel_Changes_Nothing();
+    void Equalizer_Passes_All_Bands();
+    void Noise_Reduction_Removes_The_Floor();
+    void Noise_Reduction_Refuses_A_Short_Selection();
+    void Silence_Trim_Removes_Only_The_Ends_data();
+    void Silence_Trim_Removes_Only_The_Ends();
+    void Menu_Offers_Every_Handler();
+
+private:
+    QString m_Tone2;   // 2 s, 440 Hz at half level
+    QString m_Short;   // 0.5 s, the same tone
+    Document* m_Track = nullptr;   // starts from m_Tone2 and takes every effect in turn
+};
+
+void Test_Effects::initTestCase()
+{
+    kit::Start_Application();
+    m_Tone2 = kit::Make_Wav("tone2.wav", {"synth", "2", "sine", "440", "vol", "0.5"});
+    m_Short = kit::Make_Wav("short.wav", {"synth", "0.5", "sine", "440", "vol", "0.5"});
+}
+
+void Test_Effects::Examples_Give_Their_Words_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QVariantMap>("controls");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("leading");
+    QTest::addColumn<QStringList>("effect");
+    QTest::newRow("amplify 150 %") << "OnPopupAmplifyEntireTrack" << QVariantMap{{"textPercentage", "150"}} << "Amplify"
+                                   << QStringList{"-v", "1.50"} << QStringList{};
+    QTest::newRow("amplify 150.9 reads 150") << "OnPopupAmplifySelection" << QVariantMap{{"textPercentage", "150.9"}}
+                                             << "Amplify" << QStringList{"-v", "1.50"} << QStringList{};
+    QTest::newRow("normalize") << "OnPopupNormalizeSelection" << QVariantMap{{"textdB", "-1.0"}} << "Normalize"
+                               << QStringList{"--norm=-1.00"} << QStringList{};
+    QTest::newRow("phaser") << "OnPopupPhaserEntireTrack"
+                            << QVariantMap{{"sliderGainin", 80}, {"sliderGainOut", 70}, {"textSpeed", "1500"},
+                                           {"textDelay", "3000"}, {"textDecayFactor", "0.5"}, {"comboModulation", 0}}
+                            << "Phaser" << QStringList{}
+                            << QStringList{"phaser", "0.80", "0.70", "3.00", "0.50", "1.50", "-t"};
+    QTest::newRow("phaser without modulation") << "OnPopupPhaserSelection" << QVariantMap{{"comboModulation", -1}}
+                                               << "Phaser" << QStringList{}
+                                               << QStringList{"phaser", "0.80", "0.70", "3.00", "0.50", "1.50"};
+    QTest::newRow("fade out") << "OnPopupFadeOut" << QVariantMap{{"textDurationMS", "500"}, {"comboModulation", 0}}
+                              << "Fade-Out" << QStringList{} << QStringList{"fade", "t", "0", "0", "0.50"};
+    QTest::newRow("fade in, logarithmic") << "OnPopupFadeIn" << QVariantMap{{"comboModulation", 3}} << "Fade-In"
+                                          << QStringList{} << QStringList{"fade", "l", "0.50"};
+    QTest::newRow("fade in without shape") << "OnPopupFadeIn" << QVariantMap{{"comboModulation", -1}} << "Fade-In"
+                                           << QStringList{} << QStringList{"fade", "0.50"};
+    QTest::newRow("bend") << "OnPopupBendEntireTrack"
+                          << QVariantMap{{"textStart", "1000"}, {"textDuration", "2000"}, {"sliderCents", 300}}
+                          << "Bend" << QStringList{} << QStringList{"bend", "1.00,300,2.00"};
+    QTest::newRow("compand") << "OnPopupCompandSelection"
+                             << QVariantMap{{"sliderAttack", 30}, {"sliderDecay", 80}, {"sliderGain", -5},
+                                            {"sliderInitialVolume", -90}, {"sliderDelay", 20}}
+                             << "Compand" << QStringList{}
+                             << QStringList{"compand", "0.30,0.80", "6:-70,-60,-20", "-5", "-90", "0.20"};
+    QTest::newRow("pitch passes hundredths") << "OnPopupPitchEntireTrack" << QVariantMap{{"sliderSemitones", 250}}
+                                             << "Pitch" << QStringList{} << QStringList{"pitch", "250.000000"};
+    QTest::newRow("low pass passes the label") << "OnPopupLowPassSelection" << QVariantMap{{"sliderRolloff", 100}}
+                                               << "Low Pass" << QStringList{} << QStringList{"lowpass", "-2", "600"};
+    QTest::newRow("band reject drops the decimals")
+        << "OnPopupBandRejectEntireTrack" << QVariantMap{{"sliderFrequency", 123456}, {"sliderWidth", 10}}
+        << "Band Reject" << QStringList{} << QStringList{"bandreject", "1234", "60"};
+    QTest::newRow("contrast") << "OnPopupCompressionEntireTrack" << QVariantMap{{"sliderPercentage", 40}}
+                              << "Contrast" << QStringList{} << QStringList{"contrast", "40"};
+    QTest::newRow("chorus sinusoidal") << "OnPopupChorusSelection" << QVariantMap{{"comboModulation", 1}} << "Chorus"
+                                       << QStringList{}
+                                       << QStringList{"chorus", "0.70", "0.90", "50.00", "0.50", "0.50", "2.00", "-s"};
+    QTest::newRow("reverse asks nothing") << "OnPopupReverseSelection" << QVariantMap{} << "" << QStringList{}
+                                          << QStringList{"reverse"};
+}
+
+void Test_Effects::Examples_Give_Their_Words()
+{
+    QFETCH(QString, handler);
+    QFETCH(QVariantMap, controls);
+    QFETCH(QString, title);
+    QFETCH(QStringList, leading);
+    QFETCH(QStringList, effect);
+    const Catalogue_Entry* entry = Catalogue_Entry_For(handler);
+    QVERIFY(entry);
+    Dialog_Answers answers(entry->runDialog ? QList<Answer>{{controls}} : QList<Answer>{});
+    const std::optional<Effect_Words> words = entry->Ask();
+    QVERIFY(answers.missing.isEmpty());
+    QVERIFY(words);
+    QCOMPARE(words->leading, leading);
+    QCOMPARE(words->effect, effect);
+    if (!title.isEmpty())
+        QCOMPARE(answers.titles, QStringList{title});
+}
+
+void Test_Effects::Slider_Ends_And_Defaults_Pass_Sox_data()
+{
+    QTest::addColumn<QString>("handler");
+    for (const Catalogue_Entry& entry : Effect_Catalogue())
+        if (entry.runDialog)
+            QTest::newRow(qPrintable(entry.title)) << entry.entireTrackHandler;
+}
+
+// Each slider at both ends, the other controls at their defaults, and all at defaults.
+void Test_Effects::Slider_Ends_And_Defaults_Pass_Sox()
+{
+    QFETCH(QString, handler);
+    const Catalogue_Entry& entry = *Catalogue_Entry_For(handler);
+    QList<std::pair<QString, int>> settings{{QString(), 0}};
+    const auto listSliders = [&settings](Parameter_Dialog* dialog) {
+        for (QSlider* slider : dialog->findChildren<QSlider*>())
+            settings << std::pair{slider->objectName(), slider->minimum()}
+                     << std::pair{slider->objectName(), slider->maximum()};
+    };
+    const QString output = Tools().s_Output_Folder + "/ends.wav";
+    for (int i = 0; i < settings.size(); ++i) {
+        const auto [name, value] = settings.at(i);
+        QVariantMap controls;
+        if (!name.isEmpty())
+            controls.insert(name, value);
+        Dialog_Answers answers({{controls, true, i == 0 ? listSliders : std::function<void(Parameter_Dialog*)>()}});
+        const std::optional<Effect_Words> words = entry.Ask();
+        QVERIFY(words);
+        QFile::remove(output);
+        const QString said = kit::Run("sox", Sox_Effect_Arguments(*words, m_Short, output));
+        QVERIFY2(File_Was_Written(output), qPrintable(QString("%1 at %2: %3 %4").arg(name).arg(value)
+                                                          .arg(words->effect.join(' '), said)));
+    }
+}
+
+void Test_Effects::Every_Effect_Runs_On_Track_And_Selection_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QVariantMap>("controls");
+    for (const Catalogue_Entry& entry : Effect_Catalogue()) {
+        if (!entry.entireTrackHandler.isEmpty())
+            QTest::newRow(qPrintable(entry.entireTrackHandler)) << entry.entireTrackHandler << false << QVariantMap{};
+        if (!entry.selectionHandler.isEmpty())
+            QTest::newRow(qPrintable(entry.selectionHandler)) << entry.selectionHandler << true << QVariantMap{};
+    }
+    QTest::newRow("speed 200 %, track") << "OnPopupSpeedEntireTrack" << false << QVariantMap{{"sliderPercentage", 200}};
+    QTest::newRow("speed 200 %, selection") << "OnPopupSpeedSelection" << true << QVariantMap{{"sliderPercentage", 200}};
+    QTest::newRow("tempo 50 %, track") << "OnPopupTempoEntireTrack" << false << QVariantMap{{"sliderPercentage", 50}};
+    QTest::newRow("tempo 50 %, selection") << "OnPopupTempoSelection" << true << QVariantMap{{"sliderPercentage", 50}};
+}
+
+void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
+{
+    QFETCH(QString, handler);
+    QFETCH(bool, selection);
+    QFETCH(QVariantMap, controls);
+    const Catalogue_Entry& entry = *Catalogue_Entry_For(handler);
+    if (!m_Track)
+        m_Track = kit::Open_Document(m_Tone2);
+    // The effects follow one another on one track, each checked against the length it found.
+    Document* d = m_Track;
+    const quint64 entries = d->u_array_WAV_Files_Length;
+    const QString before = d->s_WAV_File_Path;
+    const double track = Seconds(before);
+    // The cuts fall at the selection's time texts.
+    d->Calculate_Segment_Variables();
+    const double cut = selection ? Seconds_Of_Text(d->sEndSelection) - Seconds_Of_Text(d->sStartSelection) : track;
+    const double piece = selection ? Seconds_Of_Text(d->sDurationSelection) : track;
+
+    // The same answers give the words the run will use.
+    Dialog_Answers preview(entry.runDialog ? QList<Answer>{{controls}} : QList<Answer>{});
+    const Effect_Words words = *entry.Ask();
+    Alert_Catcher alerts;
+    Dialog_Answers answers(entry.runDialog ? QList<Answer>{{controls}} : QList<Answer>{});
+    Trigger(d, handler);
+
+    QCOMPARE(answers.Pending(), 0);
+    QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
+    QCOMPARE(d->u_array_WAV_Files_Length, entries + 1);
+    QVERIFY(d->s_WAV_File_Path != before);
+    QVERIFY(File_Was_Written(d->s_WAV_File_Path));
+    const double expected = Expected_Length(words, track, cut, piece);
+    const double length = Seconds(d->s_WAV_File_Path);
+    QVERIFY2(std::fabs(length - expected) < 0.015,
+             qPrintable(QString("%1 s, expected %2 s").arg(length).arg(expected)));
+    QVERIFY2(Intermediate_Files().isEmpty(), qPrintable(Intermediate_Files().join(' ')));
+}
+
+void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
+{
+    const QString tone = kit::Make_Wav("tone4.wav", {"synth", "4", "sine", "440", "vol", "0.5"});
+    Document* d = kit::Open_Document(tone);
+    const QString original = d->s_WAV_File_Path;
+    const quint64 entries = d->u_array_WAV_Files_Length;
+    Dialog_Answers answers({{{{"sliderReverberence", 100}, {"sliderWetGain", 10}}}});
+    Trigger(d, "OnPopupReverbSelection");
+
+    QCOMPARE(d->u_array_WAV_Files_Length, entries + 1);
+    const QString result = d->s_WAV_File_Path;
+    QCOMPARE(QFileInfo(result).fileName(), d->windowTitle());
+    QVERIFY(std::fabs(Seconds(result) - 4.0) < 0.015);
+    // Outside the selection (1.6 s to 2.4 s) the track is as it was.
+    for (const auto& [from, length] : {std::pair{0.0, 1.55}, std::pair{2.45, 1.5}}) {
+        const double was = kit::Stats(original, from, length).rms_dB;
+        const double now = kit::Stats(result, from, length).rms_dB;
+        QVERIFY2(std::fabs(now - was) < 0.1, qPrintable(QString("at %1 s: %2 dB, was %3 dB").arg(from).arg(now).arg(was)));
+    }
+    QVERIFY(std::fabs(kit::Stats(result, 1.65, 0.7).rms_dB - kit::Stats(original, 1.65, 0.7).rms_dB) > 0.5);
+    QVERIFY2(Intermediate_Files().isEmpty(), qPrintable(Intermediate_Files().join(' ')));
+
+    d->Operation_Undo();
+    QCOMPARE(d->s_WAV_File_Path, original);
+    QVERIFY(QFileInfo::exists(result));
+}
+
+void Test_Effects::Refused_Value_Changes_Nothing_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("track") << "OnPopupEchoEntireTrack";
+    QTest::newRow("selection") << "OnPopupEchoSelection";
+}
+
+void Test_Effects::Refused_Value_Changes_Nothing()
+{
+    QFETCH(QString, handler);
+    Document* d = kit::Open_Document(m_Tone2);
+    d->viewAudioPlot->f_Selection_Start = 25;
+    d->viewAudioPlot->f_Selection_End = 75;
+    d->viewAudioPlot->f_Audio_Position = 1.5f;
+    const QStringList history = d->array_WAV_Files;
+    const QString current = d->s_WAV_File_Path;
+    const QString title = d->windowTitle();
+    const QStringList files = kit::Working_Folder_Files();
+    Alert_Catcher alerts;
+    Dialog_Answers answers({{{{"textDelayMS", "0"}}}});
+    Trigger(d, handler);
+
+    QCOMPARE(alerts.texts, QStringList{"Error"});
+    QCOMPARE(alerts.informativeTexts, QStringList{"Parameters were not accepted. change parameters and try again."});
+    QCOMPARE(d->array_WAV_Files, history);
+    QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
+    QCOMPARE(d->s_WAV_File_Path, current);
+    QCOMPARE(d->windowTitle(), title);
+    QCOMPARE(d->viewAudioPlot->f_Selection_Start, 25.0f);
+    QCOMPARE(d->viewAudioPlot->f_Selection_End, 75.0f);
+    QCOMPARE(d->viewAudioPlot->f_Audio_Position, 1.5f);
+    QCOMPARE(kit::Working_Folder_Files(), files);
+}
+
+void Test_Effects::Cancel_Changes_Nothing()
+{
+    Document* d = kit::Open_Document(m_Tone2);
+    const QStringList history = d->array_WAV_Files;
+    const QStringList files = kit::Working_Folder_Files();
+    Dialog_Answers answers({{{}, false}, {{}, false}});
+    Trigger(d, "OnPopupChorusSelection");
+    Trigger(d, "OnPopupEqualizerEntireTrack");
+    QCOMPARE(answers.Pending(), 0);
+    QCOMPARE(d->array_WAV_Files, history);
+    QCOMPARE(kit::Working_Folder_Files(), files);
+}
+
+void Test_Effects::Equalizer_Passes_All_Bands()
+{
+    Window_Equalizer dialog;
+    dialog.sliderdB[0]->setValue(3);
+    dialog.sliderdB[19]->setValue(-6);
+    dialog.sliderBandwidthQ->setValue(1414);
+    dialog.findChild<QPushButton*>("btnOK")->click();
+    QVERIFY(dialog.bOK);
+    const Effect_Words words = Equalizer_Words(dialog);
+    const QStringList arguments = Sox_Effect_Arguments(words, "in.wav", "out.wav");
+    QCOMPARE(arguments.size(), 82);
+    QCOMPARE(arguments.mid(0, 6), (QStringList{"in.wav", "out.wav", "equalizer", "24", "1.41", "3.00"}));
+    QCOMPARE(arguments.mid(6, 4), (QStringList{"equalizer", "34", "1.41", "0.00"}));
+    QCOMPARE(arguments.mid(78), (QStringList{"equalizer", "17500", "1.41", "-6.00"}));
+    QCOMPARE(arguments.count("equalizer"), 20);
+
+    // Through the menu, with every band at its lowest and the narrowest width.
+    Document* d = kit::Open_Document(m_Tone2);
+    QVariantMap lowest{{"sliderBandwidthQ", 100}};
+    for (int band = 1; band <= 20; ++band)
+        lowest.insert(QString::asprintf("sliderdB%02d", band), -20);
+    Dialog_Answers answers({{lowest}});
+    const double was = kit::Stats(d->s_WAV_File_Path).rms_dB;
+    Trigger(d, "OnPopupEqualizerEntireTrack");
+    QVERIFY(answers.missing.isEmpty());
+    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 2.0) < 0.015);
+    QVERIFY(kit::Stats(d->s_WAV_File_Path).rms_dB < was - 6);
+}
+
+void Test_Effects::Noise_Reduction_Removes_The_Floor()
+{
+    // Noise alone for 2 s, then noise with a tone for 2 s.
+    const QString noise = kit::Make_Wav("noise.wav", {"synth", "4", "whitenoise", "vol", "0.02"});
+    const QString tone = kit::Make_Wav("late-tone.wav", {"synth", "2", "sine", "440", "vol", "0.5", "pad", "2", "0"});
+    const QString mixed = QFileInfo(noise).absolutePath() + "/noisy.wav";
+    QFile::remove(mixed);
+    kit::Run("sox", {"-m", "-v", "1", noise, "-v", "1", tone, mixed});
+    Document* d = kit::Open_Document(mixed);
+    const QString original = d->s_WAV_File_Path;
+    d->viewAudioPlot->f_Selection_Start = 5;
+    d->viewAudioPlot->f_Selection_End = 45;
+    Dialog_Answers answers({{}, {{{"sliderLevel", 30}}}});
+    Trigger(d, "OnPopupNoiseReduction");
+
+    QCOMPARE(answers.Pending(), 0);
+    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    const QString reduced = d->s_WAV_File_Path;
+    QCOMPARE(kit::Stats(reduced).seconds, kit::Stats(original).seconds);
+    const double floorWas = kit::Stats(original, 0.2, 1.6).rms_dB;
+    const double floorNow = kit::Stats(reduced, 0.2, 1.6).rms_dB;
+    QVERIFY2(floorNow < floorWas - 20, qPrintable(QString("%1 dB, was %2 dB").arg(floorNow).arg(floorWas)));
+    const double toneWas = kit::Stats(original, 2.5, 1.0).rms_dB;
+    const double toneNow = kit::Stats(reduced, 2.5, 1.0).rms_dB;
+    QVERIFY2(std::fabs(toneNow - toneWas) < 1, qPrintable(QString("%1 dB, was %2 dB").arg(toneNow).arg(toneWas)));
+    QVERIFY2(Intermediate_Files().isEmpty(), qPrintable(Intermediate_Files().join(' ')));
+    d->Operation_Undo();
+    QCOMPARE(d->s_WAV_File_Path, original);
+}
+
+void Test_Effects::Noise_Reduction_Refuses_A_Short_Selection()
+{
+    Document* d = kit::Open_Document(m_Tone2);
+    d->viewAudioPlot->f_Selection_Start = 50;
+    d->viewAudioPlot->f_Selection_End = 51;
+    const QStringList history = d->array_WAV_Files;
+    Alert_Catcher alerts;
+    Dialog_Answers answers({{}, {}});
+    Trigger(d, "OnPopupNoiseReduction");
+    QCOMPARE(alerts.texts, QStringList{"Error"});
+    QVERIFY(alerts.informativeTexts.value(0).contains("only the noise"));
+    QCOMPARE(answers.Pending(), 2);
+    QCOMPARE(d->array_WAV_Files, history);
+}
+
+void Test_Effects::Silence_Trim_Removes_Only_The_Ends_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<double>("seconds");
+    // 1 s silence, 1 s tone, 2 s silence, 1 s tone, 1 s silence.
+    QTest::newRow("start") << "radioStart" << 5.0;
+    QTest::newRow("end") << "radioEnd" << 5.0;
+    QTest::newRow("both ends") << "radioEntire" << 4.0;
+}
+
+void Test_Effects::Silence_Trim_Removes_Only_The_Ends()
+{
+    QFETCH(QString, where);
+    QFETCH(double, seconds);
+    const QString gaps = kit::Make_Wav("gaps.wav", {"synth", "1", "sine", "440", "vol", "0.5", "pad", "1", "1",
+                                                    "repeat", "1"});
+    Document* d = kit::Open_Document(gaps);
+    QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 6.0) < 0.01);
+    Dialog_Answers answers({{{{where, 0}, {"textDuration", "200"}}}});
+    Trigger(d, "OnPopupSilenceTrim");
+    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    const QString trimmed = d->s_WAV_File_Path;
+    QVERIFY2(std::fabs(Seconds(trimmed) - seconds) < 0.02, qPrintable(QString::number(Seconds(trimmed))));
+    // Sound begins where the kept silence ends.
+    const double lead = where == "radioEnd" ? 1.0 : 0.0;
+    QVERIFY(kit::Stats(trimmed, lead + 0.05, 0.9).rms_dB > -12);
+    if (lead > 0)
+        QVERIFY(kit::Stats(trimmed, 0, 0.95).peak < 0.01);
+}
+
+void Test_Effects::Menu_Offers_Every_Handler()
+{
+    Document* d = kit::New_Document();
+    const auto inMenu = [d](const QString& handler, const QString& menu) {
+        QAction* action = d->popupMenuTools->findChild<QAction*>(handler);
+        return action && action->parent()->objectName() == menu;
+    };
+    for (const Catalogue_Entry& entry : Effect_Catalogue()) {
+        if (!entry.entireTrackHandler.isEmpty())
+            QVERIFY2(inMenu(entry.entireTrackHandler, "menuToolsWholeTrack"), qPrintable(entry.entireTrackHandler));
+        if (!entry.selectionHandler.isEmpty())
+            QVERIFY2(inMenu(entry.selectionHandler, "menuToolsSelection"), qPrintable(entry.selectionHandler));
+    }
+    QVERIFY(inMenu("OnPopupEqualizerEntireTrack", "menuToolsWholeTrack"));
+    QVERIFY(inMenu("OnPopupSilenceTrim", "menuToolsWholeTrack"));
+    QVERIFY(inMenu("OnPopupNoiseReduction", "popupMenuTools"));
+}
+
+QTEST_MAIN(Test_Effects)
+#include "test_effects.moc"

@@ -1,0 +1,319 @@
+// The mixer: rows of the open tracks with their offsets, reordering, removing, the
+// preview buttons, and the mix that opens as a new green document.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "mixer/Window_Multiple_Tracks.h"
+#include "platform/Document_Controller.h"
+#include "platform/Sound_Player.h"
+#include "views/Waveform_Plot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+const QColor Source_Colour(90, 90, 255);
+// Mean power of a sine of amplitude A is A*A/2.
+const double Level_Half_dB = 10 * std::log10(0.5 * 0.5 / 2);
+const double Level_Quarter_dB = 10 * std::log10(0.25 * 0.25 / 2);
+
+void Close_All_Documents()
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        delete d;
+}
+
+QStringList Column(const Window_Multiple_Tracks& mixer, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < mixer.tableAudioTracks->rowCount(); ++row)
+        cells << mixer.tableAudioTracks->item(row, column)->text();
+    return cells;
+}
+
+void Set_Offset(Window_Multiple_Tracks& mixer, int row, const QString& text)
+{
+    mixer.tableAudioTracks->selectRow(row);
+    mixer.textPosition->setText(text);
+    mixer.OnUpdatePosition();
+}
+
+bool Near(double a, double b, double tolerance)
+{
+    return qAbs(a - b) <= tolerance;
+}
+}
+
+class Test_Mixer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kit::Start_Application();
+        m_Ten = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440", "vol", "0.5"});
+        m_Twenty = kit::Make_Wav("twenty.wav", {"synth", "20", "sine", "660", "vol", "0.25"});
+        m_Thirty = kit::Make_Wav("thirty.wav", {"synth", "30", "sine", "880", "vol", "0.25"});
+    }
+    void cleanup() { Close_All_Documents(); }
+
+    void time_strings()
+    {
+        QCOMPARE(Window_Multiple_Tracks::Get_Time_String_From_Seconds(3725), QString("01:02:05"));
+        QCOMPARE(Window_Multiple_Tracks::Get_Time_String_From_Seconds(0), QString("00:00:00"));
+    }
+
+    void rows_lie_end_to_end()
+    {
+        Open({m_Ten, m_Twenty, m_Thirty});
+        Window_Multiple_Tracks mixer;
+        QCOMPARE(mixer.minimumSize(), QSize(600, 300));
+        QStringList keys;
+        for (int column = 0; column < 3; ++column)
+            keys << mixer.tableAudioTracks->horizontalHeaderItem(column)->data(Qt::UserRole).toString();
+        QCOMPARE(keys, (QStringList{"key1", "key2", "key3"}));
+        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:20", "00:00:30"}));
+        QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:30"}));
+        const QList<Document*> documents = Document_Controller::Instance().Documents();
+        QCOMPARE(Column(mixer, 0).value(2), QFileInfo(documents.value(2)->s_WAV_File_Path).fileName());
+        QVERIFY(!mixer.btnPlay->isEnabled() && !mixer.btnPause->isEnabled() && !mixer.btnStop->isEnabled());
+        QCOMPARE(mixer.u_Current_Index_Selected, qint64(-1));
+    }
+
+    void moving_lays_the_rows_end_to_end_again()
+    {
+        Open({m_Ten, m_Twenty, m_Thirty});
+        Window_Multiple_Tracks mixer;
+        Set_Offset(mixer, 1, "3");
+        QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:03", "00:00:30"}));
+
+        mixer.tableAudioTracks->selectRow(2);
+        mixer.OnMoveUp();
+        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:30", "00:00:20"}));
+        QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:40"}));
+
+        // No row is chosen after a move, so a typed offset goes nowhere.
+        mixer.textPosition->setText("99");
+        mixer.OnUpdatePosition();
+        QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:40"}));
+
+        mixer.tableAudioTracks->selectRow(0);
+        mixer.OnMoveUp();
+        mixer.tableAudioTracks->selectRow(2);
+        mixer.OnMoveDown();
+        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:30", "00:00:20"}));
+    }
+
+    void offsets_data()
+    {
+        using Typed = QList<QPair<int, QString>>;
+        QTest::addColumn<Typed>("typed");
+        QTest::addColumn<QStringList>("starts");
+        QTest::addColumn<QString>("refusedKeeps");
+        QTest::newRow("first row at 5 with none at 0") << Typed{{0, "5"}}
+                                                       << QStringList{"00:00:00", "00:00:10", "00:00:30"} << "";
+        QTest::newRow("third at 0, then first at 4") << Typed{{2, "0"}, {0, "4"}}
+                                                     << QStringList{"00:00:04", "00:00:10", "00:00:00"} << "";
+        QTest::newRow("overlap") << Typed{{1, "2"}} << QStringList{"00:00:00", "00:00:02", "00:00:30"} << "";
+        QTest::newRow("negative") << Typed{{1, "-5"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"} << "10";
+        QTest::newRow("not a number") << Typed{{1, "ten"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"}
+                                      << "10";
+        QTest::newRow("fraction") << Typed{{2, "2.5"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"} << "30";
+    }
+    void offsets()
+    {
+        using Typed = QList<QPair<int, QString>>;
+        QFETCH(Typed, typed);
+        QFETCH(QStringList, starts);
+        QFETCH(QString, refusedKeeps);
+        Open({m_Ten, m_Twenty, m_Thirty});
+        Window_Multiple_Tracks mixer;
+        Alert_Catcher alerts;
+        for (const auto& [row, text] : typed)
+            Set_Offset(mixer, row, text);
+        QCOMPARE(Column(mixer, 2), starts);
+        if (refusedKeeps.isEmpty()) {
+            QCOMPARE(alerts.Count(), 0);
+        } else {
+            QCOMPARE(alerts.texts, QStringList{"Error"});
+            QVERIFY(!alerts.informativeTexts.value(0).isEmpty());
+            QCOMPARE(mixer.textPosition->text(), refusedKeeps);
+        }
+    }
+
+    void removing_keeps_two_rows()
+    {
+        Open({m_Ten, m_Twenty, m_Thirty});
+        Window_Multiple_Tracks mixer;
+        Alert_Catcher alerts;
+        mixer.OnRemove();
+        QCOMPARE(mixer.arrayTracks.size(), 3);
+        mixer.tableAudioTracks->selectRow(1);
+        mixer.OnRemove();
+        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:30"}));
+        QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10"}));
+        QCOMPARE(alerts.Count(), 0);
+
+        mixer.tableAudioTracks->selectRow(0);
+        mixer.OnRemove();
+        QCOMPARE(mixer.arrayTracks.size(), 2);
+        QCOMPARE(alerts.informativeTexts, QStringList{"There must remain at least 2 tracks to mix."});
+        QCOMPARE(Document_Controller::Instance().Documents().size(), 3);
+
+        mixer.OnRefresh();
+        QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:30"}));
+    }
+
+    void choosing_a_row_loads_its_preview()
+    {
+        Open({m_Ten, m_Twenty});
+        Window_Multiple_Tracks mixer;
+        mixer.tableAudioTracks->selectRow(1);
+        QCOMPARE(mixer.u_Current_Index_Selected, qint64(1));
+        QCOMPARE(mixer.textPosition->text(), QString("10"));
+        QCOMPARE(mixer.Status_Play, quint64(3));
+        QVERIFY(mixer.sound);
+        QVERIFY(qAbs(mixer.sound->Duration_Seconds() - 20.0) < 0.01);
+        QVERIFY(mixer.btnPlay->isEnabled() && !mixer.btnPause->isEnabled() && !mixer.btnStop->isEnabled());
+    }
+
+    void a_preview_played_to_its_end_stops()
+    {
+        if (!qEnvironmentVariableIsSet("TARNVALE_SOUND_SERVER"))
+            QSKIP("needs the private sound server: run under tests/with-sound-server");
+        const QString blip = kit::Make_Wav("blip.wav", {"synth", "0.3", "sine", "440"});
+        Open({blip, blip});
+        Window_Multiple_Tracks mixer;
+        mixer.tableAudioTracks->selectRow(0);
+        mixer.OnPlay();
+        QCOMPARE(mixer.Status_Play, quint64(1));
+        QVERIFY(!mixer.btnPlay->isEnabled() && mixer.btnPause->isEnabled() && mixer.btnStop->isEnabled());
+        QTRY_COMPARE(mixer.Status_Play, quint64(3));
+        QVERIFY(mixer.btnPlay->isEnabled() && !mixer.btnPause->isEnabled() && !mixer.btnStop->isEnabled());
+    }
+
+    void mix_data()
+    {
+        QTest::addColumn<QString>("secondStart");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<bool>("padded");
+        QTest::newRow("end to end") << "10" << 30.0 << true;
+        QTest::newRow("all at 0") << "0" << 20.0 << false;
+    }
+    void mix()
+    {
+        QFETCH(QString, secondStart);
+        QFETCH(double, length);
+        QFETCH(bool, padded);
+        Open({m_Ten, m_Twenty});
+        const QString second = Document_Controller::Instance().Documents().value(1)->s_WAV_File_Path;
+        const QString pad = QFileInfo(second).path() + "/" + QFileInfo(second).completeBaseName() + "_PAD.wav";
+        QFile::remove(pad);
+        Window_Multiple_Tracks mixer;
+        Set_Offset(mixer, 1, secondStart);
+
+        // Twice: the rows keep their own files, so the second mix does not pad again.
+        mixer.OnMix();
+        mixer.OnMix();
+
+        const QString result = AppDelegate::Instance().s_Mixed_WAV_File;
+        QCOMPARE(mixer.arrayTracks.value(1).s_Path, second);
+        QVERIFY(mixer.timerCloseWindowOK.isActive());
+        const kit::Audio_Stats all = kit::Stats(result);
+        QVERIFY2(Near(all.seconds, length, 0.02), qPrintable(QString::number(all.seconds)));
+        QCOMPARE(QFile::exists(pad), padded);
+        if (padded) {
+            QVERIFY(Near(kit::Stats(result, 0.5, 9).rms_dB, Level_Half_dB, 0.3));
+            QVERIFY(Near(kit::Stats(result, 10.5, 19).rms_dB, Level_Quarter_dB, 0.3));
+        }
+    }
+
+    void a_mix_that_writes_nothing_is_reported()
+    {
+        Open({m_Ten, m_Twenty});
+        AppDelegate& app = AppDelegate::Instance();
+        const QString before = app.s_Mixed_WAV_File;
+        Window_Multiple_Tracks mixer;
+        mixer.arrayTracks[0].s_Path = QFileInfo(m_Ten).path() + "/missing.wav";
+        Alert_Catcher alerts;
+        mixer.OnMix();
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(app.s_Mixed_WAV_File, before);
+        QVERIFY(!mixer.timerCloseWindowOK.isActive());
+    }
+
+    void the_mixer_needs_two_tracks()
+    {
+        Open({m_Ten});
+        Alert_Catcher alerts;
+        AppDelegate::Instance().OnMultipleTrackConcatenate();
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts, QStringList{"You need more than one audio track to be able to open the mixer."});
+    }
+
+    void closing_the_mixer_opens_nothing()
+    {
+        Open({m_Ten, m_Twenty});
+        QTimer::singleShot(100, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* mixer = qobject_cast<Window_Multiple_Tracks*>(w); mixer && mixer->isVisible())
+                    mixer->close();
+        });
+        AppDelegate::Instance().OnMultipleTrackConcatenate();
+        QTest::qWait(300);
+        QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
+    }
+
+    void the_mix_opens_green_after_ten_seconds()
+    {
+        const QList<Document*> sources = Open({m_Ten, m_Twenty});
+        auto* menuEntry = sources[0]->menuBar()->findChild<QAction*>("OnMultipleTrackConcatenate");
+        QVERIFY(menuEntry);
+        bool mixed = false;
+        QTimer::singleShot(100, [&mixed] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* mixer = qobject_cast<Window_Multiple_Tracks*>(w); mixer && mixer->isVisible()) {
+                    mixer->OnMix();
+                    mixed = true;
+                }
+        });
+        menuEntry->trigger();
+        QVERIFY(mixed);
+
+        const QString result = AppDelegate::Instance().s_Mixed_WAV_File;
+        QTRY_COMPARE(Document_Controller::Instance().Documents().size(), 3);
+        Document* opened = Document_Controller::Instance().Documents().constLast();
+        QTRY_VERIFY(opened->b_Audio_Loaded);
+        QCOMPARE(opened->s_WAV_File_Path, result);
+        QCOMPARE(opened->windowTitle(), QFileInfo(result).fileName());
+        QCOMPARE(opened->audioPlot->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
+        QVERIFY(Near(opened->Track_Length(), 30.0, 0.02));
+        QVERIFY(Near(kit::Stats(result, 0.5, 9).rms_dB, Level_Half_dB, 0.3));
+        QVERIFY(Near(kit::Stats(result, 10.5, 19).rms_dB, Level_Quarter_dB, 0.3));
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+private:
+    QList<Document*> Open(const QStringList& files)
+    {
+        QList<Document*> documents;
+        for (const QString& file : files) {
+            Document* d = kit::Open_Document(file);
+            d->changeColor(Source_Colour);
+            documents << d;
+        }
+        return documents;
+    }
+
+    QString m_Ten;
+    QString m_Twenty;
+    QString m_Thirty;
+};
+
+QTEST_MAIN(Test_Mixer)
+#include "test_mixer.moc"

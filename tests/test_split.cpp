@@ -1,0 +1,275 @@
+// Splitting: the parts open as new documents, in order, coloured like the split one;
+// the split document stays as it was.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "editing/Window_Split_Silence.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+#include "views/Waveform_Plot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+const QColor Split_Colour(200, 120, 30);
+
+void Close_All_Documents()
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        delete d;
+}
+
+// The documents opened after `before`, once they have all loaded.
+QList<Document*> New_Documents(qsizetype before, qsizetype expected)
+{
+    const auto loaded = [before, expected] {
+        const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
+        return made.size() == expected &&
+               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->b_Audio_Loaded; });
+    };
+    if (!QTest::qWaitFor(loaded, 10000))
+        qWarning("the expected documents did not all open");
+    return Document_Controller::Instance().Documents().mid(before);
+}
+
+void Trigger(Document* d, const char* handler)
+{
+    auto* action = d->findChild<QAction*>(QLatin1String(handler));
+    QVERIFY2(action, handler);
+    action->trigger();
+}
+
+// Answers the next split-on-silence dialog: fills the two durations when given, then OK
+// (or Cancel); alerts it raises are left to an Alert_Catcher.
+void Answer_Dialog(bool ok, const QString& minimum = QString(), const QString& maximum = QString())
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Window_Split_Silence*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            poll->deleteLater();
+            if (!minimum.isEmpty())
+                dialog->textMinimum->setText(minimum);
+            if (!maximum.isEmpty())
+                dialog->textMaximum->setText(maximum);
+            auto* button = dialog->findChild<QPushButton*>(ok ? "btnOK" : "btnCancel");
+            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            return;
+        }
+    });
+    poll->start(20);
+}
+}
+
+class Test_Split : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kit::Start_Application();
+        m_Ten = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440", "vol", "0.5"});
+        // Three 1 s tones, each followed by 3 s of silence.
+        const QString one = kit::Make_Wav("one.wav", {"synth", "1", "sine", "660", "vol", "0.5", "pad", "0", "3"});
+        m_Three_Tones = QFileInfo(one).path() + "/three_tones.wav";
+        QFile::remove(m_Three_Tones);
+        kit::Run("sox", {one, one, one, m_Three_Tones});
+    }
+    void cleanup() { Close_All_Documents(); }
+
+    void fixed_split_opens_the_parts_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<float>("position");
+        QTest::addColumn<QList<double>>("lengths");
+        QTest::newRow("three at 40-60 %") << "OnPopupSplit3PartsBeforeSelectionAfter" << 0.0f
+                                          << QList<double>{4, 2, 4};
+        QTest::newRow("two at 3 s") << "OnPopupSplit2PartsCurrentPosition" << 3.0f << QList<double>{3, 7};
+        QTest::newRow("two at 0 s") << "OnPopupSplit2PartsCurrentPosition" << 0.0f << QList<double>{0, 10};
+    }
+    void fixed_split_opens_the_parts()
+    {
+        QFETCH(QString, handler);
+        QFETCH(float, position);
+        QFETCH(QList<double>, lengths);
+        Document* d = kit::Open_Document(m_Ten);
+        d->changeColor(Split_Colour);
+        d->viewAudioPlot->f_Audio_Position = position;
+        const QString file = d->s_WAV_File_Path;
+        const QString title = d->windowTitle();
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+
+        Trigger(d, qPrintable(handler));
+
+        const QList<Document*> parts = New_Documents(before, lengths.size());
+        QCOMPARE(parts.size(), lengths.size());
+        const QString base = QFileInfo(file).completeBaseName();
+        for (int i = 0; i < parts.size(); ++i) {
+            QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
+            QVERIFY2(qAbs(parts[i]->Track_Length() - lengths[i]) <= 0.02,
+                     qPrintable(QString::number(parts[i]->Track_Length())));
+            QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
+            QCOMPARE(parts[i]->u_array_WAV_Files_Length, quint64(1));
+        }
+        QCOMPARE(d->s_WAV_File_Path, file);
+        QCOMPARE(d->windowTitle(), title);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QVERIFY(qAbs(d->Track_Length() - 10.0) < 0.001);
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+
+        AppDelegate::Instance().OnMenuNew();
+        const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
+        QCOMPARE(fresh.value(0)->windowTitle(), QString("silence.wav"));
+    }
+
+    void splitting_again_refreshes_the_open_parts()
+    {
+        Document* d = kit::Open_Document(m_Ten);
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+        QCOMPARE(New_Documents(before, 3).size(), 3);
+        d->viewAudioPlot->f_Selection_Start = 10;
+        d->viewAudioPlot->f_Selection_End = 20;
+
+        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+
+        const QList<Document*> parts = New_Documents(before, 3);
+        QCOMPARE(parts.size(), 3);
+        QTRY_VERIFY(qAbs(parts[0]->Track_Length() - 1.0) <= 0.02);
+        QVERIFY(qAbs(parts[2]->Track_Length() - 8.0) <= 0.02);
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+    void split_on_silence_opens_one_document_per_sound()
+    {
+        Document* d = kit::Open_Document(m_Three_Tones);
+        d->changeColor(Split_Colour);
+        const QString folder = QFileInfo(d->s_WAV_File_Path).path();
+        const QString base = QFileInfo(d->s_WAV_File_Path).completeBaseName();
+        // Parts of an earlier split of the same file must not be collected.
+        for (int n : {1, 2, 3, 4, 5})
+            kit::Run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16",
+                             folder + QString::asprintf("/%s_PART_%03d.wav", qPrintable(base), n), "synth", "5",
+                             "sine", "300"});
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+
+        Answer_Dialog(true);
+        Trigger(d, "OnPopupSplitOnSilence");
+
+        const QList<Document*> parts = New_Documents(before, 3);
+        QCOMPARE(parts.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(parts[i]->windowTitle(), QString::asprintf("%s_PART_%03d.wav", qPrintable(base), i + 1));
+            QVERIFY2(qAbs(parts[i]->Track_Length() - 1.0) < 0.1, qPrintable(QString::number(parts[i]->Track_Length())));
+            QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
+        }
+        QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_004.wav", qPrintable(base))));
+        QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_005.wav", qPrintable(base))));
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+    void split_on_silence_of_silence_gives_a_notice()
+    {
+        Document* d = kit::New_Document();
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        Alert_Catcher alerts;
+
+        Answer_Dialog(true);
+        Trigger(d, "OnPopupSplitOnSilence");
+
+        QTest::qWait(300);
+        QCOMPARE(Document_Controller::Instance().Documents().size(), before);
+        QVERIFY2(d->statusBar()->currentMessage().contains("No sound"), qPrintable(d->statusBar()->currentMessage()));
+        QCOMPARE(alerts.Count(), 0);
+        QVERIFY(!QFile::exists(Tools().s_Output_Folder + "/silence_PART_001.wav"));
+    }
+
+    void cancelling_runs_nothing()
+    {
+        Document* d = kit::Open_Document(m_Three_Tones);
+        AppDelegate& app = AppDelegate::Instance();
+        const QStringList queue = app.array_Pre_Generated_Docs;
+        const QStringList files = kit::Working_Folder_Files();
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+
+        Answer_Dialog(false);
+        Trigger(d, "OnPopupSplitOnSilence");
+
+        QTest::qWait(300);
+        QCOMPARE(Document_Controller::Instance().Documents().size(), before);
+        QCOMPARE(app.array_Pre_Generated_Docs, queue);
+        QCOMPARE(kit::Working_Folder_Files(), files);
+    }
+
+    void dialog_checks_data()
+    {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<float>("f_Minimum");
+        QTest::addColumn<float>("f_Maximum");
+        QTest::newRow("defaults") << "" << "" << "" << 0.5f << 2.0f;
+        QTest::newRow("minimum 0.04") << "0.04" << "" << "Minimum duration invalid." << 0.0f << 0.0f;
+        QTest::newRow("minimum 0.05") << "0.05" << "" << "" << 0.05f << 2.0f;
+        QTest::newRow("maximum 0") << "" << "0" << "Maximum duration invalid." << 0.0f << 0.0f;
+    }
+    void dialog_checks()
+    {
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        QFETCH(QString, refusal);
+        QFETCH(float, f_Minimum);
+        QFETCH(float, f_Maximum);
+        Alert_Catcher alerts;
+        Window_Split_Silence dialog;
+        dialog.show();
+        if (!minimum.isEmpty())
+            dialog.textMinimum->setText(minimum);
+        if (!maximum.isEmpty())
+            dialog.textMaximum->setText(maximum);
+
+        dialog.findChild<QPushButton*>("btnOK")->click();
+
+        if (refusal.isEmpty()) {
+            QVERIFY(dialog.bOK);
+            QCOMPARE(dialog.f_Minimum, f_Minimum);
+            QCOMPARE(dialog.f_Maximum, f_Maximum);
+            QCOMPARE(QString::asprintf("%.2f", dialog.f_Minimum), QString::asprintf("%.2f", f_Minimum));
+            QCOMPARE(alerts.Count(), 0);
+        } else {
+            QVERIFY(!dialog.bOK);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(alerts.texts, QStringList{"Error"});
+            QCOMPARE(alerts.informativeTexts, QStringList{refusal});
+        }
+    }
+
+    void threshold_comes_from_the_label()
+    {
+        Window_Split_Silence dialog;
+        dialog.show();
+        QCOMPARE(dialog.labelThreshold->text(), QString("1"));
+        dialog.sliderThreshold->setValue(7);
+        QCOMPARE(dialog.labelThreshold->text(), QString("7"));
+        dialog.findChild<QPushButton*>("btnOK")->click();
+        QCOMPARE(dialog.f_Threshold, quint64(7));
+    }
+
+private:
+    QString m_Ten;
+    QString m_Three_Tones;
+};
+
+QTEST_MAIN(Test_Split)
+#include "test_split.moc"

@@ -1,0 +1,180 @@
+// Application start-up: the working folder, the tools, the silent file.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "tools/Working_Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sndfile.h>
+
+namespace {
+QString Working_Folder()
+{
+    return QDir::homePath() + "/Documents/Tarnvale";
+}
+
+// A PATH that offers only the named programs.
+QString Path_With(const QStringList& programs, QTemporaryDir& dir)
+{
+    for (const QString& program : programs)
+        QFile::link(QStandardPaths::findExecutable(program), dir.filePath(program));
+    return dir.path();
+}
+}
+
+class Test_Startup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QDir(QDir::homePath() + "/Documents").removeRecursively(); }
+
+    void first_start_creates_the_folder_with_only_the_silent_file()
+    {
+        AppDelegate app;
+        app.awakeFromNib();
+        QVERIFY(app.b_Starting);
+        QVERIFY(app.applicationDidFinishLaunching());
+        QCOMPARE(app.s_Output_Folder, Working_Folder());
+        QCOMPARE(app.sSilenceWavPath, Working_Folder() + "/silence.wav");
+        QCOMPARE(app.sSilenceWavURL.toLocalFile(), app.sSilenceWavPath);
+        QCOMPARE(app.s_Title_Bar_Text, QString("Tarnvale"));
+        QCOMPARE(app.u_Current_ID, quint64(0));
+        QCOMPARE(app.u_Open_New_Document, quint64(0));
+        QVERIFY(!app.b_Starting);
+        QVERIFY(app.s_Copied_WAV_File.isEmpty());
+        QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"silence.wav"});
+
+        SF_INFO info{};
+        SNDFILE* file = sf_open(QFile::encodeName(app.sSilenceWavPath), SFM_READ, &info);
+        QVERIFY(file);
+        sf_close(file);
+        QCOMPARE(info.samplerate, 44100);
+        QCOMPARE(info.channels, 2);
+        QCOMPARE(info.frames, sf_count_t(60 * 44100));
+        QCOMPARE(info.format & SF_FORMAT_SUBMASK, int(SF_FORMAT_PCM_16));
+    }
+
+    void leftovers_of_an_earlier_run_are_removed()
+    {
+        QDir().mkpath(Working_Folder() + "/nested/deeper");
+        for (const QString& name : {"/old.wav", "/nested/a.wav", "/nested/deeper/b.txt", "/.hidden"}) {
+            QFile f(Working_Folder() + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        AppDelegate app;
+        app.awakeFromNib();
+        QVERIFY(app.applicationDidFinishLaunching());
+        QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"silence.wav"});
+    }
+
+    void a_missing_tool_is_named_and_start_up_stops_data()
+    {
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("no sox") << QStringList{"ffmpeg"} << "sox";
+        QTest::newRow("no ffmpeg") << QStringList{"sox"} << "ffmpeg";
+    }
+    void a_missing_tool_is_named_and_start_up_stops()
+    {
+        QFETCH(QStringList, offered);
+        QFETCH(QString, missing);
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", Path_With(offered, bin).toLocal8Bit());
+        Alert_Catcher alerts;
+        AppDelegate app;
+        app.awakeFromNib();
+        const bool started = app.applicationDidFinishLaunching();
+        qputenv("PATH", path);
+        QVERIFY(!started);
+        QVERIFY(app.Exit_Status() != 0);
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY2(alerts.informativeTexts.first().contains("program " + missing + " was not found"),
+                 qPrintable(alerts.informativeTexts.first()));
+        QVERIFY(!QFile::exists(Working_Folder() + "/silence.wav"));
+    }
+
+    void a_plain_file_at_the_folder_path_is_left_alone()
+    {
+        QDir().mkpath(QDir::homePath() + "/Documents");
+        QFile blocker(Working_Folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("keep me");
+        blocker.close();
+        Alert_Catcher alerts;
+        AppDelegate app;
+        app.awakeFromNib();
+        QVERIFY(!app.applicationDidFinishLaunching());
+        QCOMPARE(alerts.Count(), 1);
+        QVERIFY(alerts.informativeTexts.first().contains(Working_Folder()));
+        QFile check(Working_Folder());
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("keep me"));
+        QFile::remove(Working_Folder());
+    }
+
+    void menu_commands_without_a_document_do_nothing()
+    {
+        AppDelegate app;
+        app.awakeFromNib();
+        QVERIFY(app.applicationDidFinishLaunching());
+        app.undo();
+        app.redo();
+        QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"silence.wav"});
+    }
+
+    void the_program_opens_the_files_it_is_given_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::newRow("no file: silence") << 0;
+        QTest::newRow("two files") << 2;
+    }
+    void the_program_opens_the_files_it_is_given()
+    {
+        QFETCH(int, files);
+        QTemporaryDir home;
+        QStringList arguments;
+        for (int i = 0; i < files; ++i)
+            arguments << kit::Make_Wav(QString("named %1.flac").arg(i), {"synth", QString::number(1 + i), "sine", "440"});
+        QProcess editor;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        editor.setProcessEnvironment(env);
+        editor.start(qEnvironmentVariable("TARNVALE_BINARY"), arguments);
+        QVERIFY(editor.waitForStarted());
+        const QDir folder(home.path() + "/Documents/Tarnvale");
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1 + files, 20000);
+        QTest::qWait(300);
+        QCOMPARE(editor.state(), QProcess::Running);
+        QList<double> lengths;
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+            if (name != "silence.wav")
+                lengths << kit::Stats(folder.filePath(name)).seconds;
+        std::sort(lengths.begin(), lengths.end());
+        for (int i = 0; i < files; ++i)
+            QCOMPARE(lengths.value(i), double(1 + i));
+        editor.terminate();
+        QVERIFY(editor.waitForFinished(10000));
+    }
+
+    void version_and_help()
+    {
+        QProcess editor;
+        editor.start(qEnvironmentVariable("TARNVALE_BINARY"), {"--version"});
+        QVERIFY(editor.waitForFinished(10000));
+        QVERIFY(editor.readAllStandardOutput().contains("Tarnvale " TARNVALE_VERSION));
+        editor.start(qEnvironmentVariable("TARNVALE_BINARY"), {"--help"});
+        QVERIFY(editor.waitForFinished(10000));
+        QVERIFY(editor.readAllStandardOutput().contains("FILE"));
+    }
+};
+
+QTEST_MAIN(Test_Startup)
+#include "test_startup.moc"

@@ -1,0 +1,241 @@
+// The tool runner, working-file names and the time, size and duration texts.
+#include "Test_Kit.h"
+
+#include "tools/Time_Text.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Tool_Runner.h"
+#include "tools/Working_Files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "tools/Tool_Progress_Window.h"
+
+class Test_Tools : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { kit::Use_Fresh_Working_Folder(); }
+
+    void time_string_data()
+    {
+        QTest::addColumn<float>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0f << "00:00:00.00";
+        QTest::newRow("0.5") << 0.5f << "00:00:00.50";
+        QTest::newRow("1.15") << 1.15f << "00:00:01.14";
+        QTest::newRow("2.3") << 2.3f << "00:00:02.29";
+        QTest::newRow("12.34") << 12.34f << "00:00:12.34";
+        QTest::newRow("83.25") << 83.25f << "00:01:23.25";
+        QTest::newRow("3599.99") << 3599.99f << "00:59:59.98";
+        QTest::newRow("3723.5") << 3723.5f << "01:02:03.50";
+        QTest::newRow("360000.5") << 360000.5f << "100:00:00.50";
+        QTest::newRow("60") << 60.0f << "00:01:00.00";
+        QTest::newRow("3600") << 3600.0f << "01:00:00.00";
+        QTest::newRow("negative") << -2.5f << "00:00:00.00";
+        QTest::newRow("1000 ms") << 1000 / 1000.0f << "00:00:01.00";
+        QTest::newRow("1500 ms") << 1500 / 1000.0f << "00:00:01.50";
+        QTest::newRow("250 ms") << 250 / 1000.0f << "00:00:00.25";
+        QTest::newRow("9 ms") << 9 / 1000.0f << "00:00:00.00";
+    }
+    void time_string()
+    {
+        QFETCH(float, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(Time_String(seconds), text);
+    }
+
+    void file_size_text_data()
+    {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << quint64(0) << "0.00 bytes";
+        QTest::newRow("1024") << quint64(1024) << "1024.00 bytes";
+        QTest::newRow("1025") << quint64(1025) << "1.00 KB";
+        QTest::newRow("1536") << quint64(1536) << "1.50 KB";
+        QTest::newRow("1048576") << quint64(1048576) << "1024.00 KB";
+        QTest::newRow("1048577") << quint64(1048577) << "1.00 MB";
+        QTest::newRow("5368709120") << quint64(5368709120ULL) << "5.00 GB";
+    }
+    void file_size_text()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(File_Size_Text(bytes), text);
+    }
+
+    void duration_report_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("3:25.87") << "  Duration: 00:03:25.87, start: 0.000000, bitrate: 128 kb/s" << qint64(205);
+        QTest::newRow("0.9 s") << "Duration: 00:00:00.90, bitrate" << qint64(0);
+        QTest::newRow("N/A") << "Duration: N/A, start: 0" << qint64(0);
+        QTest::newRow("no report") << "x.wav: No such file or directory" << qint64(0);
+        QTest::newRow("cut short") << "Duration: 00:0" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+    }
+    void duration_report()
+    {
+        QFETCH(QString, report);
+        QFETCH(qint64, seconds);
+        QCOMPARE(Return_Seconds_From_Duration_Str(Duration_Text_From_Report(report)), seconds);
+    }
+
+    void duration_text_is_the_eleven_characters_after_the_key()
+    {
+        QCOMPARE(Duration_Text_From_Report("Duration: 00:03:25.87, start"), QString(" 00:03:25.8"));
+        QCOMPARE(Return_Seconds_From_Duration_Str(" 00:03:25.8"), qint64(205));
+    }
+
+    void probe_of_real_files()
+    {
+        const QString wav = kit::Make_Wav("probe.wav", {"synth", "10.5", "sine", "440"});
+        QCOMPARE(GetMediaFileDuration(wav), QString(" 00:00:10.5"));
+        QCOMPARE(Return_Seconds_From_Duration_Str(GetMediaFileDuration(wav)), qint64(10));
+        QCOMPARE(GetMediaFileDuration(QDir::homePath() + "/missing.wav"), QString());
+        QCOMPARE(Exact_Length_Seconds(wav), 10.5);
+    }
+
+    void argument_with_blanks_is_one_argument()
+    {
+        const QString folder = QDir::homePath() + "/a folder with blanks";
+        QDir().mkpath(folder);
+        const QString input = kit::Make_Wav("blank source.wav", {"synth", "0.5", "sine", "440"});
+        const QString output = folder + "/out put.wav";
+        Tool_Command command;
+        Convert_To_Working_WAV(command, input, output);
+        QVERIFY(File_Was_Written(output));
+    }
+
+    void output_of_both_channels_is_drained()
+    {
+        // A few megabytes on each channel: a runner that read only one pipe would hang.
+        const Tool_Result result = Run_Tool("/bin/sh", {"-c", "head -c 3000000 /dev/zero | tr '\\0' a; "
+                                                              "head -c 3000000 /dev/zero | tr '\\0' b >&2; echo end"});
+        QVERIFY(result.started);
+        QCOMPARE(result.output.count('a'), 3000000);
+        QCOMPARE(result.output.count('b'), 3000000);
+        QVERIFY(result.output.endsWith("end\n"));
+    }
+
+    void invalid_utf8_keeps_the_rest_of_the_report()
+    {
+        const Tool_Result result = Run_Tool("/usr/bin/printf", {"caf\\351 Duration: 00:00:07.50, x"});
+        QCOMPARE(Return_Seconds_From_Duration_Str(Duration_Text_From_Report(result.output)), qint64(7));
+    }
+
+    void ffmpeg_never_waits_on_standard_input()
+    {
+        const QString input = kit::Make_Wav("exists.wav", {"synth", "0.5", "sine", "440"});
+        const QString output = QDir::homePath() + "/already.wav";
+        QFile::remove(output);
+        QVERIFY(QFile::copy(input, output));
+        const qint64 size = QFileInfo(output).size();
+        const QDateTime written = QFileInfo(output).lastModified();
+        QElapsedTimer clock;
+        clock.start();
+        Tool_Command command;
+        command.FFmpeg({"-i", input, "-af", "volume=0.5", output});
+        QVERIFY2(clock.elapsed() < 20000, "ffmpeg asked on standard input");
+        QCOMPARE(QFileInfo(output).size(), size);
+        QCOMPARE(QFileInfo(output).lastModified(), written);
+    }
+
+    void missing_program_is_reported_as_not_started()
+    {
+        const Tool_Result result = Run_Tool("/nonexistent/ffmpeg", {"-i", "x"});
+        QVERIFY(!result.started);
+        QVERIFY(result.output.isEmpty());
+    }
+
+    void cancel_ends_the_child_and_the_command()
+    {
+        // The progress window appears for a long run; its Cancel ends the child.
+        QTimer::singleShot(1500, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<Tool_Progress_Window*>(w))
+                    window->findChild<QPushButton*>("btnCancel")->click();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Tool_Command command;
+        command.Sox({"-n", "-r", "8000", "-c", "1", command.Temporary("Long"), "synth", "3600", "sine", "440", "speed", "0.001"});
+        QVERIFY(command.Cancelled());
+        QVERIFY(clock.elapsed() < 30000);
+        const QString later = command.FFmpeg({"-version"});
+        QVERIFY2(later.isEmpty(), "a cancelled command must run nothing more");
+        QProcess pgrep;
+        pgrep.start("pgrep", {"-f", "speed 0.001"});
+        pgrep.waitForFinished();
+        QVERIFY2(pgrep.readAll().trimmed().isEmpty(), "the cancelled child is still running");
+    }
+
+    void burst_of_names_in_one_second_never_collides()
+    {
+        const QString folder = Tools().s_Output_Folder;
+        const QString existing = Working_File_Name(QDateTime::currentDateTime().toString("yyyy-MM-dd-HH-mm-ss"), "");
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("history entry");
+        file.close();
+        QSet<QString> paths;
+        for (int i = 0; i < 10; ++i) {
+            Tool_Command command;
+            paths.insert(command.Output());
+        }
+        QCOMPARE(paths.size(), 10);
+        QVERIFY(!paths.contains(existing));
+        QFile check(existing);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("history entry"));
+    }
+
+    void join_counts_its_inputs()
+    {
+        const QString a = kit::Make_Wav("a.wav", {"synth", "1", "sine", "440"});
+        const QString b = kit::Make_Wav("b.wav", {"synth", "0.5", "sine", "660"});
+        Tool_Command command;
+        const QString two = command.Temporary("Two");
+        const QString three = command.Temporary("Three");
+        Join_Segments(command, {a, b}, two);
+        Join_Segments(command, {a, b, a}, three);
+        QCOMPARE(kit::Stats(two).seconds, 1.5);
+        QCOMPARE(kit::Stats(three).seconds, 2.5);
+        QCOMPARE(kit::Stats(three).channels, 2);
+    }
+
+    void extract_is_sample_exact_and_accepts_empty_pieces()
+    {
+        const QString source = kit::Make_Wav("source.wav", {"synth", "2", "sine", "440"});
+        Tool_Command command;
+        const QString empty = command.Temporary("Empty");
+        const QString piece = command.Temporary("Piece");
+        Extract_Segment(command, source, "0", "00:00:00.00", empty);
+        Extract_Segment(command, source, "00:00:00.50", "00:00:01.00", piece);
+        QVERIFY(QFileInfo::exists(empty));
+        QCOMPARE(kit::Stats(empty).seconds, 0.0);
+        QCOMPARE(kit::Stats(piece).seconds, 1.0);
+    }
+
+    void temporaries_are_removed_when_the_command_ends()
+    {
+        QString path;
+        {
+            Tool_Command command;
+            path = command.Temporary("Before");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+    }
+};
+
+QTEST_MAIN(Test_Tools)
+#include "test_tools.moc"

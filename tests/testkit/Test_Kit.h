@@ -1,0 +1,62 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class AppDelegate;
+class Document;
+
+// Shared helpers of the test programs: real sox/ffmpeg runs on small generated files,
+// measurements of what they wrote, and a catcher for modal alerts.
+namespace kit {
+
+// Points the tools at sox/ffmpeg on the PATH and a fresh working folder under this
+// test's own HOME; returns the folder.
+QString Use_Fresh_Working_Folder();
+
+// Runs a program to its end and returns its merged output.
+QString Run(const QString& program, const QStringList& arguments);
+
+// A stereo 16-bit 44100 Hz WAV made by sox: "-n" synthesised with the given words,
+// e.g. {"synth", "3", "sine", "440"}.
+QString Make_Wav(const QString& name, const QStringList& synthWords);
+
+struct Audio_Stats {
+    double seconds = 0;
+    double rms_dB = -200;    // over the whole file, all channels
+    double peak = 0;         // 0..1
+    int channels = 0;
+    int sampleRate = 0;
+};
+// Stats read with libsndfile; optionally only from `from` for `length` seconds.
+Audio_Stats Stats(const QString& path, double from = 0, double length = -1);
+
+// The application's start-up as the program runs it (once per test process).
+AppDelegate& Start_Application();
+
+// A new document from the controller, once it has loaded its first track (silence).
+Document* New_Document();
+
+// A new document holding the converted copy of `path`.
+Document* Open_Document(const QString& path);
+
+// Names of the files in the working folder.
+QStringList Working_Folder_Files();
+
+}  // namespace kit
+
+// Closes every modal message box that appears and keeps its texts.
+class Alert_Catcher : public QObject {
+    Q_OBJECT
+public:
+    explicit Alert_Catcher(int pressButton = -1);   // which button to press, -1: the last
+    QStringList texts;                // message text
+    QStringList informativeTexts;     // informative text
+    int Count() const { return int(texts.size()); }
+
+private:
+    void Poll();
+    QTimer m_Timer;
+    int m_Press;
+};
