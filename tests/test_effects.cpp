@@ -6,6 +6,8 @@
 #include "document/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "effects/Equalizer.h"
+#include "effects/Noise_Reduction.h"
+#include "effects/Window_Noise_Reduction.h"
 #include "effects/Window_Equalizer.h"
 #include "platform/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -134,10 +136,10 @@ double Expected_Length(const Effect_Words& words, double trackSeconds, double cu
     return trackSeconds - cutSeconds + piece;
 }
 
-void Close_Documents_Except(const Document* kept)
+void Close_Documents_Except(const QList<Document*>& kept)
 {
     for (Document* d : Document_Controller::Instance().Documents())
-        if (d != kept)
+        if (!kept.contains(d))
             delete d;
 }
 }  // namespace
@@ -146,12 +148,14 @@ class Test_Effects : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { Close_Documents_Except(m_Track); }
+    void cleanup() { Close_Documents_Except({m_Track, m_Gaps}); }
 
     void Examples_Give_Their_Words_data();
     void Examples_Give_Their_Words();
     void Slider_Ends_And_Defaults_Pass_Sox_data();
     void Slider_Ends_And_Defaults_Pass_Sox();
+    void Equalizer_And_Noise_Slider_Ends_Pass_Sox_data();
+    void Equalizer_And_Noise_Slider_Ends_Pass_Sox();
     void Every_Effect_Runs_On_Track_And_Selection_data();
     void Every_Effect_Runs_On_Track_And_Selection();
     void Reverb_On_Selection_Keeps_The_Rest();
@@ -169,6 +173,7 @@ private:
     QString m_Tone2;   // 2 s, 440 Hz at half level
     QString m_Short;   // 0.5 s, the same tone
     Document* m_Track = nullptr;   // starts from m_Tone2 and takes every effect in turn
+    Document* m_Gaps = nullptr;    // silences at both ends and one inside
 };
 
 void Test_Effects::initTestCase()
@@ -281,6 +286,38 @@ void Test_Effects::Slider_Ends_And_Defaults_Pass_Sox()
         QVERIFY2(File_Was_Written(output), qPrintable(QString("%1 at %2: %3 %4").arg(name).arg(value)
                                                           .arg(words->effect.join(' '), said)));
     }
+}
+
+void Test_Effects::Equalizer_And_Noise_Slider_Ends_Pass_Sox_data()
+{
+    QTest::addColumn<bool>("lowest");
+    QTest::newRow("lowest") << true;
+    QTest::newRow("highest") << false;
+}
+
+void Test_Effects::Equalizer_And_Noise_Slider_Ends_Pass_Sox()
+{
+    QFETCH(bool, lowest);
+    const QString output = Tools().s_Output_Folder + "/ends.wav";
+    const auto end = [lowest](const QSlider* slider) { return lowest ? slider->minimum() : slider->maximum(); };
+
+    Window_Equalizer equalizer;
+    for (QSlider* slider : equalizer.findChildren<QSlider*>())
+        slider->setValue(end(slider));
+    equalizer.findChild<QPushButton*>("btnOK")->click();
+    QFile::remove(output);
+    kit::Run("sox", Sox_Effect_Arguments(Equalizer_Words(equalizer), m_Short, output));
+    QVERIFY(File_Was_Written(output));
+
+    const QString profile = Tools().s_Output_Folder + "/ends.prof";
+    kit::Run("sox", {m_Short, "-n", "noiseprof", profile});
+    Window_Noise_Reduction reduction;
+    reduction.sliderLevel->setValue(end(reduction.sliderLevel));
+    reduction.findChild<QPushButton*>("btnOK")->click();
+    QFile::remove(output);
+    kit::Run("sox", Noise_Reduction_Arguments(m_Short, output, profile, reduction.f_Level, 22050));
+    QVERIFY(File_Was_Written(output));
+    QFile::remove(profile);
 }
 
 void Test_Effects::Every_Effect_Runs_On_Track_And_Selection_data()
@@ -500,13 +537,18 @@ void Test_Effects::Silence_Trim_Removes_Only_The_Ends()
 {
     QFETCH(QString, where);
     QFETCH(double, seconds);
-    const QString gaps = kit::Make_Wav("gaps.wav", {"synth", "1", "sine", "440", "vol", "0.5", "pad", "1", "1",
-                                                    "repeat", "1"});
-    Document* d = kit::Open_Document(gaps);
+    if (!m_Gaps) {
+        const QString gaps = kit::Make_Wav("gaps.wav", {"synth", "1", "sine", "440", "vol", "0.5", "pad", "1", "1",
+                                                        "repeat", "1"});
+        m_Gaps = kit::Open_Document(gaps);
+    }
+    Document* d = m_Gaps;
+    while (d->u_array_WAV_Files_Position > 0)
+        d->Operation_Undo();
     QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 6.0) < 0.01);
     Dialog_Answers answers({{{{where, 0}, {"textDuration", "200"}}}});
     Trigger(d, "OnPopupSilenceTrim");
-    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    QCOMPARE(d->u_array_WAV_Files_Position, qint64(1));
     const QString trimmed = d->s_WAV_File_Path;
     QVERIFY2(std::fabs(Seconds(trimmed) - seconds) < 0.02, qPrintable(QString::number(Seconds(trimmed))));
     // Sound begins where the kept silence ends.

@@ -334,9 +334,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     d->btnPause->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(4));
     Expect_Toolbar(d, Playback_Paused);
-    qWarning() << "paused" << d->sound->Position_Seconds();
-    QTest::qWait(300);
-    qWarning() << "paused later" << d->sound->Position_Seconds();
+    const float paused = view->f_Audio_Position;
 
     // Away from the handles, at 70 % of the track.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(int(view->f_AudioPlot_Width * 0.7f), 5));
@@ -346,10 +344,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     d->btnPlay->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(3));
     Expect_Toolbar(d, Playing);
-    qWarning() << "resumed" << d->sound->Position_Seconds();
-    QTest::qWait(100);
-    qWarning() << "resumed later" << d->sound->Position_Seconds();
-    const double paused = 1;
+    QVERIFY2(std::abs(d->sound->Position_Seconds() - paused) < 0.2, qPrintable(QString::number(d->sound->Position_Seconds())));
     QTRY_COMPARE_WITH_TIMEOUT(view->f_Audio_Position, pressed + 1.0f, 5000);
     QVERIFY2(std::abs(d->sound->Position_Seconds() - pressed) < 0.3, qPrintable(QString::number(d->sound->Position_Seconds())));
 
@@ -361,7 +356,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     d->OnPopupMenuPlayFromCurrentPosition();
     QCOMPARE(d->m_RecordStatus, quint64(3));
     QVERIFY(std::abs(d->sound->Position_Seconds() - stoppedAt) < 0.2);
-    d->btnStop->trigger();
+    // Left playing: the cleanup deletes the window while its sound runs.
 }
 
 void Test_Media::recording_takes_over_the_document_while_another_plays()

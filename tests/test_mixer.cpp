@@ -60,7 +60,6 @@ private slots:
         m_Twenty = kit::Make_Wav("twenty.wav", {"synth", "20", "sine", "660", "vol", "0.25"});
         m_Thirty = kit::Make_Wav("thirty.wav", {"synth", "30", "sine", "880", "vol", "0.25"});
     }
-    void cleanup() { Close_All_Documents(); }
 
     void time_strings()
     {
@@ -265,7 +264,6 @@ private slots:
                     mixer->close();
         });
         AppDelegate::Instance().OnMultipleTrackConcatenate();
-        QTest::qWait(300);
         QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
     }
 
@@ -299,9 +297,20 @@ private slots:
     }
 
 private:
+    // Documents holding these files, in order; the open ones are kept when they already
+    // are exactly these, so that the tests share them.
     QList<Document*> Open(const QStringList& files)
     {
-        QList<Document*> documents;
+        QList<Document*> documents = Document_Controller::Instance().Documents();
+        QStringList open;
+        for (Document* d : std::as_const(documents))
+            open << d->s_File_Path;
+        if (open == files && std::all_of(documents.cbegin(), documents.cend(), [](Document* d) {
+                return d->u_array_WAV_Files_Length == 1 && d->audioPlot->Waveform_Colour() == Source_Colour;
+            }))
+            return documents;
+        Close_All_Documents();
+        documents.clear();
         for (const QString& file : files) {
             Document* d = kit::Open_Document(file);
             d->changeColor(Source_Colour);

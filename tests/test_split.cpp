@@ -188,7 +188,6 @@ private slots:
         Answer_Dialog(true);
         Trigger(d, "OnPopupSplitOnSilence");
 
-        QTest::qWait(300);
         QCOMPARE(Document_Controller::Instance().Documents().size(), before);
         QVERIFY2(d->statusBar()->currentMessage().contains("No sound"), qPrintable(d->statusBar()->currentMessage()));
         QCOMPARE(alerts.Count(), 0);
@@ -206,7 +205,6 @@ private slots:
         Answer_Dialog(false);
         Trigger(d, "OnPopupSplitOnSilence");
 
-        QTest::qWait(300);
         QCOMPARE(Document_Controller::Instance().Documents().size(), before);
         QCOMPARE(app.array_Pre_Generated_Docs, queue);
         QCOMPARE(kit::Working_Folder_Files(), files);

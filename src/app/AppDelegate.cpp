@@ -191,8 +191,11 @@ void AppDelegate::openPreGeneratedDocuments()
         u_Open_New_Document = 0;
         return;
     }
-    for (qsizetype i = 0; i < waiting.size(); ++i)
-        Document_Controller::Instance().New_Document();
+    // Each new document claims its entry at once, so the order in which their deferred
+    // steps run cannot change which document shows which file.
+    for (const QString& entry : std::as_const(waiting))
+        if (Document* document = Document_Controller::Instance().New_Document())
+            document->Take_Generated_Entry(entry);
 }
 
 bool AppDelegate::File_Still_Named(const QString& path, const Document* except) const

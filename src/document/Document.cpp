@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -97,41 +98,43 @@ void Document::Build_Toolbar()
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setMovable(false);
-    const auto add = [toolbar](const char* name, const QString& text, const char* icon) {
-        QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
+    // Icons of the desktop's theme, with Qt's own pictures where the theme has none.
+    const auto add = [this, toolbar](const char* name, const QString& text, const char* icon,
+                                     QStyle::StandardPixmap fallback) {
+        QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(icon), style()->standardIcon(fallback)), text);
         action->setObjectName(QLatin1String(name));
         action->setToolTip(text);
         toolbar->widgetForAction(action)->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
         toolbar->widgetForAction(action)->setAccessibleName(text);
         return action;
     };
-    btnOpen = add("btnOpen", tr("Open"), "document-open");
+    btnOpen = add("btnOpen", tr("Open"), "document-open", QStyle::SP_DialogOpenButton);
     connect(btnOpen, &QAction::triggered, this, &Document::OnToolbarOpen);
-    btnSave = add("btnSave", tr("Save"), "document-save-as");
+    btnSave = add("btnSave", tr("Save"), "document-save-as", QStyle::SP_DialogSaveButton);
     toolbar->addSeparator();
-    btnUndo = add("btnUndo", tr("Undo"), "edit-undo");
+    btnUndo = add("btnUndo", tr("Undo"), "edit-undo", QStyle::SP_ArrowBack);
     connect(btnUndo, &QAction::triggered, this, &Document::OnToolbarUndo);
-    btnRedo = add("btnRedo", tr("Redo"), "edit-redo");
+    btnRedo = add("btnRedo", tr("Redo"), "edit-redo", QStyle::SP_ArrowForward);
     connect(btnRedo, &QAction::triggered, this, &Document::OnToolbarRedo);
-    btnCopy = add("btnCopy", tr("Copy"), "edit-copy");
+    btnCopy = add("btnCopy", tr("Copy"), "edit-copy", QStyle::SP_FileDialogNewFolder);
     connect(btnCopy, &QAction::triggered, this, &Document::Operation_Copy);
-    btnCut = add("btnCut", tr("Cut"), "edit-cut");
+    btnCut = add("btnCut", tr("Cut"), "edit-cut", QStyle::SP_DialogDiscardButton);
     connect(btnCut, &QAction::triggered, this, &Document::Operation_Cut);
-    btnPaste = add("btnPaste", tr("Paste"), "edit-paste");
+    btnPaste = add("btnPaste", tr("Paste"), "edit-paste", QStyle::SP_DialogApplyButton);
     connect(btnPaste, &QAction::triggered, this, &Document::Operation_Paste);
-    btnDelete = add("btnDelete", tr("Delete"), "edit-delete");
+    btnDelete = add("btnDelete", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon);
     connect(btnDelete, &QAction::triggered, this, &Document::Operation_Delete);
-    btnTools = add("btnTools", tr("Tools"), "applications-utilities");
+    btnTools = add("btnTools", tr("Tools"), "applications-utilities", QStyle::SP_FileDialogDetailedView);
     toolbar->addSeparator();
-    btnPlay = add("btnPlay", tr("Play"), "media-playback-start");
-    btnRecord = add("btnRecord", tr("Record"), "media-record");
-    btnPause = add("btnPause", tr("Pause"), "media-playback-pause");
-    btnStop = add("btnStop", tr("Stop"), "media-playback-stop");
-    btnSoundPreferences = add("btnSoundPreferences", tr("Sound Preferences"), "audio-volume-high");
+    btnPlay = add("btnPlay", tr("Play"), "media-playback-start", QStyle::SP_MediaPlay);
+    btnRecord = add("btnRecord", tr("Record"), "media-record", QStyle::SP_DialogNoButton);
+    btnPause = add("btnPause", tr("Pause"), "media-playback-pause", QStyle::SP_MediaPause);
+    btnStop = add("btnStop", tr("Stop"), "media-playback-stop", QStyle::SP_MediaStop);
+    btnSoundPreferences = add("btnSoundPreferences", tr("Sound Preferences"), "audio-volume-high", QStyle::SP_MediaVolume);
     toolbar->addSeparator();
-    btnZoomPlus = add("btnZoomPlus", tr("Zoom In"), "zoom-in");
+    btnZoomPlus = add("btnZoomPlus", tr("Zoom In"), "zoom-in", QStyle::SP_ArrowUp);
     connect(btnZoomPlus, &QAction::triggered, this, &Document::OnToolbarZoomPlus);
-    btnZoomMinus = add("btnZoomMinus", tr("Zoom Out"), "zoom-out");
+    btnZoomMinus = add("btnZoomMinus", tr("Zoom Out"), "zoom-out", QStyle::SP_ArrowDown);
     connect(btnZoomMinus, &QAction::triggered, this, &Document::OnToolbarZoomMinus);
 }
 
@@ -181,7 +184,7 @@ void Document::TimerOpenFilePanelRoutine()
             Open_And_Select_Silence_File();
         return;
     }
-    switch (app.u_Open_New_Document) {
+    switch (m_Generated_Entry.isEmpty() ? app.u_Open_New_Document : 2) {
     case 2:
         Open_Pre_Generated_Audio_File();
         if (++app.u_Pre_Generated_Docs_Index >= quint64(app.array_Pre_Generated_Docs.size()))

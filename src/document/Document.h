@@ -48,6 +48,8 @@ public:
     void openFileWithFilePathURL(const QUrl& url);
     // The first track of this new document is that file instead of what the open mode says.
     void Open_File_When_Ready(const QString& path) { m_File_To_Open = path; }
+    // This new document is the one that shows that generated file (a queue entry).
+    void Take_Generated_Entry(const QString& path) { m_Generated_Entry = path; }
 
     // Copy, cut, delete and paste, reached from the toolbar and the application's menus.
     void Operation_Copy();
@@ -97,7 +99,8 @@ public:
     // The recording sides of pause and stop.
     void Pause_Recording();
     void End_Recording();
-    // Both live as long as the document; the recorder is also the live microphone source.
+    // The player of the latest playback, and the recorder, which is also the live
+    // microphone source; both are let go after the window (see Media_Controls.cpp).
     class Sound_Player* sound = nullptr;
     class Sound_Recorder* soundRecorder = nullptr;
     quint64 m_RecordStatus = 0;   // 0 idle, 1 recording, 2 recording paused, 3 playing, 4 playback paused
@@ -213,6 +216,7 @@ private:
     void When_Tools_Idle(QTimer& timer);
 
     QString m_File_To_Open;
+    QString m_Generated_Entry;
     double m_Track_Length = 0;
     bool m_Closed_At_Construction = false;
 };

@@ -83,9 +83,10 @@ void Document::Open_And_Select_Silence_File()
 void Document::Open_Pre_Generated_Audio_File()
 {
     const AppDelegate& app = AppDelegate::Instance();
-    if (app.u_Pre_Generated_Docs_Index >= quint64(app.array_Pre_Generated_Docs.size()))
+    const qsizetype index = qsizetype(app.u_Pre_Generated_Docs_Index);
+    if (m_Generated_Entry.isEmpty() && index >= app.array_Pre_Generated_Docs.size())
         return Open_And_Select_Silence_File();
-    const QString entry = app.array_Pre_Generated_Docs.at(qsizetype(app.u_Pre_Generated_Docs_Index));
+    const QString entry = m_Generated_Entry.isEmpty() ? app.array_Pre_Generated_Docs.at(index) : m_Generated_Entry;
     s_File_URL = QUrl::fromLocalFile(entry);
     s_File_Path = entry;
     s_File_Extension = QFileInfo(entry).suffix();

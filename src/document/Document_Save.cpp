@@ -24,7 +24,6 @@ void Document::Build_Export()
 void Document::Operation_Save()
 {
     timerSaveAudioTrack.stop();
-    timerSaveAudioTrack.setSingleShot(true);
     timerSaveAudioTrack.start(Deferred_Save_ms);
 }
 

@@ -12,9 +12,12 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 struct Piece {

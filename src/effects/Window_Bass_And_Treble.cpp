@@ -8,6 +8,7 @@
 Window_Bass_And_Treble::Window_Bass_And_Treble()
     : Parameter_Dialog(QStringLiteral("Window_Bass_And_Treble"))
 {
+    setWindowTitle(tr("Bass and Treble"));
     Dialog_Form form(Body());
     const auto bass = form.Slider(QStringLiteral("sliderBass"), QStringLiteral("labelBass"), tr("Bass (dB)"), -200, 200, 0);
     sliderBass = bass.slider;

@@ -12,6 +12,7 @@ Window_Deemphasis::Window_Deemphasis()
     : Confirmation_Dialog(QStringLiteral("Window_Deemphasis"),
                           tr("Apply de-emphasis, the treble cut that undoes the pre-emphasis of some CD recordings?"))
 {
+    setWindowTitle(tr("De-emphasis"));
 }
 
 Window_Earwax::Window_Earwax()
@@ -26,6 +27,7 @@ Window_OOPS::Window_OOPS()
                           tr("Apply out-of-phase stereo, which mixes the two channels into their difference and "
                              "often leaves the voice out?"))
 {
+    setWindowTitle(tr("Out-of-Phase Stereo"));
 }
 
 Window_RIAA::Window_RIAA()

@@ -8,6 +8,7 @@
 Window_DCShift::Window_DCShift()
     : Parameter_Dialog(QStringLiteral("Window_DCShift"))
 {
+    setWindowTitle(tr("DC Shift"));
     Dialog_Form form(Body());
     form.Slider(QStringLiteral("Shift"), tr("Shift (of full scale)"), -100, 100, 0, sliderShift, labelShift);
     form.Slider(QStringLiteral("GainLimiter"), tr("Limiter gain"), 0, 100, 5, sliderGainLimiter, labelGainLimiter);

@@ -10,6 +10,7 @@ Window_Ask_Noise_Selected::Window_Ask_Noise_Selected()
                           tr("Does the selection hold only the noise to be removed? Its sound is learned as the "
                              "noise profile, and that noise is then reduced in the whole track."))
 {
+    setWindowTitle(tr("Noise Reduction"));
 }
 
 Window_Noise_Reduction::Window_Noise_Reduction()

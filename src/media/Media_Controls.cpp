@@ -30,8 +30,10 @@ void Document::Build_Media_Controls()
 
     // The recorder is also the document's microphone source. It is not started here:
     // opening the input would only delay the window, and it captures nothing until a
-    // recording starts anyway.
-    soundRecorder = new Sound_Recorder(this);
+    // recording starts anyway. Closing the input runs the event loop, so the recorder
+    // goes only after the window has been deleted.
+    soundRecorder = new Sound_Recorder;
+    connect(this, &QObject::destroyed, soundRecorder, &QObject::deleteLater);
 
     timerHandleAudioPlaying.setTimerType(Qt::PreciseTimer);
     connect(&timerHandleAudioPlaying, &QTimer::timeout, this, &Document::TimerHandleAudioPlayingRoutine);

@@ -61,11 +61,11 @@ void Start_Playback(Document& d, Start_Point from)
         view.f_Audio_Position = 0;
 
     delete d.sound;
-    d.sound = new Sound_Player(&d);
+    // Closing the sound output runs the event loop, which must not happen while the
+    // window is being deleted: the document lets its player go only afterwards.
+    d.sound = new Sound_Player;
+    QObject::connect(&d, &QObject::destroyed, d.sound, &QObject::deleteLater);
     QObject::connect(d.sound, &Sound_Player::Finished, &d, [&d] { Playback_Reached_End(d); });
-    // Closing the output runs the event loop; that must happen before the window's
-    // children go, not while they are being deleted.
-    QObject::connect(&d, &QObject::destroyed, d.sound, &Sound_Player::Stop);
     const bool readable = d.sound->Open(d.s_WAV_File_Path);
 
     if (from == Start_Point::Selection_Start)

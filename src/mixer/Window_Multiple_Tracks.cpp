@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const char* const Column_Keys[] = {"key1", "key2", "key3"};
 

@@ -1,0 +1,356 @@
+// The effect dialogs driven through their widgets: defaults, value labels, the checks
+// of OK in their order, Cancel and the close box, and the words of the dialogs that
+// are not in the catalogue.
+#include "Test_Kit.h"
+
+#include "effects/Noise_Reduction.h"
+#include "effects/Silence_Trim.h"
+#include "effects/Window_Amplify.h"
+#include "effects/Window_Band_Pass_Reject.h"
+#include "effects/Window_Bass_And_Treble.h"
+#include "effects/Window_Bend.h"
+#include "effects/Window_Biquad.h"
+#include "effects/Window_Chorus.h"
+#include "effects/Window_Compand.h"
+#include "effects/Window_Confirmations.h"
+#include "effects/Window_DCShift.h"
+#include "effects/Window_Echo.h"
+#include "effects/Window_Equalizer.h"
+#include "effects/Window_Fade.h"
+#include "effects/Window_Flanger.h"
+#include "effects/Window_HL_Pass.h"
+#include "effects/Window_Noise_Reduction.h"
+#include "effects/Window_Normalize.h"
+#include "effects/Window_Percentage.h"
+#include "effects/Window_Phaser.h"
+#include "effects/Window_Pitch.h"
+#include "effects/Window_Reverb.h"
+#include "effects/Window_Silence_Trim.h"
+#include "effects/Window_Speed_And_Tempo.h"
+#include "effects/Window_Tremolo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace {
+const std::map<QString, std::function<std::unique_ptr<Parameter_Dialog>()>>& Dialogs()
+{
+    static const std::map<QString, std::function<std::unique_ptr<Parameter_Dialog>()>> dialogs{
+        {"Window_Amplify", [] { return std::make_unique<Window_Amplify>(); }},
+        {"Window_Normalize", [] { return std::make_unique<Window_Normalize>(); }},
+        {"Window_Bass_And_Treble", [] { return std::make_unique<Window_Bass_And_Treble>(); }},
+        {"Window_Pitch", [] { return std::make_unique<Window_Pitch>(); }},
+        {"Window_Speed", [] { return std::make_unique<Window_Speed>(); }},
+        {"Window_Tempo", [] { return std::make_unique<Window_Tempo>(); }},
+        {"Window_Echo", [] { return std::make_unique<Window_Echo>(); }},
+        {"Window_Fade", [] { return std::make_unique<Window_Fade>(); }},
+        {"Window_Phaser", [] { return std::make_unique<Window_Phaser>(); }},
+        {"Window_Flanger", [] { return std::make_unique<Window_Flanger>(); }},
+        {"Window_Chorus", [] { return std::make_unique<Window_Chorus>(); }},
+        {"Window_Reverb", [] { return std::make_unique<Window_Reverb>(); }},
+        {"Window_Tremolo", [] { return std::make_unique<Window_Tremolo>(); }},
+        {"Window_Compand", [] { return std::make_unique<Window_Compand>(); }},
+        {"Window_HL_Pass", [] { return std::make_unique<Window_HL_Pass>(); }},
+        {"Window_Band_Pass_Reject", [] { return std::make_unique<Window_Band_Pass_Reject>(); }},
+        {"Window_Bend", [] { return std::make_unique<Window_Bend>(); }},
+        {"Window_DCShift", [] { return std::make_unique<Window_DCShift>(); }},
+        {"Window_Percentage", [] { return std::make_unique<Window_Percentage>(); }},
+        {"Window_Biquad", [] { return std::make_unique<Window_Biquad>(); }},
+        {"Window_Deemphasis", [] { return std::make_unique<Window_Deemphasis>(); }},
+        {"Window_Earwax", [] { return std::make_unique<Window_Earwax>(); }},
+        {"Window_OOPS", [] { return std::make_unique<Window_OOPS>(); }},
+        {"Window_RIAA", [] { return std::make_unique<Window_RIAA>(); }},
+        {"Window_Equalizer", [] { return std::make_unique<Window_Equalizer>(); }},
+        {"Window_Ask_Noise_Selected", [] { return std::make_unique<Window_Ask_Noise_Selected>(); }},
+        {"Window_Noise_Reduction", [] { return std::make_unique<Window_Noise_Reduction>(); }},
+        {"Window_Silence_Trim", [] { return std::make_unique<Window_Silence_Trim>(); }},
+    };
+    return dialogs;
+}
+
+std::unique_ptr<Parameter_Dialog> Make(const QString& name)
+{
+    return Dialogs().at(name)();
+}
+
+// Sliders and combo boxes take numbers, text fields texts, radio buttons are clicked.
+bool Fill(QWidget* dialog, const QVariantMap& controls)
+{
+    for (auto it = controls.begin(); it != controls.end(); ++it) {
+        QWidget* control = dialog->findChild<QWidget*>(it.key());
+        if (auto* slider = qobject_cast<QSlider*>(control))
+            slider->setValue(it.value().toInt());
+        else if (auto* text = qobject_cast<QLineEdit*>(control))
+            text->setText(it.value().toString());
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->setCurrentIndex(it.value().toInt());
+        else if (auto* radio = qobject_cast<QRadioButton*>(control))
+            radio->click();
+        else
+            return false;
+    }
+    return true;
+}
+
+QString Text_Of(QWidget* dialog, const QString& name)
+{
+    QWidget* control = dialog->findChild<QWidget*>(name);
+    if (auto* text = qobject_cast<QLineEdit*>(control))
+        return text->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return QString::number(combo->currentIndex());
+    if (auto* radio = qobject_cast<QRadioButton*>(control))
+        return radio->isChecked() ? "on" : "off";
+    return "(no such control)";
+}
+}  // namespace
+
+class Test_Effect_Dialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void OK_Checks_In_Order_data();
+    void OK_Checks_In_Order();
+    void Defaults_data();
+    void Defaults();
+    void Labels_Follow_Their_Sliders_data();
+    void Labels_Follow_Their_Sliders();
+    void Every_Control_Is_Named_data();
+    void Every_Control_Is_Named();
+    void Close_Box_Is_Cancel();
+    void Silence_Trim_Words_data();
+    void Silence_Trim_Words();
+    void Noise_Reduction_Keeps_The_Length();
+};
+
+void Test_Effect_Dialogs::OK_Checks_In_Order_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QVariantMap>("controls");
+    QTest::addColumn<QString>("message");   // empty: accepted
+    QTest::newRow("phaser: speed first") << "Window_Phaser"
+        << QVariantMap{{"textSpeed", "-1"}, {"textDecayFactor", "0"}, {"textDelay", "-1"}} << "Speed invalid.";
+    QTest::newRow("phaser: then decay") << "Window_Phaser"
+        << QVariantMap{{"textDecayFactor", "0"}, {"textDelay", "-1"}} << "Decay factor invalid.";
+    QTest::newRow("phaser: then delay") << "Window_Phaser" << QVariantMap{{"textDelay", "-1"}} << "Delay invalid.";
+    QTest::newRow("phaser: defaults") << "Window_Phaser" << QVariantMap{} << "";
+    QTest::newRow("chorus: delay first") << "Window_Chorus"
+        << QVariantMap{{"textDelay", "-1"}, {"textDecayFactor", "0"}, {"textDepth", "-1"}} << "Delay invalid.";
+    QTest::newRow("chorus: then decay") << "Window_Chorus"
+        << QVariantMap{{"textDecayFactor", "x"}, {"textDepth", "-1"}} << "Decay factor invalid.";
+    QTest::newRow("chorus: then depth") << "Window_Chorus" << QVariantMap{{"textDepth", "-1"}} << "Depth invalid.";
+    QTest::newRow("echo: decay before delay") << "Window_Echo"
+        << QVariantMap{{"textDecayFactor", "0"}, {"textDelayMS", "-1"}} << "Decay factor invalid.";
+    QTest::newRow("echo: negative delay") << "Window_Echo" << QVariantMap{{"textDelayMS", "-1"}} << "Delay invalid.";
+    QTest::newRow("echo: delay 0 passes") << "Window_Echo" << QVariantMap{{"textDelayMS", "0"}} << "";
+    QTest::newRow("amplify: no digits") << "Window_Amplify" << QVariantMap{{"textPercentage", "loud"}}
+                                        << "Percentage invalid.";
+    QTest::newRow("amplify: 0") << "Window_Amplify" << QVariantMap{{"textPercentage", "0"}} << "Percentage invalid.";
+    QTest::newRow("amplify: negative") << "Window_Amplify" << QVariantMap{{"textPercentage", "-50"}}
+                                       << "Percentage invalid.";
+    QTest::newRow("amplify: 150.9") << "Window_Amplify" << QVariantMap{{"textPercentage", "150.9"}} << "";
+    QTest::newRow("fade: 0") << "Window_Fade" << QVariantMap{{"textDurationMS", "0"}} << "Duration invalid.";
+    QTest::newRow("fade: negative") << "Window_Fade" << QVariantMap{{"textDurationMS", "-5"}} << "Duration invalid.";
+    QTest::newRow("bend: duration 0") << "Window_Bend" << QVariantMap{{"textDuration", "0"}} << "Duration invalid.";
+    QTest::newRow("bend: start 0 passes") << "Window_Bend" << QVariantMap{{"textStart", "0"}} << "";
+    QTest::newRow("bend: 0 cents") << "Window_Bend" << QVariantMap{{"sliderCents", 0}} << "Cents invalid.";
+    QTest::newRow("biquad: a0 = 0") << "Window_Biquad" << QVariantMap{{"slidera0", 0}}
+                                    << "The coefficient a0 must not be 0.";
+    QTest::newRow("biquad: defaults") << "Window_Biquad" << QVariantMap{} << "";
+    QTest::newRow("trim: 0") << "Window_Silence_Trim" << QVariantMap{{"textDuration", "0"}} << "Duration invalid.";
+    QTest::newRow("trim: negative") << "Window_Silence_Trim" << QVariantMap{{"textDuration", "-200"}}
+                                    << "Duration invalid.";
+    QTest::newRow("trim: no number") << "Window_Silence_Trim" << QVariantMap{{"textDuration", "long"}}
+                                     << "Duration invalid.";
+    QTest::newRow("trim: defaults") << "Window_Silence_Trim" << QVariantMap{} << "";
+}
+
+void Test_Effect_Dialogs::OK_Checks_In_Order()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QVariantMap, controls);
+    QFETCH(QString, message);
+    const auto window = Make(dialog);
+    QVERIFY(Fill(window.get(), controls));
+    Alert_Catcher alerts;
+    window->findChild<QPushButton*>("btnOK")->click();
+    QCOMPARE(window->bOK, message.isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(alerts.Count(), 0);
+        return;
+    }
+    QCOMPARE(alerts.texts, QStringList{"Error"});
+    QCOMPARE(alerts.informativeTexts, QStringList{message});
+    // The user's entries stay for correcting.
+    for (auto it = controls.begin(); it != controls.end(); ++it)
+        if (qobject_cast<QLineEdit*>(window->findChild<QWidget*>(it.key())))
+            QCOMPARE(Text_Of(window.get(), it.key()), it.value().toString());
+}
+
+void Test_Effect_Dialogs::Defaults_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("amplify") << "Window_Amplify" << "textPercentage" << "100";
+    QTest::newRow("normalize") << "Window_Normalize" << "textdB" << "-1.0";
+    QTest::newRow("echo delay") << "Window_Echo" << "textDelayMS" << "1000";
+    QTest::newRow("echo decay") << "Window_Echo" << "textDecayFactor" << "0.5";
+    QTest::newRow("fade duration") << "Window_Fade" << "textDurationMS" << "500";
+    QTest::newRow("fade shape") << "Window_Fade" << "comboModulation" << "0";
+    QTest::newRow("phaser speed") << "Window_Phaser" << "textSpeed" << "1500";
+    QTest::newRow("phaser delay") << "Window_Phaser" << "textDelay" << "3000";
+    QTest::newRow("phaser decay") << "Window_Phaser" << "textDecayFactor" << "0.5";
+    QTest::newRow("phaser modulation") << "Window_Phaser" << "comboModulation" << "0";
+    QTest::newRow("chorus delay") << "Window_Chorus" << "textDelay" << "50";
+    QTest::newRow("chorus decay") << "Window_Chorus" << "textDecayFactor" << "0.5";
+    QTest::newRow("chorus depth") << "Window_Chorus" << "textDepth" << "2";
+    QTest::newRow("chorus modulation") << "Window_Chorus" << "comboModulation" << "0";
+    QTest::newRow("bend start") << "Window_Bend" << "textStart" << "1000";
+    QTest::newRow("bend duration") << "Window_Bend" << "textDuration" << "2000";
+    QTest::newRow("trim duration") << "Window_Silence_Trim" << "textDuration" << "1500";
+    QTest::newRow("trim both ends") << "Window_Silence_Trim" << "radioEntire" << "on";
+    QTest::newRow("trim not start") << "Window_Silence_Trim" << "radioStart" << "off";
+    QTest::newRow("trim not end") << "Window_Silence_Trim" << "radioEnd" << "off";
+    QTest::newRow("equalizer width") << "Window_Equalizer" << "labelBandwidthQ" << "1.41";
+    QTest::newRow("equalizer band") << "Window_Equalizer" << "labeldB07" << "0";
+}
+
+void Test_Effect_Dialogs::Defaults()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QCOMPARE(Text_Of(Make(dialog).get(), control), text);
+}
+
+void Test_Effect_Dialogs::Labels_Follow_Their_Sliders_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bass") << "Window_Bass_And_Treble" << "sliderBass" << 125 << "labelBass" << "12.50";
+    QTest::newRow("treble") << "Window_Bass_And_Treble" << "sliderTreble" << -35 << "labelTreble" << "-3.50";
+    QTest::newRow("pitch") << "Window_Pitch" << "sliderSemitones" << 250 << "labelSemitones" << "2.50";
+    QTest::newRow("speed") << "Window_Speed" << "sliderPercentage" << 150 << "labelPercentage" << "150.00";
+    QTest::newRow("tempo") << "Window_Tempo" << "sliderPercentage" << 80 << "labelPercentage" << "80.00";
+    QTest::newRow("echo gain") << "Window_Echo" << "sliderGainOut" << 42 << "labelGainOut" << "42";
+    QTest::newRow("phaser gain") << "Window_Phaser" << "sliderGainin" << 33 << "labelGainIn" << "33";
+    QTest::newRow("flanger speed") << "Window_Flanger" << "sliderSpeed" << 5 << "labelSpeed" << "0.50";
+    QTest::newRow("flanger regeneration") << "Window_Flanger" << "sliderRegeneration" << -20 << "labelRegeneration"
+                                          << "-20";
+    QTest::newRow("chorus speed") << "Window_Chorus" << "sliderSpeed" << 12 << "labelSpeed" << "1.20";
+    QTest::newRow("reverb wet gain") << "Window_Reverb" << "sliderWetGain" << -4 << "labelWetGain" << "-4";
+    QTest::newRow("tremolo speed") << "Window_Tremolo" << "sliderSpeed" << 725 << "labelSpeed" << "7.25";
+    QTest::newRow("compand attack") << "Window_Compand" << "sliderAttack" << 30 << "labelAttack" << "0.30";
+    QTest::newRow("compand volume") << "Window_Compand" << "sliderInitialVolume" << -90 << "labelInitialVolume"
+                                    << "-90";
+    QTest::newRow("high or low pass") << "Window_HL_Pass" << "sliderRolloff" << 100 << "labelRolloff" << "600";
+    QTest::newRow("band frequency") << "Window_Band_Pass_Reject" << "sliderFrequency" << 123456 << "labelFrequency"
+                                    << "1234.56";
+    QTest::newRow("band width") << "Window_Band_Pass_Reject" << "sliderWidth" << 10 << "labelWidth" << "60";
+    QTest::newRow("bend cents") << "Window_Bend" << "sliderCents" << -300 << "labelCents" << "-300";
+    QTest::newRow("dc shift") << "Window_DCShift" << "sliderShift" << -25 << "labelShift" << "-0.25";
+    QTest::newRow("contrast") << "Window_Percentage" << "sliderPercentage" << 40 << "labelPercentage" << "40";
+    QTest::newRow("biquad b0") << "Window_Biquad" << "sliderb0" << 12345678 << "labelb0" << "1.2345678";
+    QTest::newRow("biquad a0") << "Window_Biquad" << "slidera0" << -5000000 << "labela0" << "-0.5000000";
+    QTest::newRow("equalizer band") << "Window_Equalizer" << "sliderdB20" << -6 << "labeldB20" << "-6";
+    QTest::newRow("equalizer width") << "Window_Equalizer" << "sliderBandwidthQ" << 500 << "labelBandwidthQ" << "0.50";
+    QTest::newRow("noise level") << "Window_Noise_Reduction" << "sliderLevel" << 50 << "labelLevel" << "0.50";
+}
+
+void Test_Effect_Dialogs::Labels_Follow_Their_Sliders()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, slider);
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    const auto window = Make(dialog);
+    QVERIFY(Fill(window.get(), {{slider, value}}));
+    QCOMPARE(Text_Of(window.get(), label), text);
+}
+
+void Test_Effect_Dialogs::Every_Control_Is_Named_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const auto& [name, make] : Dialogs())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void Test_Effect_Dialogs::Every_Control_Is_Named()
+{
+    QFETCH(QString, dialog);
+    const auto window = Make(dialog);
+    QCOMPARE(window->objectName(), dialog);
+    QVERIFY(!window->windowTitle().isEmpty());
+    const auto controls = window->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* control : controls) {
+        const bool isControl = qobject_cast<QSlider*>(control) || qobject_cast<QLineEdit*>(control)
+                               || qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control)
+                               || control->objectName().startsWith("label");
+        if (!isControl || !control->parent() || qobject_cast<QComboBox*>(control->parent()))
+            continue;
+        ++checked;
+        QVERIFY2(!control->objectName().isEmpty(), control->metaObject()->className());
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+    QVERIFY(checked >= 2);
+}
+
+void Test_Effect_Dialogs::Close_Box_Is_Cancel()
+{
+    QTimer::singleShot(50, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    const auto dialog = Run_Parameter_Dialog<Window_Echo>(QString());
+    QVERIFY(!dialog->bOK);
+    QVERIFY(!dialog->isVisible());
+}
+
+void Test_Effect_Dialogs::Silence_Trim_Words_data()
+{
+    QTest::addColumn<quint64>("where");
+    QTest::addColumn<quint64>("milliseconds");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("start, 200 ms") << quint64(1) << quint64(200) << QStringList{"silence", "1", "0.20", "1%"};
+    QTest::newRow("end, 200 ms") << quint64(2) << quint64(200)
+                                 << QStringList{"reverse", "silence", "1", "0.20", "1%", "reverse"};
+    QTest::newRow("both ends, 1500 ms") << quint64(3) << quint64(1500)
+                                        << QStringList{"silence", "1", "1.50", "1%", "reverse",
+                                                       "silence", "1", "1.50", "1%", "reverse"};
+}
+
+void Test_Effect_Dialogs::Silence_Trim_Words()
+{
+    QFETCH(quint64, where);
+    QFETCH(quint64, milliseconds);
+    QFETCH(QStringList, words);
+    const Effect_Words made = ::Silence_Trim_Words(where, milliseconds);
+    QVERIFY(made.leading.isEmpty());
+    QCOMPARE(made.effect, words);
+}
+
+void Test_Effect_Dialogs::Noise_Reduction_Keeps_The_Length()
+{
+    QCOMPARE(Noise_Reduction_Arguments("in.wav", "out.wav", "noise.prof", 0.5f, 88200),
+             (QStringList{"in.wav", "out.wav", "pad", "0", "4096s", "noisered", "noise.prof", "0.50", "trim", "0",
+                          "88200s"}));
+}
+
+QTEST_MAIN(Test_Effect_Dialogs)
+#include "test_effect_dialogs.moc"
