@@ -121,6 +121,10 @@ void AppDelegate::RemoveAllContentInFolder(const QString& path)
     }
 }
 
+void AppDelegate::copy() { if (auto* d = Current()) d->Operation_Copy(); }
+void AppDelegate::cut() { if (auto* d = Current()) d->Operation_Cut(); }
+void AppDelegate::paste() { if (auto* d = Current()) d->Operation_Paste(); }
+void AppDelegate::del() { if (auto* d = Current()) d->Operation_Delete(); }
 void AppDelegate::undo() { if (auto* d = Current()) d->Operation_Undo(); }
 void AppDelegate::redo() { if (auto* d = Current()) d->Operation_Redo(); }
 

@@ -24,6 +24,10 @@ public:
     static void RemoveAllContentInFolder(const QString& folder);
 
     // Menu commands, forwarded to the current document (none open: nothing happens).
+    void copy();
+    void cut();
+    void paste();
+    void del();
     void undo();
     void redo();
     void OnMenuNew();

@@ -2,24 +2,63 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
+#include "editing/Split_Commands.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
 
 namespace {
+QString Plain_Text(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// The tooltip names the shortcut, so the keys can be learnt from the menus.
+void Set_Shortcut(QAction* action, const QKeySequence& shortcut)
+{
+    action->setShortcut(shortcut);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(Plain_Text(action->text()),
+                                                     shortcut.toString(QKeySequence::NativeText)));
+}
+
 QAction* Add(QMenu* menu, const QString& name, const QString& text, auto handler,
-             QKeySequence shortcut = QKeySequence())
+             const QKeySequence& shortcut = QKeySequence())
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
-    QString plain = text;
-    plain.remove(QLatin1Char('&'));
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(plain, shortcut.toString(QKeySequence::NativeText)));
-    }
+    action->setToolTip(Plain_Text(text));
+    if (!shortcut.isEmpty())
+        Set_Shortcut(action, shortcut);
     QObject::connect(action, &QAction::triggered, menu, handler);
     return action;
+}
+
+QMenu* Add_Menu(QMenuBar* bar, const char* name, const QString& title)
+{
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void Show_About()
+{
+    QMessageBox::about(QApplication::activeWindow(), QObject::tr("About Tarnvale"),
+                       QObject::tr("<b>Tarnvale %1</b><p>An audio editor for recordings. Every change of audio is "
+                                   "made by sox or ffmpeg on files in ~/Documents/Tarnvale.</p>")
+                           .arg(QStringLiteral(TARNVALE_VERSION)));
+}
+
+// Space starts playback from the play position and stops it again.
+void Toggle_Playback(Document* document)
+{
+    if (document->m_RecordStatus == 3)
+        document->stopAudio();
+    else if (document->m_RecordStatus == 0 && document->btnPlay->isEnabled())
+        document->OnPopupMenuPlayFromCurrentPosition();
+    else if (document->m_RecordStatus == 4)
+        document->OnToolbarPlay();
 }
 }
 
@@ -27,23 +66,26 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
 {
     AppDelegate& app = AppDelegate::Instance();
 
-    QMenu* file = bar->addMenu(QObject::tr("&File"));
-    file->setObjectName(QStringLiteral("fileMenu"));
+    QMenu* file = Add_Menu(bar, "fileMenu", QObject::tr("&File"));
     Add(file, QStringLiteral("menuNew"), QObject::tr("&New"), [&app] { app.OnMenuNew(); }, QKeySequence::New);
     Add(file, QStringLiteral("openDocument"), QObject::tr("&Open…"), [&app] { app.openDocument(); },
         QKeySequence::Open);
-    Add(file, QStringLiteral("OnMenuSave"), QObject::tr("&Save…"), [&app] { app.OnMenuSave(); }, QKeySequence::Save);
+    Add(file, QStringLiteral("OnMenuSave"), QObject::tr("&Save/Export…"), [&app] { app.OnMenuSave(); },
+        QKeySequence::Save);
     file->addSeparator();
     Add(file, QStringLiteral("OnMenuQuit"), QObject::tr("&Quit"), [&app] { app.OnMenuQuit(); }, QKeySequence::Quit);
     app.fileMenu = file;
 
-    QMenu* edit = bar->addMenu(QObject::tr("&Edit"));
-    edit->setObjectName(QStringLiteral("editMenu"));
+    QMenu* edit = Add_Menu(bar, "editMenu", QObject::tr("&Edit"));
     Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), [&app] { app.undo(); }, QKeySequence::Undo);
     Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), [&app] { app.redo(); }, QKeySequence::Redo);
+    edit->addSeparator();
+    Add(edit, QStringLiteral("cut"), QObject::tr("Cu&t"), [&app] { app.cut(); }, QKeySequence::Cut);
+    Add(edit, QStringLiteral("copy"), QObject::tr("&Copy"), [&app] { app.copy(); }, QKeySequence::Copy);
+    Add(edit, QStringLiteral("paste"), QObject::tr("&Paste…"), [&app] { app.paste(); }, QKeySequence::Paste);
+    Add(edit, QStringLiteral("delete"), QObject::tr("&Delete"), [&app] { app.del(); }, QKeySequence::Delete);
 
-    QMenu* view = bar->addMenu(QObject::tr("&View"));
-    view->setObjectName(QStringLiteral("viewMenu"));
+    QMenu* view = Add_Menu(bar, "viewMenu", QObject::tr("&View"));
     Add(view, QStringLiteral("menuZoomIn"), QObject::tr("Zoom &In"), [document] { document->OnToolbarZoomPlus(); },
         QKeySequence::ZoomIn);
     Add(view, QStringLiteral("menuZoomOut"), QObject::tr("Zoom &Out"), [document] { document->OnToolbarZoomMinus(); },
@@ -51,17 +93,38 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     Add(view, QStringLiteral("changeColor"), QObject::tr("Waveform &Colour…"),
         [document] { document->OnMenuWaveformColour(); });
 
-    QMenu* window = bar->addMenu(QObject::tr("&Window"));
-    window->setObjectName(QStringLiteral("windowMenu"));
+    // The Tools pop-up of the toolbar is the Tools menu, with the editing commands added.
+    QMenu* tools = document->popupMenuTools;
+    tools->setTitle(QObject::tr("&Tools"));
+    tools->addSeparator();
+    QMenu* silence = tools->addMenu(QObject::tr("Si&lence"));
+    silence->setObjectName(QStringLiteral("menuToolsSilence"));
+    for (QAction* action : document->popupMenuPaste->actions())
+        if (action->objectName().startsWith(QStringLiteral("OnPopupSilence")))
+            silence->addAction(action);
+    QMenu* split = tools->addMenu(QObject::tr("S&plit"));
+    split->setObjectName(QStringLiteral("menuSplit"));
+    Add_Split_Actions(*document, split);
+    bar->addMenu(tools);
+
+    QMenu* play = Add_Menu(bar, "playMenu", QObject::tr("&Play"));
+    play->addActions(document->popupMenuPlay->actions());
+    play->addSeparator();
+    play->addActions({document->btnPause, document->btnStop, document->btnRecord});
+    Add(play, QStringLiteral("menuPlayStop"), QObject::tr("Play or Stop"), [document] { Toggle_Playback(document); },
+        QKeySequence(Qt::Key_Space));
+
+    QMenu* window = Add_Menu(bar, "windowMenu", QObject::tr("&Window"));
     Add(window, QStringLiteral("OnMultipleTrackConcatenate"), QObject::tr("&Mixer…"),
         [&app] { app.OnMultipleTrackConcatenate(); });
 
-    QMenu* help = bar->addMenu(QObject::tr("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
+    QMenu* help = Add_Menu(bar, "helpMenu", QObject::tr("&Help"));
     Add(help, QStringLiteral("OnMenuAppHomePage"), QObject::tr("Tarnvale &Home Page"), [&app] { app.OnMenuAppHomePage(); });
     Add(help, QStringLiteral("OnMenuCompanyHomePage"), QObject::tr("&Maker's Home Page"),
         [&app] { app.OnMenuCompanyHomePage(); });
     Add(help, QStringLiteral("OnMenuPrivacyPolicy"), QObject::tr("&Privacy Policy"), [&app] { app.OnMenuPrivacyPolicy(); });
     Add(help, QStringLiteral("OnMenuSubmitTicket"), QObject::tr("&Send a Support Request"),
         [&app] { app.OnMenuSubmitTicket(); });
+    help->addSeparator();
+    Add(help, QStringLiteral("menuAbout"), QObject::tr("&About Tarnvale"), [] { Show_About(); });
 }

@@ -57,12 +57,12 @@ void Document::Build_Window()
     setMinimumSize(800, 140);
     setAcceptDrops(true);
     resize(1000, 420);
-    Build_Main_Menu(menuBar(), this);
     Build_Toolbar();
     Build_Editing_Menus();
     Build_Effects_Menu();
     Build_Media_Controls();
     Build_Export();
+    Build_Main_Menu(menuBar(), this);
 
     scrollviewAudioPlot = new QScrollArea;
     scrollviewAudioPlot->setObjectName(QStringLiteral("scrollviewAudioPlot"));

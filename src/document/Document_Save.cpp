@@ -1,12 +1,9 @@
 #include "document/Document.h"
 
 #include "document/Window_AF_WAV.h"
-#include "editing/Split_Commands.h"
 #include "tools/Tool_Runner.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace {
 constexpr int Deferred_Save_ms = 100;
@@ -16,9 +13,6 @@ void Document::Build_Export()
 {
     connect(btnSave, &QAction::triggered, this, &Document::OnToolbarSave);
     connect(&timerSaveAudioTrack, &QTimer::timeout, this, &Document::TimerSaveAudioTrackRoutine);
-    QMenu* split = menuBar()->addMenu(tr("&Split"));
-    split->setObjectName(QStringLiteral("menuSplit"));
-    Add_Split_Actions(*this, split);
 }
 
 void Document::Operation_Save()
