@@ -5,19 +5,47 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+namespace {
+void Describe_Options(QCommandLineParser& options)
+{
+    options.setApplicationDescription(QStringLiteral("Audio editor: each FILE opens in a window of its own."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Audio files to open."),
+                                  QStringLiteral("[FILE...]"));
+}
+
+// --help and --version answer without a display, so they are handled before any window
+// system is asked for.
+bool Asks_Only_For_Information(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* word : {"-h", "--help", "-v", "--version", "--help-all"})
+            if (qstrcmp(argv[i], word) == 0)
+                return true;
+    return false;
+}
+}
+
 int main(int argc, char* argv[])
 {
+    if (Asks_Only_For_Information(argc, argv)) {
+        QCoreApplication information(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Tarnvale"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(TARNVALE_VERSION));
+        QCommandLineParser options;
+        Describe_Options(options);
+        options.process(information);   // prints and exits
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnvale"));
     QApplication::setApplicationVersion(QStringLiteral(TARNVALE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tarnvale"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarnvale")));
-
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Audio editor: each FILE opens in a window of its own."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Audio files to open."), QStringLiteral("[FILE...]"));
+    Describe_Options(options);
     options.process(application);
 
     AppDelegate app;
