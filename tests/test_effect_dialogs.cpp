@@ -82,25 +82,6 @@ std::unique_ptr<Parameter_Dialog> Make(const QString& name)
     return Dialogs().at(name)();
 }
 
-// Sliders and combo boxes take numbers, text fields texts, radio buttons are clicked.
-bool Fill(QWidget* dialog, const QVariantMap& controls)
-{
-    for (auto it = controls.begin(); it != controls.end(); ++it) {
-        QWidget* control = dialog->findChild<QWidget*>(it.key());
-        if (auto* slider = qobject_cast<QSlider*>(control))
-            slider->setValue(it.value().toInt());
-        else if (auto* text = qobject_cast<QLineEdit*>(control))
-            text->setText(it.value().toString());
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            combo->setCurrentIndex(it.value().toInt());
-        else if (auto* radio = qobject_cast<QRadioButton*>(control))
-            radio->click();
-        else
-            return false;
-    }
-    return true;
-}
-
 QString Text_Of(QWidget* dialog, const QString& name)
 {
     QWidget* control = dialog->findChild<QWidget*>(name);
@@ -181,7 +162,7 @@ void Test_Effect_Dialogs::OK_Checks_In_Order()
     QFETCH(QVariantMap, controls);
     QFETCH(QString, message);
     const auto window = Make(dialog);
-    QVERIFY(Fill(window.get(), controls));
+    QVERIFY(kit::Fill_Controls(window.get(), controls).isEmpty());
     Alert_Catcher alerts;
     window->findChild<QPushButton*>("btnOK")->click();
     QCOMPARE(window->bOK, message.isEmpty());
@@ -279,7 +260,7 @@ void Test_Effect_Dialogs::Labels_Follow_Their_Sliders()
     QFETCH(QString, label);
     QFETCH(QString, text);
     const auto window = Make(dialog);
-    QVERIFY(Fill(window.get(), {{slider, value}}));
+    QVERIFY(kit::Fill_Controls(window.get(), {{slider, value}}).isEmpty());
     QCOMPARE(Text_Of(window.get(), label), text);
 }
 

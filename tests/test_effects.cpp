@@ -58,29 +58,12 @@ private:
             dialog->setProperty("answered", true);
             const Answer answer = m_Answers.takeFirst();
             titles << dialog->windowTitle();
-            Fill(dialog, answer.controls);
+            missing << kit::Fill_Controls(dialog, answer.controls);
             if (answer.inspect)
                 answer.inspect(dialog);
             auto* button = dialog->findChild<QPushButton*>(answer.ok ? "btnOK" : "btnCancel");
             QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
             return;
-        }
-    }
-
-    void Fill(Parameter_Dialog* dialog, const QVariantMap& controls)
-    {
-        for (auto it = controls.begin(); it != controls.end(); ++it) {
-            QWidget* control = dialog->findChild<QWidget*>(it.key());
-            if (auto* slider = qobject_cast<QSlider*>(control))
-                slider->setValue(it.value().toInt());
-            else if (auto* text = qobject_cast<QLineEdit*>(control))
-                text->setText(it.value().toString());
-            else if (auto* combo = qobject_cast<QComboBox*>(control))
-                combo->setCurrentIndex(it.value().toInt());
-            else if (auto* radio = qobject_cast<QRadioButton*>(control))
-                radio->click();
-            else
-                missing << it.key();
         }
     }
 

@@ -6,6 +6,7 @@
 #include "platform/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Time_Text.h"
+#include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
@@ -282,10 +283,27 @@ void Document::Clear_Array_Of_WAV_Files()
     Remove_Unnamed_Files(old);
 }
 
+namespace {
+const QString Nothing_Written =
+    QStringLiteral("The command could not be completed: no audio was written. The track is unchanged.");
+}
+
+bool Document::Commit_Result(const Tool_Command& command, const QString& result, const QString& failure)
+{
+    if (command.Cancelled() || !File_Was_Written(result)) {
+        Remove_Working_File(result);
+        if (!command.Cancelled())
+            Show_Error(failure.isEmpty() ? Nothing_Written : failure);
+        return false;
+    }
+    Commit_New_WAV(result);
+    return true;
+}
+
 void Document::Commit_New_WAV(const QString& path)
 {
     if (!File_Was_Written(path)) {
-        Show_Error(QStringLiteral("The command could not be completed: no audio was written. The track is unchanged."));
+        Show_Error(Nothing_Written);
         return;
     }
     Show_Current_File(path);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class QAction;
+class Tool_Command;
 class QMenu;
 class QScrollArea;
 class View_Audio_Wave;
@@ -33,6 +34,10 @@ public:
     void Operation_Redo();
     void Clear_Array_Of_WAV_Files();
     void Commit_New_WAV(const QString& path);
+    // The last step of a command: a cancelled command leaves no result and changes
+    // nothing; a result that was not written is removed and `failure` (or a general
+    // sentence) is shown; otherwise the result is committed. True when it was.
+    bool Commit_Result(const Tool_Command& command, const QString& result, const QString& failure = QString());
     void Load_New_Track(const QColor& colour = QColor());
     void Refresh_Audio_Plot();
 

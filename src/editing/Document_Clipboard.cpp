@@ -45,9 +45,7 @@ void Delete_Selection(Document& d, Tool_Command& command)
     Extract_Segment(command, d.s_WAV_File_Path, QStringLiteral("0"), d.sStartSelection, before);
     Extract_Segment(command, d.s_WAV_File_Path, d.sEndSelection, d.sDurationLastSegment, after);
     Join_Segments(command, {before, after}, result);
-    if (command.Cancelled())
-        return Remove_Working_File(result);
-    d.Commit_New_WAV(result);
+    d.Commit_Result(command, result);
 }
 }
 

@@ -25,12 +25,7 @@ void Mix_Into_Track(Document& d, Tool_Command& command, const QString& addition)
     const QString result = command.Output();
     const QString report = command.Sox({QStringLiteral("-m"), QStringLiteral("-v"), QStringLiteral("1"),
                                         d.s_WAV_File_Path, QStringLiteral("-v"), QStringLiteral("1"), addition, result});
-    if (command.Cancelled() || !File_Was_Written(result))
-        Remove_Working_File(result);
-    if (command.Cancelled())
-        return;
-    d.Commit_New_WAV(result);
-    if (d.s_WAV_File_Path == result && report.contains(QStringLiteral("clipped")))
+    if (d.Commit_Result(command, result) && report.contains(QStringLiteral("clipped")))
         d.Show_Notice(QStringLiteral("The mix clipped: the sum is louder than full scale and its peaks were cut off. "
                                      "Undo and lower the volume before mixing again."));
 }

@@ -5,16 +5,6 @@
 #include "tools/Working_Files.h"
 
 namespace {
-// A cancelled run or a join that wrote nothing leaves no result behind; the commit
-// itself alerts the user to a result that was never written.
-void Commit_Or_Discard(Document& d, const Tool_Command& command, const QString& result)
-{
-    if (command.Cancelled() || !File_Was_Written(result))
-        Remove_Working_File(result);
-    if (!command.Cancelled())
-        d.Commit_New_WAV(result);
-}
-
 // The track and the clipboard, whole, one after the other.
 void Paste_Whole(Document& d, bool clipboardFirst)
 {
@@ -23,7 +13,7 @@ void Paste_Whole(Document& d, bool clipboardFirst)
     const QString result = command.Output(QStringLiteral("Before"));
     Join_Segments(command, clipboardFirst ? QStringList{clip, d.s_WAV_File_Path} : QStringList{d.s_WAV_File_Path, clip},
                   result);
-    Commit_Or_Discard(d, command, result);
+    d.Commit_Result(command, result);
 }
 
 // The clipboard between the track's piece before `point` and the piece from there on.
@@ -36,7 +26,7 @@ void Paste_Between(Document& d, const QString& point, const QString& durationAft
     Extract_Segment(command, d.s_WAV_File_Path, QStringLiteral("0"), point, before);
     Extract_Segment(command, d.s_WAV_File_Path, point, durationAfter, after);
     Join_Segments(command, {before, AppDelegate::Instance().s_Copied_WAV_File, after}, result);
-    Commit_Or_Discard(d, command, result);
+    d.Commit_Result(command, result);
 }
 }
 

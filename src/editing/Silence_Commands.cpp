@@ -20,16 +20,6 @@ QString Generate_Silence(Tool_Command& command, quint64 lengthInMS)
     return silence;
 }
 
-// A cancelled run or a join that wrote nothing leaves no result behind; the commit
-// itself alerts the user to a result that was never written.
-void Commit_Or_Discard(Document& d, const Tool_Command& command, const QString& result)
-{
-    if (command.Cancelled() || !File_Was_Written(result))
-        Remove_Working_File(result);
-    if (!command.Cancelled())
-        d.Commit_New_WAV(result);
-}
-
 void Insert_At_Edge(Document& d, bool atStart)
 {
     const quint64 length = d.Get_Silence_Duration_In_MS();
@@ -40,7 +30,7 @@ void Insert_At_Edge(Document& d, bool atStart)
     const QString result = command.Output();
     Join_Segments(command, atStart ? QStringList{silence, d.s_WAV_File_Path} : QStringList{d.s_WAV_File_Path, silence},
                   result);
-    Commit_Or_Discard(d, command, result);
+    d.Commit_Result(command, result);
 }
 
 // Silence between the track's piece before `point` and its piece from `resume` on.
@@ -55,7 +45,7 @@ void Insert_Between(Document& d, quint64 lengthInMS, const QString& point, const
     Extract_Segment(command, d.s_WAV_File_Path, resume, durationAfter, after);
     const QString result = command.Output();
     Join_Segments(command, {before, silence, after}, result);
-    Commit_Or_Discard(d, command, result);
+    d.Commit_Result(command, result);
 }
 }
 

@@ -23,13 +23,7 @@ void Apply_Effect_Entire_Track(Document& document, const Effect_Request& request
     Tool_Command command;
     const QString result = command.Output();
     command.Sox(Sox_Effect_Arguments(*words, document.s_WAV_File_Path, result));
-    if (command.Cancelled())
-        return Remove_Working_File(result);
-    if (!File_Was_Written(result)) {
-        Remove_Working_File(result);
-        return Show_Error(Parameters_Not_Accepted());
-    }
-    document.Commit_New_WAV(result);
+    document.Commit_Result(command, result, Parameters_Not_Accepted());
 }
 
 void Apply_Effect_To_Selection(Document& document, const Effect_Request& request)
@@ -54,12 +48,7 @@ void Apply_Effect_To_Selection(Document& document, const Effect_Request& request
         return Show_Error(Parameters_Not_Accepted());
     const QString result = command.Output();
     Join_Segments(command, {before, processed, after}, result);
-    if (command.Cancelled())
-        return Remove_Working_File(result);
-    if (!File_Was_Written(result)) {
-        Remove_Working_File(result);
-        return Show_Error(QStringLiteral("The processed selection could not be joined to the rest of the track. "
-                                         "The track is unchanged."));
-    }
-    document.Commit_New_WAV(result);
+    document.Commit_Result(command, result,
+                           QStringLiteral("The processed selection could not be joined to the rest of the track. "
+                                          "The track is unchanged."));
 }

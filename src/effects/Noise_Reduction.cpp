@@ -77,11 +77,5 @@ void Document::OnPopupNoiseReduction()
     command.Sox({cut, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
     const QString result = command.Output();
     command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, level, Frame_Count(s_WAV_File_Path)));
-    if (command.Cancelled())
-        return Remove_Working_File(result);
-    if (!File_Was_Written(result)) {
-        Remove_Working_File(result);
-        return Show_Error(Parameters_Not_Accepted());
-    }
-    Commit_New_WAV(result);
+    Commit_Result(command, result, Parameters_Not_Accepted());
 }

@@ -90,17 +90,5 @@ void Document::End_Recording()
     s_WAV_File_URL = QUrl::fromLocalFile(s_WAV_File_Path);
     setWindowTitle(s_File_Name_Without_Extension + QLatin1Char('.') + s_File_Extension);
     s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
-    openFileWithFilePathURL(s_WAV_File_URL);
-    Probe_Current_File();
-    viewTimeRule->b_Audio_Loaded = true;
-    viewAudioPlot->b_Audio_Loaded = true;
-    b_Audio_Loaded = true;
-    Apply_Loaded_Toolbar_State();
-    viewTimeRule->update();
-    viewAudioPlot->update();
-
-    Clear_Array_Of_WAV_Files();
-    u_array_WAV_Files_Length = 0;
-    u_array_WAV_Files_Position = 0;
-    Add_WAV_File_To_Undo_Redo_Array();
+    Load_New_Track();
 }

@@ -7,6 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -114,6 +118,25 @@ Document* Open_Document(const QString& path)
     if (!document->Open_Audio_File(path))
         qWarning("could not open %s", qPrintable(path));
     return document;
+}
+
+QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls)
+{
+    QStringList missing;
+    for (auto it = controls.begin(); it != controls.end(); ++it) {
+        QWidget* control = dialog->findChild<QWidget*>(it.key());
+        if (auto* slider = qobject_cast<QSlider*>(control))
+            slider->setValue(it.value().toInt());
+        else if (auto* text = qobject_cast<QLineEdit*>(control))
+            text->setText(it.value().toString());
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            combo->setCurrentIndex(it.value().toInt());
+        else if (auto* radio = qobject_cast<QRadioButton*>(control))
+            radio->click();
+        else
+            missing << it.key();
+    }
+    return missing;
 }
 
 QStringList Working_Folder_Files()

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantMap>
+
+class QWidget;
 
 class AppDelegate;
 class Document;
@@ -40,6 +43,10 @@ Document* New_Document();
 
 // A new document holding the converted copy of `path`.
 Document* Open_Document(const QString& path);
+
+// Sets a dialog's controls by objectName: sliders and combo boxes take numbers, text
+// fields texts, radio buttons are clicked. Returns the names that were not found.
+QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls);
 
 // Names of the files in the working folder.
 QStringList Working_Folder_Files();
