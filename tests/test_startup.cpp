@@ -2,6 +2,8 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
 #include "tools/Working_Files.h"
 
 #include <QDir>
@@ -116,6 +118,24 @@ private slots:
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray("keep me"));
         QFile::remove(Working_Folder());
+    }
+
+    void only_one_document_is_made_while_starting()
+    {
+        AppDelegate app;
+        app.awakeFromNib();
+        Document* first = Document_Controller::Instance().New_Document();
+        QVERIFY(first);
+        QVERIFY(!Document_Controller::Instance().New_Document());
+        QCOMPARE(app.u_Doc_Index, quint64(2));
+        QVERIFY(app.applicationDidFinishLaunching());
+        QTRY_VERIFY(first->b_Audio_Loaded);
+        QCOMPARE(first->windowTitle(), QString("silence.wav"));
+        Document* later = Document_Controller::Instance().New_Document();
+        QVERIFY(later);
+        QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
+        delete first;
+        delete later;
     }
 
     void menu_commands_without_a_document_do_nothing()
