@@ -1,6 +1,6 @@
 // Prints the editor's figures for long tracks next to the floors they are measured
 // against: the waveform of an hour of audio against reading the file, and undo
-// against one duration probe. Run: build/bench/tarnvale_bench [minutes]
+// against one duration probe. Run: build/bench/tarnvale_bench_main [minutes]
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "platform/Document_Controller.h"
@@ -98,6 +98,8 @@ int main(int argc, char* argv[])
     const double cat = Median(catTimes), wave = Median(waveTimes);
     std::printf("waveform: %.3f s   cat: %.3f s   ratio %.2f (goal <= 1.4)   memory growth %.1f MB (goal <= 50)\n",
                 wave, cat, wave / cat, growth_kB / 1024.0);
+    std::printf("SUMMARY|Waveform, 1024 values (memory growth %.1f MB, goal <= 50)|%.3f s|%.3f s (cat)|%.2f|<= 1.4\n",
+                growth_kB / 1024.0, wave, cat, wave / cat);
 
     // Undo to the redrawn waveform, against one duration probe.
     Document* document = Document_Controller::Instance().New_Document();

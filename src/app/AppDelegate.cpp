@@ -78,10 +78,11 @@ bool AppDelegate::applicationDidFinishLaunching()
     sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
     sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
     Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath};
-    // 16 bits, so that documents starting from silence are in the working WAV form.
-    Run_Tool(sSoxPath, {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
-                        QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), sSilenceWavPath,
-                        QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")});
+    // 16 bits, so that documents starting from silence are in the working WAV form; no
+    // dither, so the file is true digital silence (and written in about half the time).
+    Run_Tool(sSoxPath, {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                        QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"),
+                        sSilenceWavPath, QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")});
     u_Current_ID = 0;
     b_Starting = false;
     u_Doc_Index = 0;

@@ -50,12 +50,15 @@ int main(int argc, char* argv[])
 
     AppDelegate app;
     app.awakeFromNib();
+    // The first document is made while starting, so its window is on screen while sox
+    // writes the silent file; it fills itself once the start-up has finished.
+    const QStringList files = options.positionalArguments();
+    Document* first = Document_Controller::Instance().New_Document();
+    if (first && !files.isEmpty())
+        first->Open_File_When_Ready(files.constFirst());
     if (!app.applicationDidFinishLaunching())
         return app.Exit_Status();
-    const QStringList files = options.positionalArguments();
-    if (files.isEmpty())
-        Document_Controller::Instance().New_Document();
-    for (const QString& file : files)
+    for (const QString& file : files.mid(1))
         if (Document* document = Document_Controller::Instance().New_Document())
             document->Open_File_When_Ready(file);
     return QApplication::exec();

@@ -27,6 +27,9 @@
 
 namespace {
 constexpr int Deferred_Step_ms = 100;
+// How often a deferred step looks again whether the tools are idle: it then runs at
+// once instead of up to a whole step late.
+constexpr int Idle_Check_ms = 10;
 }
 
 Document::Document()
@@ -159,12 +162,14 @@ void Document::Apply_Loaded_Toolbar_State()
 
 void Document::When_Tools_Idle(QTimer& timer)
 {
-    timer.start(Deferred_Step_ms);
+    timer.start(Idle_Check_ms);
 }
 
 void Document::TimerHandleStartupRoutine()
 {
-    if (Tool_Is_Running())
+    // The first document is shown while the application still starts up (the silent
+    // file is being written); it fills itself only once that is done.
+    if (Tool_Is_Running() || AppDelegate::Instance().b_Starting)
         return When_Tools_Idle(timerHandleStartup);
     Apply_Startup_Toolbar_State();
     audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));

@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+namespace {
+// About 277 hours, far beyond the longest working WAV file: up to it single precision
+// keeps every field's cast in range.
+constexpr float Longest_Seconds = 1e6f;
+}
+
 QString Time_String(float x)
 {
     if (!(x > 0.0f))   // negatives and NaN arise only from positions outside a track
         x = 0.0f;
+    else if (x > Longest_Seconds)
+        x = Longest_Seconds;
     const std::uint64_t h = static_cast<std::uint64_t>(x / 3600.0f);
     const std::uint64_t m = static_cast<std::uint64_t>(x / 60.0f - static_cast<float>(h * 60));
     const std::uint64_t s = static_cast<std::uint64_t>((x - static_cast<float>(m * 60)) - static_cast<float>(h * 3600));

@@ -4,7 +4,8 @@
 
 // Text forms of times and sizes that the commands hand to the tools and show to the user.
 
-// Seconds as "HH:MM:SS.hh", every field truncated, computed in single precision.
+// Seconds as "HH:MM:SS.hh", every field truncated, computed in single precision; times
+// beyond a million seconds show as that.
 QString Time_String(float seconds);
 
 // Bytes as "%4.2f unit" with 1024 steps from "bytes" to "TB".

@@ -5,6 +5,7 @@
 Tool_Command::Tool_Command()
     : m_T(Unique_Timestamp())
 {
+    m_Started.start();
 }
 
 Tool_Command::~Tool_Command()
@@ -46,7 +47,7 @@ QString Tool_Command::Run(const QString& program, const QStringList& arguments)
 {
     if (m_Cancelled)
         return {};
-    const Tool_Result result = Run_Tool(program, arguments);
+    const Tool_Result result = Run_Tool(program, arguments, Progress_Delay_ms - int(m_Started.elapsed()));
     m_Cancelled = result.cancelled;
     m_Tools_Started = m_Tools_Started && result.started;
     return result.output;

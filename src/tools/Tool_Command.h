@@ -1,6 +1,7 @@
 #pragma once
 #include "tools/Tool_Runner.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,7 @@ private:
     QString Run(const QString& program, const QStringList& arguments);
 
     QString m_T;
+    QElapsedTimer m_Started;   // the progress window's delay counts for the whole command
     QStringList m_Temporaries;
     bool m_Cancelled = false;
     bool m_Tools_Started = true;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <sndfile.h>
 
+#include <algorithm>
+
 QStringList Working_Form_Arguments()
 {
     return {QStringLiteral("-acodec"), QStringLiteral("pcm_s16le"), QStringLiteral("-ar"), QStringLiteral("44100"),
@@ -25,6 +27,10 @@ void Extract_Segment(Tool_Command& command, const QString& input, const QString&
 
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output)
 {
+    // ffmpeg would join a piece cut short (its tool killed, the disk full) without a word,
+    // and the track would silently lose audio: no output then, and the command fails.
+    if (!std::all_of(inputs.cbegin(), inputs.cend(), File_Was_Written))
+        return;
     QStringList arguments;
     for (const QString& input : inputs)
         arguments << QStringLiteral("-i") << input;

@@ -12,7 +12,8 @@ void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const 
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
                      const QString& output);
 
-// The inputs played one after another into one file in the working form.
+// The inputs played one after another into one file in the working form; nothing is
+// written when an input was not written to its end.
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output);
 
 // Whole seconds of a file's length as ffmpeg reports it.

@@ -9,13 +9,13 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
 namespace {
 int g_Runs_Under_Way = 0;
 
-constexpr int Progress_Delay_ms = 400;
 
 double Seconds_Of_Clock(const QString& text)
 {
@@ -73,7 +73,7 @@ bool Tool_Is_Running()
     return g_Runs_Under_Way > 0;
 }
 
-Tool_Result Run_Tool(const QString& program, const QStringList& arguments)
+Tool_Result Run_Tool(const QString& program, const QStringList& arguments, int progressDelay_ms)
 {
     Tool_Result result;
     QProcess process;
@@ -117,7 +117,7 @@ Tool_Result Run_Tool(const QString& program, const QStringList& arguments)
             window->Set_Fraction(isFFmpeg ? progress.Fraction() : -1);
             window->show();
         });
-        showTimer.start(Progress_Delay_ms);
+        showTimer.start(std::max(0, progressDelay_ms));
     }
     // Until the progress window (application-modal) is up, user input waits in the queue.
     while (!finished) {

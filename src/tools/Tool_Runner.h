@@ -14,7 +14,10 @@ struct Tool_Result {
     bool cancelled = false;
 };
 
-Tool_Result Run_Tool(const QString& program, const QStringList& arguments);
+inline constexpr int Progress_Delay_ms = 400;
+
+// progressDelay_ms: how long the run may last before the progress window shows.
+Tool_Result Run_Tool(const QString& program, const QStringList& arguments, int progressDelay_ms = Progress_Delay_ms);
 
 // True while a program runs: deferred steps that would run a tool wait for the end.
 bool Tool_Is_Running();

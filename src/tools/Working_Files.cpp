@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstring>
+
 Tool_Setup& Tools()
 {
     static Tool_Setup setup;
@@ -49,8 +51,47 @@ void Remove_Working_File(const QString& path)
         QFile::remove(path);
 }
 
+namespace {
+quint32 Little_Endian_32(const char* bytes)
+{
+    return quint32(quint8(bytes[0])) | quint32(quint8(bytes[1])) << 8 | quint32(quint8(bytes[2])) << 16 |
+           quint32(quint8(bytes[3])) << 24;
+}
+
+// A WAV writer fills in the chunk sizes when it finishes. A tool that was killed or ran
+// out of space leaves sizes that claim more than the file holds (sox writes the expected
+// length first, ffmpeg 0xFFFFFFFF), or no data chunk at all.
+bool WAV_Sizes_Match(QFile& file)
+{
+    const qint64 size = file.size();
+    char header[12];
+    if (file.read(header, 12) != 12 || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+        return false;
+    if (qint64(Little_Endian_32(header + 4)) + 8 > size)
+        return false;
+    for (qint64 at = 12; at + 8 <= size;) {
+        char chunk[8];
+        if (!file.seek(at) || file.read(chunk, 8) != 8)
+            return false;
+        const qint64 length = Little_Endian_32(chunk + 4);
+        if (std::memcmp(chunk, "data", 4) == 0)
+            return at + 8 + length <= size;
+        at += 8 + length + (length & 1);
+    }
+    return false;
+}
+}
+
 bool File_Was_Written(const QString& path)
 {
     const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
+    if (!info.isFile() || info.size() <= 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    char magic[4];
+    const bool riff = file.peek(magic, 4) == 4 && std::memcmp(magic, "RIFF", 4) == 0;
+    // Sizes beyond 4 GB do not fit the header's fields; other formats have no sizes to check.
+    return !riff || info.size() > qint64(0xFFFFFFFF) || WAV_Sizes_Match(file);
 }

@@ -1,0 +1,131 @@
+// A long session: 500 edits and undos in a row on a 10-minute track (delete a small
+// selection, undo, redo, undo, copy — so each delete drops the one before from the
+// history), then the peak memory, the growth after the first 50 steps, and whether the
+// working folder holds exactly what the history and the clipboard name.
+// Run: build/bench/tarnvale_bench_long_session [steps] [minutes]
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+#include "views/Waveform_Plot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+qint64 Status_kB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+qint64 Folder_Bytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (QDirIterator it(folder, QDir::Files); it.hasNext();)
+        bytes += QFileInfo(it.next()).size();
+    return bytes;
+}
+
+// Waits until the waveform of the current file has arrived.
+void Settle(Document* d)
+{
+    QTest::qWaitFor([d] { return !d->audioPlot->Values().isEmpty(); }, 60000);
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int steps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
+    const int minutes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
+
+    AppDelegate app;
+    app.awakeFromNib();
+    if (!app.applicationDidFinishLaunching())
+        return 1;
+    const QString track = home.path() + QStringLiteral("/session.wav");
+    QProcess::execute(QStringLiteral("ffmpeg"),
+                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                       QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=%1").arg(minutes * 60),
+                       QStringLiteral("-ac"), QStringLiteral("2"), track});
+
+    Document* d = Document_Controller::Instance().New_Document();
+    QTest::qWaitFor([d] { return d->b_Audio_Loaded; }, 10000);
+    if (!d->Open_Audio_File(track))
+        return 1;
+    Settle(d);
+    std::printf("long session: %d steps on a %d-minute track\n", steps, minutes);
+
+    qint64 baseline_kB = 0, highest_kB = 0;
+    for (int step = 0; step < steps; ++step) {
+        switch (step % 5) {
+        case 0:
+            d->viewAudioPlot->f_Selection_Start = 10.0f;
+            d->viewAudioPlot->f_Selection_End = 10.5f;
+            d->Operation_Delete();
+            break;
+        case 1:
+        case 3:
+            d->Operation_Undo();
+            break;
+        case 2:
+            d->Operation_Redo();
+            break;
+        default:
+            d->Operation_Copy();
+            break;
+        }
+        Settle(d);
+        const qint64 rss = Status_kB("VmRSS:");
+        if (step == 49)
+            baseline_kB = rss;
+        if (step >= 49)
+            highest_kB = std::max(highest_kB, rss);
+        if ((step + 1) % 100 == 0)
+            std::printf("  step %d: memory %.1f MB, working folder %.1f MB, history %lld\n", step + 1, rss / 1024.0,
+                        Folder_Bytes(Tools().s_Output_Folder) / 1048576.0, qlonglong(d->array_WAV_Files.size()));
+        std::fflush(stdout);
+    }
+
+    QSet<QString> named(d->array_WAV_Files.begin(), d->array_WAV_Files.end());
+    named << app.sSilenceWavPath << app.s_Copied_WAV_File;
+    QSet<QString> present;
+    for (const QString& name : QDir(Tools().s_Output_Folder).entryList(QDir::Files))
+        present << Tools().s_Output_Folder + QLatin1Char('/') + name;
+    const qint64 growth_kB = highest_kB - baseline_kB;
+    std::printf("peak memory %.1f MB; growth after the first 50 steps %.1f MB (goal <= 20)\n",
+                Status_kB("VmHWM:") / 1024.0, growth_kB / 1024.0);
+    std::printf("working folder %.1f MB in %lld files; %s\n", Folder_Bytes(Tools().s_Output_Folder) / 1048576.0,
+                qlonglong(present.size()),
+                present == named ? "only what the history, the clipboard and the silent file name (goal)"
+                                 : "files that nothing names, or named files missing (fault)");
+    for (const QString& path : present - named)
+        std::printf("  not named: %s\n", qPrintable(path));
+    for (const QString& path : named - present)
+        std::printf("  missing: %s\n", qPrintable(path));
+    std::fflush(stdout);
+    ::_exit(0);
+}

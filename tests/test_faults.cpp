@@ -1,0 +1,299 @@
+// Faults of the tools and the machine: a tool that dies half-way, a full or read-only
+// working folder, an export folder that cannot be written, many commands in one second,
+// a source file removed after opening. The document keeps its track and history, the
+// user sees the alert, and nothing names a missing or half-written file.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "document/Window_AF_WAV.h"
+#include "effects/Effect_Application.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+// Runs the real tool, then, when its arguments hold `when`, leaves the WAV files it
+// made as a killed writer leaves them and dies by SIGKILL: half the bytes, with the
+// sizes sox writes first (the full length) or ffmpeg's (0xFFFFFFFF).
+QString Dying_Tool_Script(const QString& tool, const QString& when)
+{
+    const QString real = QStandardPaths::findExecutable(tool);
+    QString script = QStringLiteral(R"(#!/bin/bash
+made=()
+for a in "$@"; do [[ "$a" == *.wav && ! -e "$a" ]] && made+=("$a"); done
+'%1' "$@"
+[[ " $* " == *'%2'* ]] || exit 0
+for f in "${made[@]}"; do
+  [[ -f "$f" ]] || continue
+  truncate -s $(( $(stat -c %s "$f") / 2 )) "$f"
+  if [[ %3 == ffmpeg ]]; then
+    data=$(grep -obUa -m1 data "$f" | head -1 | cut -d: -f1)
+    for at in 4 $(( data + 4 )); do printf '\xff\xff\xff\xff' | dd of="$f" bs=1 seek=$at conv=notrunc status=none; done
+  fi
+done
+kill -9 $$
+)");
+    return script.arg(real, when, tool);
+}
+
+bool Mount(const QStringList& arguments)
+{
+    return QProcess::execute("mount", arguments) == 0;
+}
+
+void Unmount(const QString& folder)
+{
+    QProcess::execute("umount", {folder});
+}
+
+// A folder of its own that refuses writes, as a read-only mount does even for root.
+bool Make_Read_Only(const QString& folder)
+{
+    if (!Mount({"--bind", folder, folder}))
+        return false;
+    if (Mount({"-o", "remount,ro,bind", folder}))
+        return true;
+    Unmount(folder);
+    return false;
+}
+
+// The export dialog's OK, with the save panel answered with `path`.
+void Export_Through_Dialog(Document* d, const QString& path)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QFileDialog*>(w);
+            if (!panel || !panel->isVisible())
+                continue;
+            poll->deleteLater();
+            panel->setDirectory(QFileInfo(path).path());
+            panel->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
+            return;
+        }
+    });
+    poll->start(20);
+    Window_AF_WAV dialog(d);
+    dialog.s_WAV_File_Path = d->s_WAV_File_Path;
+    dialog.OnUserOK();
+}
+
+const Effect_Request Half_Volume = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); };
+
+struct Snapshot {
+    QStringList history;
+    qint64 position;
+    QString current;
+    QString clipboard;
+};
+Snapshot Snapshot_Of(const Document* d)
+{
+    return {d->array_WAV_Files, d->u_array_WAV_Files_Position, d->s_WAV_File_Path,
+            AppDelegate::Instance().s_Copied_WAV_File};
+}
+
+// Every file the history and the clipboard name is a complete WAV.
+void Check_Named_Files(const Document* d)
+{
+    QStringList named = d->array_WAV_Files;
+    if (!AppDelegate::Instance().s_Copied_WAV_File.isEmpty())
+        named << AppDelegate::Instance().s_Copied_WAV_File;
+    for (const QString& path : named)
+        QVERIFY2(File_Was_Written(path) && kit::Stats(path, 0, 0).seconds > 0, qPrintable(path));
+}
+
+void Check_Unchanged(const Document* d, const Snapshot& before)
+{
+    const Snapshot now = Snapshot_Of(d);
+    QCOMPARE(now.history, before.history);
+    QCOMPARE(now.position, before.position);
+    QCOMPARE(now.current, before.current);
+    QCOMPARE(now.clipboard, before.clipboard);
+    Check_Named_Files(d);
+}
+}
+
+class Test_Faults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kit::Start_Application();
+        m_Folder = Tools().s_Output_Folder;
+        m_Tools = Tools();
+    }
+    void cleanup()
+    {
+        Tools() = m_Tools;
+        for (Document* d : Document_Controller::Instance().Documents())
+            delete d;
+        AppDelegate::Instance().s_Copied_WAV_File.clear();
+    }
+
+    void a_tool_killed_half_way_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("when");   // the run that dies: its arguments hold this
+        QTest::newRow("delete, cutting the pieces") << "delete" << "ffmpeg" << "-ss";
+        QTest::newRow("delete, joining") << "delete" << "ffmpeg" << "concat=";
+        QTest::newRow("effect on the track") << "effect" << "sox" << "";
+        QTest::newRow("effect on the selection, joining") << "selection effect" << "ffmpeg" << "concat=";
+        QTest::newRow("cut") << "cut" << "ffmpeg" << "-ss";
+        QTest::newRow("export") << "export" << "ffmpeg" << "";
+    }
+    void a_tool_killed_half_way_changes_nothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, tool);
+        QFETCH(QString, when);
+        Document* d = kit::Open_Document(kit::Make_Wav("victim.wav", {"synth", "10", "sine", "440", "vol", "0.5"}));
+        d->Operation_Copy();
+        const Snapshot before = Snapshot_Of(d);
+        QTemporaryDir bin;
+        QFile script(bin.filePath(tool));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(Dying_Tool_Script(tool, when).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        (tool == "sox" ? Tools().sSoxPath : Tools().sFFmpegPath) = script.fileName();
+        const QString exported = QDir::homePath() + "/exports/killed.wav";
+        QDir().mkpath(QFileInfo(exported).path());
+        QFile::remove(exported);
+
+        Alert_Catcher alerts;
+        if (command == "delete")
+            d->Operation_Delete();
+        else if (command == "cut")
+            d->Operation_Cut();
+        else if (command == "effect")
+            Apply_Effect_Entire_Track(*d, Half_Volume);
+        else if (command == "selection effect")
+            Apply_Effect_To_Selection(*d, Half_Volume);
+        else
+            Export_Through_Dialog(d, exported);
+        QTRY_COMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY(!alerts.informativeTexts.first().isEmpty());
+        Check_Unchanged(d, before);
+        QVERIFY(!QFile::exists(exported));
+    }
+
+    void a_full_working_folder_fails_cleanly()
+    {
+        QTemporaryDir full(QDir::homePath() + "/full-XXXXXX");
+        Document* d = kit::Open_Document(kit::Make_Wav("big.wav", {"synth", "10", "sine", "440"}));
+        if (!Mount({"-t", "tmpfs", "-o", "size=1m", "tmpfs", full.path()}))
+            QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
+        const auto unmount = qScopeGuard([&full] { Unmount(full.path()); });
+        Tools().s_Output_Folder = full.path();
+        const Snapshot before = Snapshot_Of(d);
+        for (const auto& run : std::initializer_list<std::function<void()>>{
+                 [d] { d->Operation_Delete(); }, [d] { Apply_Effect_Entire_Track(*d, Half_Volume); },
+                 [d] { Apply_Effect_To_Selection(*d, Half_Volume); }}) {
+            Alert_Catcher alerts;
+            run();
+            QTRY_COMPARE(alerts.Count(), 1);
+            QCOMPARE(alerts.texts.first(), QString("Error"));
+            Check_Unchanged(d, before);
+        }
+        QCOMPARE(QDir(full.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void a_read_only_working_folder_fails_cleanly()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("ro.wav", {"synth", "4", "sine", "440"}));
+        d->Operation_Copy();
+        const Snapshot before = Snapshot_Of(d);
+        const QStringList files = kit::Working_Folder_Files();
+        if (!Make_Read_Only(m_Folder))
+            QSKIP("cannot make a read-only mount here (needs root in a sandbox that allows mounts)");
+        const auto unmount = qScopeGuard([this] { Unmount(m_Folder); });
+        for (const auto& run : std::initializer_list<std::function<void()>>{
+                 [d] { d->Operation_Copy(); }, [d] { d->Operation_Cut(); }, [d] { d->Operation_Delete(); },
+                 [d] { Apply_Effect_To_Selection(*d, Half_Volume); }}) {
+            Alert_Catcher alerts;
+            run();
+            QTRY_COMPARE(alerts.texts, QStringList{"Error"});
+            Check_Unchanged(d, before);
+        }
+        QCOMPARE(kit::Working_Folder_Files(), files);
+    }
+
+    void an_export_folder_that_cannot_be_written_is_named()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("export.wav", {"synth", "2", "sine", "440"}));
+        const QString folder = QDir::homePath() + "/locked-exports";
+        QDir().mkpath(folder);
+        if (!Make_Read_Only(folder))
+            QSKIP("cannot make a read-only mount here (needs root in a sandbox that allows mounts)");
+        const auto unmount = qScopeGuard([folder] { Unmount(folder); });
+        Alert_Catcher alerts;
+        Export_Through_Dialog(d, folder + "/out.wav");
+        QTRY_COMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY2(alerts.informativeTexts.first().contains(folder), qPrintable(alerts.informativeTexts.first()));
+        QVERIFY(!QFile::exists(folder + "/out.wav"));
+    }
+
+    void twenty_commands_in_a_row_keep_their_files_apart()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("many.wav", {"synth", "10", "sine", "440"}));
+        const Effect_Request quieter = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.9"}}); };
+        for (int i = 0; i < 10; ++i) {
+            d->Operation_Copy();
+            Apply_Effect_Entire_Track(*d, quieter);
+        }
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(11));
+        QStringList named = d->array_WAV_Files;
+        named << AppDelegate::Instance().s_Copied_WAV_File;
+        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+        Check_Named_Files(d);
+        // Each entry still holds its own step: 0.9 times the one before it.
+        const double first_dB = kit::Stats(d->array_WAV_Files.first()).rms_dB;
+        const auto level = [first_dB](int steps) { return first_dB + 20 * std::log10(0.9) * steps; };
+        for (int i = 0; i <= 10; ++i) {
+            const kit::Audio_Stats entry = kit::Stats(d->array_WAV_Files.at(i));
+            QVERIFY(qAbs(entry.seconds - 10) < 0.001);
+            QVERIFY2(qAbs(entry.rms_dB - level(i)) < 0.05, qPrintable(QString::number(i)));
+        }
+        const kit::Audio_Stats clip = kit::Stats(AppDelegate::Instance().s_Copied_WAV_File);
+        QVERIFY(qAbs(clip.seconds - 2) < 0.02);
+        QVERIFY(qAbs(clip.rms_dB - level(9)) < 0.05);
+    }
+
+    void a_source_removed_after_opening_can_still_be_edited()
+    {
+        const QString source = kit::Make_Wav("gone.wav", {"synth", "5", "sine", "440", "vol", "0.5"});
+        Document* d = kit::Open_Document(source);
+        QVERIFY(QFile::remove(source));
+        Alert_Catcher alerts;
+        d->Operation_Delete();
+        Apply_Effect_To_Selection(*d, Half_Volume);
+        QCOMPARE(alerts.Count(), 0);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
+        Check_Named_Files(d);
+    }
+
+private:
+    QString m_Folder;
+    Tool_Setup m_Tools;
+};
+
+QTEST_MAIN(Test_Faults)
+#include "test_faults.moc"

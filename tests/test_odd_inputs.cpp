@@ -1,0 +1,260 @@
+// Bad and odd inputs, made by tests/make-odd-inputs: each one either opens in the working
+// form with its length and level, or is refused with the alert and leaves the document
+// and the working folder as they were. Both through the document (and File > Open for
+// some) and through the program's command line.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+// The level of a sine of amplitude 0.5, as every tone of the corpus is made.
+constexpr double Tone_dB = -9.03;
+// ffmpeg spreads one channel over two at half the power each.
+constexpr double Mono_Tone_dB = Tone_dB - 3.01;
+
+void Answer_Open_Panel(const QString& path)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QFileDialog*>(w);
+            if (!panel || !panel->isVisible())
+                continue;
+            poll->deleteLater();
+            panel->selectFile(path);
+            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
+            return;
+        }
+    });
+    poll->start(20);
+}
+
+bool In_Working_Form(const QString& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return false;
+    sf_close(file);
+    return info.samplerate == 44100 && info.channels == 2 && (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16;
+}
+
+// The length and level of a converted file; the level of a long one from a stretch in the middle.
+void Check_Converted(const QString& wav, double seconds, double level_dB)
+{
+    QVERIFY2(In_Working_Form(wav), qPrintable(wav));
+    const kit::Audio_Stats whole = kit::Stats(wav, 0, 0);
+    QVERIFY2(qAbs(whole.seconds - seconds) < 0.005, qPrintable(QString::number(whole.seconds)));
+    const double from = seconds > 20 ? seconds / 2 : 0;
+    const kit::Audio_Stats stretch = kit::Stats(wav, from, seconds > 20 ? 10 : -1);
+    QVERIFY2(qAbs(stretch.rms_dB - level_dB) < 0.5, qPrintable(QString::number(stretch.rms_dB)));
+}
+
+void Remove_Working_Files_But_Silence()
+{
+    for (const QString& name : kit::Working_Folder_Files())
+        if (name != QLatin1String("silence.wav"))
+            QFile::remove(Tools().s_Output_Folder + QLatin1Char('/') + name);
+}
+
+// The tool runs of a program started from the command line, each a list of arguments,
+// recorded by an ffmpeg that notes its arguments before it runs the real one.
+QList<QStringList> Traced_Runs(const QString& trace)
+{
+    QFile file(trace);
+    QList<QStringList> runs;
+    if (!file.open(QIODevice::ReadOnly))
+        return runs;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            runs << QFile::decodeName(line).split(QChar(0x1f), Qt::SkipEmptyParts);
+    return runs;
+}
+}
+
+class Test_Odd_Inputs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_Corpus = QDir::homePath() + "/odd-inputs";
+        QProcess maker;
+        maker.setProcessChannelMode(QProcess::ForwardedChannels);
+        maker.start("bash", {QFINDTESTDATA("make-odd-inputs"), m_Corpus});
+        QVERIFY(maker.waitForFinished(60000));
+        QCOMPARE(maker.exitCode(), 0);
+        QVERIFY(m_Bin.isValid());
+        QFile tracer(m_Bin.filePath("ffmpeg"));
+        QVERIFY(tracer.open(QIODevice::WriteOnly));
+        tracer.write("#!/bin/bash\n{ printf '%s\\x1f' \"$@\"; printf '\\n'; } >>\"$TARNVALE_TRACE\"\nexec '"
+                     + QFile::encodeName(QStandardPaths::findExecutable("ffmpeg")) + "' \"$@\"\n");
+        tracer.close();
+        tracer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        kit::Start_Application();
+    }
+    void cleanup()
+    {
+        for (Document* d : Document_Controller::Instance().Documents())
+            delete d;
+        Remove_Working_Files_But_Silence();
+    }
+
+    void each_input_opens_or_is_refused_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<double>("seconds");   // < 0: refused with the alert
+        QTest::addColumn<double>("level_dB");
+        QTest::addColumn<bool>("viaPanel");   // also chosen in File > Open's panel
+        QTest::newRow("zero-byte file") << QByteArray("empty.wav") << -1.0 << 0.0 << false;
+        QTest::newRow("truncated header") << QByteArray("truncated-header.wav") << -1.0 << 0.0 << true;
+        QTest::newRow("header claims more than the file holds") << QByteArray("claims-more.wav") << 1.5 << Tone_dB << false;
+        QTest::newRow("text named .mp3") << QByteArray("text.mp3") << -1.0 << 0.0 << true;
+        QTest::newRow("random bytes named .flac") << QByteArray("random.flac") << -1.0 << 0.0 << false;
+        QTest::newRow("folder named .wav") << QByteArray("folder.wav") << -1.0 << 0.0 << false;
+        QTest::newRow("0.05 s") << QByteArray("clip-0.05.wav") << 0.05 << Tone_dB << false;
+        QTest::newRow("0.9 s") << QByteArray("clip-0.9.wav") << 0.9 << Tone_dB << true;
+        QTest::newRow("8-bit") << QByteArray("pcm-8bit.wav") << 2.0 << Tone_dB << false;
+        QTest::newRow("24-bit") << QByteArray("pcm-24bit.wav") << 2.0 << Tone_dB << false;
+        QTest::newRow("32-bit float") << QByteArray("float-32bit.wav") << 2.0 << Tone_dB << false;
+        QTest::newRow("mono") << QByteArray("mono.wav") << 2.0 << Mono_Tone_dB << false;
+        QTest::newRow("6 channels at 48 kHz") << QByteArray("six-channel.wav") << 2.0 << Tone_dB << false;
+        QTest::newRow("96 kHz") << QByteArray("rate-96k.wav") << 2.0 << Tone_dB << false;
+        QTest::newRow("one hour") << QByteArray("one-hour.wav") << 3600.0 << Mono_Tone_dB << false;
+        QTest::newRow("blanks") << QByteArray("with  blanks .wav") << 1.0 << Tone_dB << true;
+        QTest::newRow("quotes") << QByteArray("quotes \"double\" and 'single'.wav") << 1.0 << Tone_dB << false;
+        QTest::newRow("leading dash") << QByteArray("-i.wav") << 1.0 << Tone_dB << true;
+        QTest::newRow("non-Latin letters") << QByteArray("Звук 音楽 ἦχος.wav") << 1.0 << Tone_dB << true;
+        // Qt cannot name a file whose name is not UTF-8: it is refused as missing.
+        QTest::newRow("name not UTF-8") << QByteArray("latin1-\xe9t\xe9.wav") << -1.0 << 0.0 << false;
+        QTest::newRow("folder without read permission") << QByteArray("locked/secret.wav") << -1.0 << 0.0 << false;
+    }
+    void each_input_opens_or_is_refused()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(double, seconds);
+        QFETCH(double, level_dB);
+        QFETCH(bool, viaPanel);
+        if (name.startsWith("locked/") && ::geteuid() == 0)
+            QSKIP("runs as root, whom file permissions do not stop from reading");
+        const QString path = QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name);
+        const bool opens = seconds >= 0;
+
+        Document* d = kit::New_Document();
+        const QStringList history = d->array_WAV_Files;
+        const QStringList files = kit::Working_Folder_Files();
+        auto alerts = std::make_unique<Alert_Catcher>();
+        QCOMPARE(d->Open_Audio_File(path), opens);
+        if (opens) {
+            QCOMPARE(alerts->Count(), 0);
+            QCOMPARE(d->array_WAV_Files, QStringList{d->s_WAV_File_Path});
+            QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+            QCOMPARE(QFileInfo(d->s_WAV_File_Path).path(), Tools().s_Output_Folder);
+            QVERIFY(qAbs(d->Track_Length() - seconds) < 0.005);
+            Check_Converted(d->s_WAV_File_Path, seconds, level_dB);
+        } else {
+            QCOMPARE(alerts->texts, QStringList{"Error"});
+            QVERIFY2(alerts->informativeTexts.first().contains(QFileInfo(path).fileName()),
+                     qPrintable(alerts->informativeTexts.first()));
+            QCOMPARE(d->array_WAV_Files, history);
+            QCOMPARE(kit::Working_Folder_Files(), files);
+        }
+        alerts.reset();
+        delete d;
+        Remove_Working_Files_But_Silence();
+
+        if (viaPanel) {
+            Answer_Open_Panel(path);
+            Alert_Catcher panelAlerts;
+            AppDelegate::Instance().openDocument();
+            Document* opened = Document_Controller::Instance().Documents().constLast();
+            QTRY_VERIFY_WITH_TIMEOUT(opened->b_Audio_Loaded, 20000);
+            QCOMPARE(opened->u_array_WAV_Files_Length, quint64(1));
+            if (opens) {
+                QCOMPARE(opened->s_File_Path, path);
+                Check_Converted(opened->s_WAV_File_Path, seconds, level_dB);
+            } else {
+                QTRY_COMPARE(panelAlerts.texts, QStringList{"Error"});
+                QCOMPARE(opened->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+            }
+            delete opened;
+            Remove_Working_Files_But_Silence();
+        }
+
+        Check_Command_Line(name, seconds, level_dB);
+    }
+
+private:
+    // The program started with the file's name (after "--", from the corpus folder) in
+    // a HOME of its own. A refused file leaves the program waiting in the modal alert:
+    // the conversion has run, nothing follows it (closing the alert would load the
+    // silent file and probe it), and only the silent file is in the working folder.
+    void Check_Command_Line(const QByteArray& name, double seconds, double level_dB)
+    {
+        QTemporaryDir home;
+        const QString trace = home.filePath("trace");
+        const QDir folder(home.path() + "/Documents/Tarnvale");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PATH", m_Bin.path() + ":" + env.value("PATH"));
+        env.insert("TARNVALE_TRACE", trace);
+        QProcess editor;
+        editor.setProcessEnvironment(env);
+        editor.setWorkingDirectory(m_Corpus);
+        editor.start(qEnvironmentVariable("TARNVALE_BINARY"), {"--", QFile::decodeName(name)});
+        QVERIFY(editor.waitForStarted());
+        const auto finish = qScopeGuard([&editor] {
+            editor.kill();
+            editor.waitForFinished();
+        });
+        const bool readable = QFileInfo(QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)).isFile();
+        if (seconds >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2, 30000);   // the conversion, then the probe
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(File_Was_Written(folder.filePath("silence.wav")), 20000);
+            if (readable)
+                QTRY_VERIFY_WITH_TIMEOUT(!Traced_Runs(trace).isEmpty(), 20000);
+            QTest::qWait(500);
+        }
+        QCOMPARE(editor.state(), QProcess::Running);
+        const QList<QStringList> runs = Traced_Runs(trace);
+        if (readable) {
+            QVERIFY(!runs.isEmpty());
+            QCOMPARE(runs.first().mid(0, 2), (QStringList{"-i", QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)}));
+        }
+        QStringList made = folder.entryList(QDir::Files);
+        made.removeOne("silence.wav");
+        if (seconds < 0) {
+            QCOMPARE(runs.size(), readable ? 1 : 0);
+            QCOMPARE(made, QStringList());
+            return;
+        }
+        QCOMPARE(made.size(), 1);
+        Check_Converted(folder.filePath(made.first()), seconds, level_dB);
+    }
+
+    QString m_Corpus;
+    QTemporaryDir m_Bin;
+};
+
+QTEST_MAIN(Test_Odd_Inputs)
+#include "test_odd_inputs.moc"
