@@ -21,28 +21,6 @@
 #include <QTest>
 
 namespace {
-// Answers the next open panel with a file, or cancels it when the path is empty.
-void Answer_Open_Panel(const QString& path)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* panel = qobject_cast<QFileDialog*>(w);
-            if (!panel || !panel->isVisible())
-                continue;
-            poll->deleteLater();
-            if (path.isEmpty()) {
-                panel->reject();
-                return;
-            }
-            panel->selectFile(path);
-            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-            return;
-        }
-    });
-    poll->start(20);
-}
-
 QString Make_File(const QString& name, const QStringList& ffmpegArguments)
 {
     const QString path = QDir::homePath() + "/inputs/" + name;
@@ -120,7 +98,7 @@ private slots:
     void file_open_converts_an_mp3()
     {
         const QString mp3 = Make_File("song.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=205.87", "-ac", "2"});
-        Answer_Open_Panel(mp3);
+        kit::Answer_Open_Panel(mp3);
         AppDelegate::Instance().openDocument();
         Document* d = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY_WITH_TIMEOUT(d->b_Audio_Loaded, 20000);
@@ -168,10 +146,10 @@ private slots:
             d = kit::Open_Document(kit::Make_Wav("keep.wav", {"synth", "3", "sine", "440"}));
             d->Commit_New_WAV(Edit_Result(2));
             history = d->array_WAV_Files;
-            Answer_Open_Panel(QString());
+            kit::Answer_Open_Panel(QString());
             d->OnToolbarOpen();
         } else {
-            Answer_Open_Panel(QString());
+            kit::Answer_Open_Panel(QString());
             AppDelegate::Instance().openDocument();
             d = Document_Controller::Instance().Documents().constLast();
             QTRY_VERIFY_WITH_TIMEOUT(d->b_Audio_Loaded, 10000);

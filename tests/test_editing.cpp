@@ -92,19 +92,7 @@ bool Named_By_Timestamp(const QString& title, const QString& suffix)
 // Acts on the next silence-length dialog once it is shown.
 void When_Silence_Dialog_Opens(const std::function<void(Window_Silence_Insert*)>& act)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<Window_Silence_Insert*>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            poll->deleteLater();
-            poll->stop();
-            act(dialog);
-            return;
-        }
-    });
-    poll->start(20);
+    kit::When_Shown<Window_Silence_Insert>(act);
 }
 
 void Press(QDialog* dialog, const char* button)

@@ -26,20 +26,6 @@ Widget* Shown()
     return nullptr;
 }
 
-// Calls `answer` with the first visible widget of its kind, once.
-template <typename Widget>
-void When_Shown(std::function<void(Widget*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (Widget* w = Shown<Widget>()) {
-            poll->deleteLater();
-            answer(w);
-        }
-    });
-    poll->start(20);
-}
-
 struct Settings {
     QString format, sampleRate, channels, bitrate;
 };
@@ -48,12 +34,12 @@ struct Settings {
 QString Export(Document* d, const Settings& settings, const QString& path)
 {
     QString suggested;
-    When_Shown<Window_AF_WAV>([&suggested, settings, path](Window_AF_WAV* dialog) {
+    kit::When_Shown<Window_AF_WAV>([&suggested, settings, path](Window_AF_WAV* dialog) {
         dialog->comboFormat->setCurrentText(settings.format);
         dialog->comboSampleRate->setCurrentText(settings.sampleRate);
         dialog->comboChannels->setCurrentText(settings.channels);
         dialog->comboBitrate->setCurrentText(settings.bitrate);
-        When_Shown<QFileDialog>([&suggested, path](QFileDialog* panel) {
+        kit::When_Shown<QFileDialog>([&suggested, path](QFileDialog* panel) {
             suggested = QFileInfo(panel->selectedFiles().value(0)).fileName();
             // selectFile() leaves a focused name field as it is.
             panel->setDirectory(QFileInfo(path).path());
@@ -182,7 +168,7 @@ private slots:
         m_Document->activateWindow();
         Document_Controller::Instance().Document_Activated(m_Document);
         bool shown = false;
-        When_Shown<Window_AF_WAV>([&shown](Window_AF_WAV* dialog) {
+        kit::When_Shown<Window_AF_WAV>([&shown](Window_AF_WAV* dialog) {
             shown = true;
             dialog->close();
         });

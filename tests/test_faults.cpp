@@ -75,20 +75,11 @@ bool Make_Read_Only(const QString& folder)
 // The export dialog's OK, with the save panel answered with `path`.
 void Export_Through_Dialog(Document* d, const QString& path)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* panel = qobject_cast<QFileDialog*>(w);
-            if (!panel || !panel->isVisible())
-                continue;
-            poll->deleteLater();
-            panel->setDirectory(QFileInfo(path).path());
-            panel->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
-            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-            return;
-        }
+    kit::When_Shown<QFileDialog>([path](QFileDialog* panel) {
+        panel->setDirectory(QFileInfo(path).path());
+        panel->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
+        QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
     });
-    poll->start(20);
     Window_AF_WAV dialog(d);
     dialog.s_WAV_File_Path = d->s_WAV_File_Path;
     dialog.OnUserOK();

@@ -30,23 +30,6 @@ constexpr double Tone_dB = -9.03;
 // ffmpeg spreads one channel over two at half the power each.
 constexpr double Mono_Tone_dB = Tone_dB - 3.01;
 
-void Answer_Open_Panel(const QString& path)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* panel = qobject_cast<QFileDialog*>(w);
-            if (!panel || !panel->isVisible())
-                continue;
-            poll->deleteLater();
-            panel->selectFile(path);
-            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-            return;
-        }
-    });
-    poll->start(20);
-}
-
 bool In_Working_Form(const QString& path)
 {
     SF_INFO info{};
@@ -181,7 +164,7 @@ private slots:
         Remove_Working_Files_But_Silence();
 
         if (viaPanel) {
-            Answer_Open_Panel(path);
+            kit::Answer_Open_Panel(path);
             Alert_Catcher panelAlerts;
             AppDelegate::Instance().openDocument();
             Document* opened = Document_Controller::Instance().Documents().constLast();

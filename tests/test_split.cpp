@@ -53,23 +53,14 @@ void Trigger(Document* d, const char* handler)
 // (or Cancel); alerts it raises are left to an Alert_Catcher.
 void Answer_Dialog(bool ok, const QString& minimum = QString(), const QString& maximum = QString())
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<Window_Split_Silence*>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            poll->deleteLater();
-            if (!minimum.isEmpty())
-                dialog->textMinimum->setText(minimum);
-            if (!maximum.isEmpty())
-                dialog->textMaximum->setText(maximum);
-            auto* button = dialog->findChild<QPushButton*>(ok ? "btnOK" : "btnCancel");
-            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
-            return;
-        }
+    kit::When_Shown<Window_Split_Silence>([=](Window_Split_Silence* dialog) {
+        if (!minimum.isEmpty())
+            dialog->textMinimum->setText(minimum);
+        if (!maximum.isEmpty())
+            dialog->textMaximum->setText(maximum);
+        auto* button = dialog->findChild<QPushButton*>(ok ? "btnOK" : "btnCancel");
+        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
     });
-    poll->start(20);
 }
 }
 

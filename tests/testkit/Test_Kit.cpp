@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -137,6 +138,16 @@ QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls)
             missing << it.key();
     }
     return missing;
+}
+
+void Answer_Open_Panel(const QString& path)
+{
+    When_Shown<QFileDialog>([path](QFileDialog* panel) {
+        if (path.isEmpty())
+            return panel->reject();
+        panel->selectFile(path);
+        QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
+    });
 }
 
 QStringList Working_Folder_Files()

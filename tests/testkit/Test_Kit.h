@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+#include <QApplication>
+
+#include <functional>
 
 class QWidget;
 
@@ -47,6 +50,28 @@ Document* Open_Document(const QString& path);
 // Sets a dialog's controls by objectName: sliders and combo boxes take numbers, text
 // fields texts, radio buttons are clicked. Returns the names that were not found.
 QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls);
+
+// Calls `act` once, on the next visible top-level window of type Window.
+template <typename Window>
+void When_Shown(std::function<void(Window*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<Window*>(w);
+            if (!window || !window->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            act(window);
+            return;
+        }
+    });
+    poll->start(20);
+}
+
+// Answers the next open panel with a file, or cancels it when the path is empty.
+void Answer_Open_Panel(const QString& path);
 
 // Names of the files in the working folder.
 QStringList Working_Folder_Files();
