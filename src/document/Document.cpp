@@ -42,6 +42,9 @@ Document::Document()
     }
     u_ID = app.u_Current_ID++;
     Build_Window();
+    // Until the first track is loaded nothing but recording and the history may be used,
+    // also in the moment before the deferred start-up step runs.
+    Apply_Startup_Toolbar_State();
 
     for (QTimer* timer : {&timerHandleStartup, &timerOpenFilePanel, &timerSaveAudioTrack})
         timer->setSingleShot(true);
