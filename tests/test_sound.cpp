@@ -142,6 +142,7 @@ void Test_Sound::Pause_Holds_The_Position()
     player.Pause();
     QVERIFY(!player.Is_Playing());
     const double paused = player.Position_Seconds();
+    QVERIFY2(paused > 0.2, qPrintable(QString::number(paused)));   // a paused player still knows where it is
     QTest::qWait(200);
     QCOMPARE(player.Position_Seconds(), paused);
     QCOMPARE(finished.count(), 0);

@@ -221,6 +221,8 @@ void Sound_Player::Pause()
 {
     if (m_State != State::Playing)
         return;
+    // A suspended output reports nothing processed: the position is kept from here.
+    m_Position = Position_Seconds();
     m_Sink->suspend();
     m_End_Check.stop();
     m_State = State::Paused;
@@ -273,7 +275,7 @@ void Sound_Player::Set_End(double seconds)
 
 double Sound_Player::Position_Seconds() const
 {
-    if (!m_Sink)
+    if (!m_Sink || m_State == State::Paused)
         return m_Position;
     const qint64 realUSecs = m_Feeder->Real_Frames() * 1000000 / m_Format.sampleRate();
     return m_Start_Seconds + double(std::min(m_Sink->processedUSecs(), realUSecs)) / 1e6;
