@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -80,9 +81,12 @@ bool AppDelegate::applicationDidFinishLaunching()
     Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath};
     // 16 bits, so that documents starting from silence are in the working WAV form; no
     // dither, so the file is true digital silence (and written in about half the time).
-    Run_Tool(sSoxPath, {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                        QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"),
-                        sSilenceWavPath, QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")});
+    // No progress window offers to cancel it: no document could start without the file.
+    Run_Tool(sSoxPath,
+             {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), sSilenceWavPath,
+              QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")},
+             std::numeric_limits<int>::max());
     u_Current_ID = 0;
     b_Starting = false;
     u_Doc_Index = 0;
