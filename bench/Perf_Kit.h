@@ -16,6 +16,28 @@
 
 namespace perf {
 
+// The benchmark's own HOME (and so its own working folder), offscreen unless a display
+// is asked for.
+inline void Use_Private_Home(const QString& home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// A figure of /proc/self/status, such as "VmRSS:" or "VmHWM:", in kB.
+inline qint64 Status_kB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
 inline double Median(QList<double> values)
 {
     if (values.isEmpty())

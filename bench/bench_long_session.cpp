@@ -3,6 +3,7 @@
 // history), then the peak memory, the growth after the first 50 steps, and whether the
 // working folder holds exactly what the history and the clipboard name.
 // Run: build/bench/tarnvale_bench_long_session [steps] [minutes]
+#include "Perf_Kit.h"
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "platform/Document_Controller.h"
@@ -25,17 +26,6 @@
 #include <unistd.h>
 
 namespace {
-qint64 Status_kB(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
 qint64 Folder_Bytes(const QString& folder)
 {
     qint64 bytes = 0;
@@ -54,10 +44,7 @@ void Settle(Document* d)
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    perf::Use_Private_Home(home.path());
     QApplication application(argc, argv);
     const int steps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
     const int minutes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
@@ -99,7 +86,7 @@ int main(int argc, char* argv[])
             break;
         }
         Settle(d);
-        const qint64 rss = Status_kB("VmRSS:");
+        const qint64 rss = perf::Status_kB("VmRSS:");
         if (step == 49)
             baseline_kB = rss;
         if (step >= 49)
@@ -117,7 +104,7 @@ int main(int argc, char* argv[])
         present << Tools().s_Output_Folder + QLatin1Char('/') + name;
     const qint64 growth_kB = highest_kB - baseline_kB;
     std::printf("peak memory %.1f MB; growth after the first 50 steps %.1f MB (goal <= 20)\n",
-                Status_kB("VmHWM:") / 1024.0, growth_kB / 1024.0);
+                perf::Status_kB("VmHWM:") / 1024.0, growth_kB / 1024.0);
     std::printf("working folder %.1f MB in %lld files; %s\n", Folder_Bytes(Tools().s_Output_Folder) / 1048576.0,
                 qlonglong(present.size()),
                 present == named ? "only what the history, the clipboard and the silent file name (goal)"

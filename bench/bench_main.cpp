@@ -1,6 +1,7 @@
 // Prints the editor's figures for long tracks next to the floors they are measured
 // against: the waveform of an hour of audio against reading the file, and undo
 // against one duration probe. Run: build/bench/tarnvale_bench_main [minutes]
+#include "Perf_Kit.h"
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "platform/Document_Controller.h"
@@ -22,22 +23,6 @@
 #include <cstdio>
 
 namespace {
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-qint64 Status_kB(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
 void Reset_Peak_Memory()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -65,10 +50,7 @@ void Cat(const QString& path)
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    perf::Use_Private_Home(home.path());
     QApplication application(argc, argv);
     const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
 
@@ -91,11 +73,11 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 3; ++i) {
         catTimes << Seconds_Of([&] { Cat(track); });
         Reset_Peak_Memory();
-        const qint64 before = Status_kB("VmRSS:");
+        const qint64 before = perf::Status_kB("VmRSS:");
         waveTimes << Seconds_Of([&] { Read_Waveform_Peaks(track, 1024, [] { return true; }); });
-        growth_kB = std::max(growth_kB, Status_kB("VmHWM:") - before);
+        growth_kB = std::max(growth_kB, perf::Status_kB("VmHWM:") - before);
     }
-    const double cat = Median(catTimes), wave = Median(waveTimes);
+    const double cat = perf::Median(catTimes), wave = perf::Median(waveTimes);
     std::printf("waveform: %.3f s   cat: %.3f s   ratio %.2f (goal <= 1.4)   memory growth %.1f MB (goal <= 50)\n",
                 wave, cat, wave / cat, growth_kB / 1024.0);
     std::printf("SUMMARY|Waveform, 1024 values (memory growth %.1f MB, goal <= 50)|%.3f s|%.3f s (cat)|%.2f|<= 1.4\n",
@@ -119,7 +101,7 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
         });
     }
-    const double undo = Median(undoTimes), probe = Median(probeTimes);
+    const double undo = perf::Median(undoTimes), probe = perf::Median(probeTimes);
     std::printf("undo to redrawn waveform: %.3f s   probe: %.3f s   undo - probe %.3f s (goal <= 0.1)\n", undo, probe,
                 undo - probe);
     std::fflush(stdout);
