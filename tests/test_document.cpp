@@ -412,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Test_Document)
+TARNVALE_TEST_MAIN(Test_Document)
 #include "test_document.moc"

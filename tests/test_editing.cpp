@@ -412,5 +412,5 @@ private:
     QStringList m_Files_Before;
 };
 
-QTEST_MAIN(Test_Editing)
+TARNVALE_TEST_MAIN(Test_Editing)
 #include "test_editing.moc"

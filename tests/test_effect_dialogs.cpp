@@ -333,5 +333,5 @@ void Test_Effect_Dialogs::Noise_Reduction_Keeps_The_Length()
                           "88200s"}));
 }
 
-QTEST_MAIN(Test_Effect_Dialogs)
+TARNVALE_TEST_MAIN(Test_Effect_Dialogs)
 #include "test_effect_dialogs.moc"

@@ -559,5 +559,5 @@ void Test_Effects::Menu_Offers_Every_Handler()
     QVERIFY(inMenu("OnPopupNoiseReduction", "popupMenuTools"));
 }
 
-QTEST_MAIN(Test_Effects)
+TARNVALE_TEST_MAIN(Test_Effects)
 #include "test_effects.moc"

@@ -183,5 +183,5 @@ private:
     Document* m_Document = nullptr;
 };
 
-QTEST_MAIN(Test_Export)
+TARNVALE_TEST_MAIN(Test_Export)
 #include "test_export.moc"

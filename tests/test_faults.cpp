@@ -286,5 +286,5 @@ private:
     Tool_Setup m_Tools;
 };
 
-QTEST_MAIN(Test_Faults)
+TARNVALE_TEST_MAIN(Test_Faults)
 #include "test_faults.moc"

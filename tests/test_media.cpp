@@ -523,5 +523,5 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     QCOMPARE(alerts.Count(), 1);
 }
 
-QTEST_MAIN(Test_Media)
+TARNVALE_TEST_MAIN(Test_Media)
 #include "test_media.moc"

@@ -125,5 +125,5 @@ private:
     Document* m_Document = nullptr;
 };
 
-QTEST_MAIN(Test_Menus)
+TARNVALE_TEST_MAIN(Test_Menus)
 #include "test_menus.moc"

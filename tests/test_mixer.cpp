@@ -324,5 +324,5 @@ private:
     QString m_Thirty;
 };
 
-QTEST_MAIN(Test_Mixer)
+TARNVALE_TEST_MAIN(Test_Mixer)
 #include "test_mixer.moc"

@@ -239,5 +239,5 @@ private:
     QTemporaryDir m_Bin;
 };
 
-QTEST_MAIN(Test_Odd_Inputs)
+TARNVALE_TEST_MAIN(Test_Odd_Inputs)
 #include "test_odd_inputs.moc"

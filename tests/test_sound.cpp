@@ -254,5 +254,5 @@ void Test_Sound::No_Server_Fails_Cleanly()
     recorder.Stop();
 }
 
-QTEST_MAIN(Test_Sound)
+TARNVALE_TEST_MAIN(Test_Sound)
 #include "test_sound.moc"

@@ -260,5 +260,5 @@ private:
     QString m_Three_Tones;
 };
 
-QTEST_MAIN(Test_Split)
+TARNVALE_TEST_MAIN(Test_Split)
 #include "test_split.moc"

@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Test_Startup)
+TARNVALE_TEST_MAIN(Test_Startup)
 #include "test_startup.moc"

@@ -237,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Test_Tools)
+TARNVALE_TEST_MAIN(Test_Tools)
 #include "test_tools.moc"

@@ -592,5 +592,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Test_Views)
+TARNVALE_TEST_MAIN(Test_Views)
 #include "test_views.moc"

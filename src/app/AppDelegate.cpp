@@ -165,10 +165,10 @@ void AppDelegate::OnMenuQuit()
     Terminate_App();
 }
 
-void AppDelegate::Terminate_App()
+void AppDelegate::Terminate_App(int status)
 {
     std::fflush(nullptr);
-    ::_exit(0);
+    ::_exit(status);
 }
 
 void AppDelegate::OnMenuAppHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_HOME))); }

@@ -63,8 +63,12 @@ public:
     QPointer<QMenu> fileMenu;
     QString s_Title_Bar_Text;
 
+    // Ends the process without running static destructors: Qt Multimedia's PulseAudio
+    // engine disconnects from the server without its lock when it is destroyed, which
+    // can abort the process at exit. Nothing of ours is left to write by then.
+    [[noreturn]] static void Terminate_App(int status = 0);
+
 private:
     bool Locate_Tools();
-    [[noreturn]] static void Terminate_App();
     int m_Exit_Status = 0;
 };

@@ -57,9 +57,9 @@ int main(int argc, char* argv[])
     if (first && !files.isEmpty())
         first->Open_File_When_Ready(files.constFirst());
     if (!app.applicationDidFinishLaunching())
-        return app.Exit_Status();
+        AppDelegate::Terminate_App(app.Exit_Status());
     for (const QString& file : files.mid(1))
         if (Document* document = Document_Controller::Instance().New_Document())
             document->Open_File_When_Ready(file);
-    return QApplication::exec();
+    AppDelegate::Terminate_App(QApplication::exec());
 }

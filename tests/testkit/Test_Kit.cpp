@@ -155,6 +155,11 @@ QStringList Working_Folder_Files()
     return QDir(Tools().s_Output_Folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+void Finish(int status)
+{
+    AppDelegate::Terminate_App(status);
+}
+
 }  // namespace kit
 
 Alert_Catcher::Alert_Catcher(int pressButton)

@@ -76,7 +76,22 @@ void Answer_Open_Panel(const QString& path);
 // Names of the files in the working folder.
 QStringList Working_Folder_Files();
 
+// Ends a test program the way the editor ends, so the sound library's teardown at exit
+// cannot abort a run whose tests have all passed.
+[[noreturn]] void Finish(int status);
+
 }  // namespace kit
+
+// QTEST_MAIN with the editor's way of ending.
+#define TARNVALE_TEST_MAIN(TestObject)                \
+    int main(int argc, char* argv[])                  \
+    {                                                 \
+        QApplication application(argc, argv);         \
+        application.setAttribute(Qt::AA_Use96Dpi);    \
+        TestObject test;                              \
+        QTEST_SET_MAIN_SOURCE_PATH                    \
+        kit::Finish(QTest::qExec(&test, argc, argv)); \
+    }
 
 // Closes every modal message box that appears and keeps its texts.
 class Alert_Catcher : public QObject {
