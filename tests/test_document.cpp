@@ -50,7 +50,11 @@ class Test_Document : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { kit::Start_Application(); }
-    void cleanup() { Close_All_Documents(); }
+    void cleanup()
+    {
+        Close_All_Documents();
+        kit::Answers().Check_All_Used();
+    }
 
     void a_new_document_starts_from_silence()
     {
@@ -159,6 +163,17 @@ private slots:
         for (const QString& file : history)
             QVERIFY(QFileInfo::exists(file));
         QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+    // A question that nothing answers fails the test at once and is cancelled, so no
+    // test can wait on a window that never gets an answer.
+    void an_unanswered_question_fails_at_once()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("asked.wav", {"synth", "1", "sine", "440"}));
+        const QStringList history = d->array_WAV_Files;
+        QEXPECT_FAIL("", "no answer to the open panel is scripted", Continue);
+        d->Open_And_Select_An_Audio_File();
+        QCOMPARE(d->array_WAV_Files, history);
     }
 
     void unreadable_files_are_refused_data()

@@ -92,7 +92,7 @@ bool Named_By_Timestamp(const QString& title, const QString& suffix)
 // Acts on the next silence-length dialog once it is shown.
 void When_Silence_Dialog_Opens(const std::function<void(Window_Silence_Insert*)>& act)
 {
-    kit::When_Shown<Window_Silence_Insert>(act);
+    kit::Answer_Dialog<Window_Silence_Insert>(act);
 }
 
 void Press(QDialog* dialog, const char* button)
@@ -125,6 +125,7 @@ private slots:
     {
         const QStringList left = Leftover_Pieces(m_Files_Before);
         Close_All_Documents();
+        kit::Answers().Check_All_Used();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
     }
 

@@ -294,10 +294,7 @@ void Test_Effect_Dialogs::Every_Control_Is_Named()
 
 void Test_Effect_Dialogs::Close_Box_Is_Cancel()
 {
-    QTimer::singleShot(50, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
+    kit::Answer_Dialog<Window_Echo>([](Window_Echo* dialog) { dialog->close(); });
     const auto dialog = Run_Parameter_Dialog<Window_Echo>(QString());
     QVERIFY(!dialog->bOK);
     QVERIFY(!dialog->isVisible());

@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <memory>
+
 #include <cmath>
 
 namespace {
@@ -33,42 +35,48 @@ struct Answer {
     std::function<void(Parameter_Dialog*)> inspect = {};
 };
 
-// Answers the parameter dialogs as they appear, in order.
-class Dialog_Answers : public QObject {
+// Answers the parameter dialogs the commands run, in order. Answers left when it ends
+// were never asked for, and are dropped.
+class Dialog_Answers {
+    struct Record {
+        QStringList titles;
+        QStringList missing;
+        int pending = 0;
+    };
+
 public:
-    explicit Dialog_Answers(QList<Answer> answers)
-        : m_Answers(std::move(answers))
+    explicit Dialog_Answers(const QList<Answer>& answers)
+        : m_Record(std::make_shared<Record>())
+        , titles(m_Record->titles)
+        , missing(m_Record->missing)
     {
-        connect(&m_Timer, &QTimer::timeout, this, &Dialog_Answers::Poll);
-        m_Timer.start(10);
+        m_Record->pending = int(answers.size());
+        for (const Answer& answer : answers)
+            kit::Answers().Next_Dialog([record = m_Record, answer](QDialog* dialog) {
+                auto* form = dynamic_cast<Parameter_Dialog*>(dialog);
+                if (!form)
+                    return false;
+                --record->pending;
+                record->titles << form->windowTitle();
+                record->missing << kit::Fill_Controls(form, answer.controls);
+                if (answer.inspect)
+                    answer.inspect(form);
+                form->findChild<QPushButton*>(answer.ok ? "btnOK" : "btnCancel")->click();
+                return true;
+            });
     }
-    QStringList titles;    // window titles of the dialogs answered
-    QStringList missing;   // controls an answer named that the dialog lacks
-    int Pending() const { return int(m_Answers.size()); }
+    ~Dialog_Answers() { kit::Answers().Drop_Dialog_Answers(); }
+    Dialog_Answers(const Dialog_Answers&) = delete;
+    Dialog_Answers& operator=(const Dialog_Answers&) = delete;
+
+    int Pending() const { return m_Record->pending; }
 
 private:
-    void Poll()
-    {
-        if (m_Answers.isEmpty())
-            return;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<Parameter_Dialog*>(w);
-            if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
-                continue;
-            dialog->setProperty("answered", true);
-            const Answer answer = m_Answers.takeFirst();
-            titles << dialog->windowTitle();
-            missing << kit::Fill_Controls(dialog, answer.controls);
-            if (answer.inspect)
-                answer.inspect(dialog);
-            auto* button = dialog->findChild<QPushButton*>(answer.ok ? "btnOK" : "btnCancel");
-            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
-            return;
-        }
-    }
+    std::shared_ptr<Record> m_Record;
 
-    QList<Answer> m_Answers;
-    QTimer m_Timer;
+public:
+    const QStringList& titles;    // window titles of the dialogs answered
+    const QStringList& missing;   // controls an answer named that the dialog lacks
 };
 
 void Trigger(Document* d, const QString& handler)
@@ -131,7 +139,11 @@ class Test_Effects : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { Close_Documents_Except({m_Track, m_Gaps}); }
+    void cleanup()
+    {
+        Close_Documents_Except({m_Track, m_Gaps});
+        kit::Answers().Check_All_Used();
+    }
 
     void Examples_Give_Their_Words_data();
     void Examples_Give_Their_Words();

@@ -7,25 +7,13 @@
 #include "platform/Document_Controller.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
 namespace {
-template <typename Widget>
-Widget* Shown()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<Widget*>(w); found && found->isVisible())
-            return found;
-    return nullptr;
-}
-
 struct Settings {
     QString format, sampleRate, channels, bitrate;
 };
@@ -33,29 +21,22 @@ struct Settings {
 // Exports the document through its Save button; returns the name the save panel suggested.
 QString Export(Document* d, const Settings& settings, const QString& path)
 {
-    QString suggested;
-    kit::When_Shown<Window_AF_WAV>([&suggested, settings, path](Window_AF_WAV* dialog) {
+    bool answered = false;
+    kit::Answer_Save_Panel(path);
+    kit::Answer_Dialog<Window_AF_WAV>([&answered, settings](Window_AF_WAV* dialog) {
         dialog->comboFormat->setCurrentText(settings.format);
         dialog->comboSampleRate->setCurrentText(settings.sampleRate);
         dialog->comboChannels->setCurrentText(settings.channels);
         dialog->comboBitrate->setCurrentText(settings.bitrate);
-        kit::When_Shown<QFileDialog>([&suggested, path](QFileDialog* panel) {
-            suggested = QFileInfo(panel->selectedFiles().value(0)).fileName();
-            // selectFile() leaves a focused name field as it is.
-            panel->setDirectory(QFileInfo(path).path());
-            panel->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
-            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-        });
-        QMetaObject::invokeMethod(
-            dialog,
-            [dialog] {
-                dialog->OnUserOK();
-                dialog->OnUserCancel();
-            },
-            Qt::QueuedConnection);
+        dialog->OnUserOK();
+        dialog->OnUserCancel();
+        answered = true;
     });
     d->btnSave->trigger();
-    return suggested;
+    if (!kit::Wait_For([&answered] { return answered; }))
+        QTest::qFail("the export dialog was not shown within 30 s", __FILE__, __LINE__);
+    const QList<Panel_Question>& panels = kit::Answers().panels;
+    return panels.isEmpty() ? QString() : panels.constLast().suggestedName;
 }
 
 QString Probe(const QString& path)
@@ -75,6 +56,7 @@ private slots:
         QDir().mkpath(m_Out);
         m_Document = kit::Open_Document(kit::Make_Wav("tone.wav", {"synth", "2", "sine", "440", "vol", "0.5"}));
     }
+    void cleanup() { kit::Answers().Check_All_Used(); }
 
     void lists_start_at_their_initial_entries()
     {
@@ -168,14 +150,13 @@ private slots:
         m_Document->activateWindow();
         Document_Controller::Instance().Document_Activated(m_Document);
         bool shown = false;
-        kit::When_Shown<Window_AF_WAV>([&shown](Window_AF_WAV* dialog) {
+        kit::Answer_Dialog<Window_AF_WAV>([&shown](Window_AF_WAV* dialog) {
             shown = true;
             dialog->close();
         });
         menuSave->trigger();
-        QVERIFY(!Shown<Window_AF_WAV>());
-        QTRY_VERIFY(shown);
-        QTRY_VERIFY(!Shown<Window_AF_WAV>());
+        QVERIFY(!shown);
+        QVERIFY2(kit::Wait_For([&shown] { return shown; }), "the export dialog was not shown within 30 s");
     }
 
 private:

@@ -14,9 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
@@ -75,11 +73,7 @@ bool Make_Read_Only(const QString& folder)
 // The export dialog's OK, with the save panel answered with `path`.
 void Export_Through_Dialog(Document* d, const QString& path)
 {
-    kit::When_Shown<QFileDialog>([path](QFileDialog* panel) {
-        panel->setDirectory(QFileInfo(path).path());
-        panel->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
-        QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-    });
+    kit::Answer_Save_Panel(path);
     Window_AF_WAV dialog(d);
     dialog.s_WAV_File_Path = d->s_WAV_File_Path;
     dialog.OnUserOK();
@@ -135,6 +129,7 @@ private slots:
         for (Document* d : Document_Controller::Instance().Documents())
             delete d;
         AppDelegate::Instance().s_Copied_WAV_File.clear();
+        kit::Answers().Check_All_Used();
     }
 
     void a_tool_killed_half_way_changes_nothing_data()

@@ -60,6 +60,7 @@ private slots:
         m_Twenty = kit::Make_Wav("twenty.wav", {"synth", "20", "sine", "660", "vol", "0.25"});
         m_Thirty = kit::Make_Wav("thirty.wav", {"synth", "30", "sine", "880", "vol", "0.25"});
     }
+    void cleanup() { kit::Answers().Check_All_Used(); }
 
     void time_strings()
     {
@@ -258,11 +259,7 @@ private slots:
     void closing_the_mixer_opens_nothing()
     {
         Open({m_Ten, m_Twenty});
-        QTimer::singleShot(100, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* mixer = qobject_cast<Window_Multiple_Tracks*>(w); mixer && mixer->isVisible())
-                    mixer->close();
-        });
+        kit::Answer_Dialog<Window_Multiple_Tracks>([](Window_Multiple_Tracks* mixer) { mixer->close(); });
         AppDelegate::Instance().OnMultipleTrackConcatenate();
         QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
     }
@@ -273,12 +270,9 @@ private slots:
         auto* menuEntry = sources[0]->menuBar()->findChild<QAction*>("OnMultipleTrackConcatenate");
         QVERIFY(menuEntry);
         bool mixed = false;
-        QTimer::singleShot(100, [&mixed] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* mixer = qobject_cast<Window_Multiple_Tracks*>(w); mixer && mixer->isVisible()) {
-                    mixer->OnMix();
-                    mixed = true;
-                }
+        kit::Answer_Dialog<Window_Multiple_Tracks>([&mixed](Window_Multiple_Tracks* mixer) {
+            mixer->OnMix();
+            mixed = true;
         });
         menuEntry->trigger();
         QVERIFY(mixed);

@@ -82,7 +82,7 @@ private slots:
         QProcess maker;
         maker.setProcessChannelMode(QProcess::ForwardedChannels);
         maker.start("bash", {QFINDTESTDATA("make-odd-inputs"), m_Corpus});
-        QVERIFY(maker.waitForFinished(60000));
+        QVERIFY2(maker.waitForFinished(kit::Longest_Wait_ms), "make-odd-inputs did not end within 30 s");
         QCOMPARE(maker.exitCode(), 0);
         QVERIFY(m_Bin.isValid());
         QFile tracer(m_Bin.filePath("ffmpeg"));
@@ -98,6 +98,7 @@ private slots:
         for (Document* d : Document_Controller::Instance().Documents())
             delete d;
         Remove_Working_Files_But_Silence();
+        kit::Answers().Check_All_Used();
     }
 
     void each_input_opens_or_is_refused_data()

@@ -37,8 +37,8 @@ QList<Document*> New_Documents(qsizetype before, qsizetype expected)
         return made.size() == expected &&
                std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->b_Audio_Loaded; });
     };
-    if (!QTest::qWaitFor(loaded, 10000))
-        qWarning("the expected documents did not all open");
+    if (!kit::Wait_For(loaded))
+        QTest::qFail("the expected documents did not all open within 30 s", __FILE__, __LINE__);
     return Document_Controller::Instance().Documents().mid(before);
 }
 
@@ -53,13 +53,12 @@ void Trigger(Document* d, const char* handler)
 // (or Cancel); alerts it raises are left to an Alert_Catcher.
 void Answer_Dialog(bool ok, const QString& minimum = QString(), const QString& maximum = QString())
 {
-    kit::When_Shown<Window_Split_Silence>([=](Window_Split_Silence* dialog) {
+    kit::Answer_Dialog<Window_Split_Silence>([=](Window_Split_Silence* dialog) {
         if (!minimum.isEmpty())
             dialog->textMinimum->setText(minimum);
         if (!maximum.isEmpty())
             dialog->textMaximum->setText(maximum);
-        auto* button = dialog->findChild<QPushButton*>(ok ? "btnOK" : "btnCancel");
-        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+        dialog->findChild<QPushButton*>(ok ? "btnOK" : "btnCancel")->click();
     });
 }
 }
@@ -77,7 +76,11 @@ private slots:
         QFile::remove(m_Three_Tones);
         kit::Run("sox", {one, one, one, m_Three_Tones});
     }
-    void cleanup() { Close_All_Documents(); }
+    void cleanup()
+    {
+        Close_All_Documents();
+        kit::Answers().Check_All_Used();
+    }
 
     void fixed_split_opens_the_parts_data()
     {

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "tools/Tool_Progress_Window.h"
 
@@ -157,13 +158,23 @@ private slots:
 
     void cancel_ends_the_child_and_the_command()
     {
-        // The progress window appears for a long run; its Cancel ends the child.
-        QTimer::singleShot(1500, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* window = qobject_cast<Tool_Progress_Window*>(w))
-                    window->findChild<QPushButton*>("btnCancel")->click();
-        });
+        // The progress window appears for a long run; its Cancel ends the child. Should
+        // it never appear, the child is ended after the longest wait and the test fails.
+        QTimer press;
         QElapsedTimer clock;
+        connect(&press, &QTimer::timeout, [&press, &clock] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<Tool_Progress_Window*>(w); window && window->isVisible()) {
+                    press.stop();
+                    return window->findChild<QPushButton*>("btnCancel")->click();
+                }
+            if (clock.elapsed() > kit::Longest_Wait_ms) {
+                press.stop();
+                QTest::qFail("the progress window did not show within 30 s", __FILE__, __LINE__);
+                QProcess::execute("pkill", {"-f", "speed 0.001"});
+            }
+        });
+        press.start(50);
         clock.start();
         Tool_Command command;
         command.Sox({"-n", "-r", "8000", "-c", "1", command.Temporary("Long"), "synth", "3600", "sine", "440", "speed", "0.001"});

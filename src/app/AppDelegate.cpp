@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "mixer/Window_Multiple_Tracks.h"
 #include "platform/Alert.h"
+#include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
@@ -140,7 +141,7 @@ void AppDelegate::OnMultipleTrackConcatenate()
     if (Window_Multiple_Tracks::Open_Tracks().size() < 2)
         return Show_Error(QStringLiteral("You need more than one audio track to be able to open the mixer."));
     Window_Multiple_Tracks mixer;
-    mixer.exec();
+    Asker().Run_Dialog(mixer);
     if (!mixer.bOK)
         return;
     array_Pre_Generated_Docs = {s_Mixed_WAV_File};

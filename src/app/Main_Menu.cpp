@@ -3,11 +3,11 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "editing/Split_Commands.h"
+#include "platform/Ask.h"
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace {
 QString Plain_Text(QString text)
@@ -44,10 +44,9 @@ QMenu* Add_Menu(QMenuBar* bar, const char* name, const QString& title)
 
 void Show_About()
 {
-    QMessageBox::about(QApplication::activeWindow(), QObject::tr("About Tarnvale"),
-                       QObject::tr("<b>Tarnvale %1</b><p>An audio editor for recordings. Every change of audio is "
-                                   "made by sox or ffmpeg on files in ~/Documents/Tarnvale.</p>")
-                           .arg(QStringLiteral(TARNVALE_VERSION)));
+    Asker().Alert(nullptr, {QObject::tr("Tarnvale %1").arg(QStringLiteral(TARNVALE_VERSION)),
+                            QObject::tr("An audio editor for recordings. Every change of audio is made by sox or "
+                                        "ffmpeg on files in ~/Documents/Tarnvale.")});
 }
 
 // Space starts playback from the play position and stops it again.

@@ -2,11 +2,11 @@
 
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
+#include "platform/Ask.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -24,17 +24,12 @@ QString Accepted_Types_Filter()
 
 void Document::Open_And_Select_An_Audio_File()
 {
-    QFileDialog panel(this, QStringLiteral("Select an audio file."));
-    panel.setObjectName(QStringLiteral("openPanel"));
-    panel.setOption(QFileDialog::DontUseNativeDialog);
-    panel.setWindowModality(Qt::ApplicationModal);
-    panel.setFileMode(QFileDialog::ExistingFile);
-    panel.setAcceptMode(QFileDialog::AcceptOpen);
-    panel.setNameFilter(Accepted_Types_Filter());
-    panel.setLabelText(QFileDialog::LookIn, QStringLiteral("Select an audio file."));
-    const bool chosen = panel.exec() == QDialog::Accepted && !panel.selectedFiles().isEmpty();
+    Panel_Question question;
+    question.title = QStringLiteral("Select an audio file.");
+    question.nameFilters = {Accepted_Types_Filter()};
+    const QString chosen = Asker().Open_Panel(this, question);
     // A document that already shows a track keeps it when nothing new could be loaded.
-    if (!(chosen && Open_Audio_File(panel.selectedFiles().constFirst())) && !b_Audio_Loaded)
+    if (!(!chosen.isEmpty() && Open_Audio_File(chosen)) && !b_Audio_Loaded)
         Open_And_Select_Silence_File();
 }
 

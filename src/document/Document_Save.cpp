@@ -1,6 +1,7 @@
 #include "document/Document.h"
 
 #include "document/Window_AF_WAV.h"
+#include "platform/Ask.h"
 #include "tools/Tool_Runner.h"
 
 #include <QAction>
@@ -34,5 +35,5 @@ void Document::SaveWAVFile()
         return;
     Window_AF_WAV dialog(this);
     dialog.s_WAV_File_Path = s_WAV_File_Path;
-    dialog.exec();
+    Asker().Run_Dialog(dialog);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
+#include "platform/Ask.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -11,10 +12,8 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -110,23 +109,18 @@ void Window_AF_WAV::OnUserOK()
     if (format < 0 || format >= Formats.size())
         return;
 
-    QFileDialog panel(this, tr("Export Audio"));
-    panel.setObjectName(QStringLiteral("savePanel"));
-    panel.setOption(QFileDialog::DontUseNativeDialog);
-    panel.setWindowModality(Qt::ApplicationModal);
-    panel.setAcceptMode(QFileDialog::AcceptSave);
-    panel.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = {tr("WAV audio (*.wav)"), tr("M4A audio (*.m4a)"), tr("MP3 audio (*.mp3)"),
-                                 tr("All files (*)")};
-    panel.setNameFilters(filters);
-    panel.selectNameFilter(filters.at(format));
+    Panel_Question question;
+    question.title = tr("Export Audio");
+    question.nameFilters = {tr("WAV audio (*.wav)"), tr("M4A audio (*.m4a)"), tr("MP3 audio (*.mp3)"),
+                            tr("All files (*)")};
+    question.nameFilter = format;
     // A name typed without an extension gets the chosen format's.
-    panel.setDefaultSuffix(Extensions.at(format));
-    panel.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    panel.selectFile(QStringLiteral("output.") + Extensions.at(format));
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+    question.defaultSuffix = Extensions.at(format);
+    question.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    question.suggestedName = QStringLiteral("output.") + Extensions.at(format);
+    const QString path = Asker().Save_Panel(this, question);
+    if (path.isEmpty())
         return;
-    const QString path = QFileInfo(panel.selectedFiles().constFirst()).absoluteFilePath();
 
     if (sampleRate < 0 || sampleRate >= Sample_Rates.size() || channels < 0 || channels >= Channels.size() ||
         bitrate < 0 || bitrate >= Bitrates.size())
@@ -169,18 +163,9 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
                                    sampleRate, bitrate));
     }
 
-    QMessageBox box(this);
-    box.setWindowTitle(QStringLiteral("Tarnvale"));
-    box.setText(QStringLiteral("Success"));
-    box.setInformativeText(QStringLiteral("Audio file saved successfully."));
-    QPushButton* play = box.addButton(QStringLiteral("Play Audio File"), QMessageBox::AcceptRole);
-    play->setObjectName(QStringLiteral("btnPlayAudioFile"));
-    play->setAccessibleName(play->text());
-    QPushButton* close = box.addButton(QStringLiteral("Close"), QMessageBox::RejectRole);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setAccessibleName(close->text());
-    box.exec();
-    if (box.clickedButton() == play)
+    const int Play_Audio_File = 0;
+    if (Asker().Alert(this, {QStringLiteral("Success"), QStringLiteral("Audio file saved successfully."),
+                             {QStringLiteral("Play Audio File"), QStringLiteral("Close")}}) == Play_Audio_File)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

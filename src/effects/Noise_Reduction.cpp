@@ -23,7 +23,7 @@ qint64 Frame_Count(const QString& path)
 
 // Runs one of the two dialogs; true when the user pressed OK.
 template <typename Window, typename Read>
-bool Ask(Read read)
+bool Answered_OK(Read read)
 {
     const auto dialog = Run_Parameter_Dialog<Window>(QString());
     const bool ok = dialog->bOK;
@@ -61,10 +61,10 @@ void Document::OnPopupNoiseReduction()
     if (f_EndSelection - f_StartSelection < Shortest_Noise_Selection)
         return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
                                          "removed, then try again."));
-    if (!Ask<Window_Ask_Noise_Selected>([](const Window_Ask_Noise_Selected&) {}))
+    if (!Answered_OK<Window_Ask_Noise_Selected>([](const Window_Ask_Noise_Selected&) {}))
         return;
     float level = 0;
-    if (!Ask<Window_Noise_Reduction>([&level](const Window_Noise_Reduction& dialog) { level = dialog.f_Level; }))
+    if (!Answered_OK<Window_Noise_Reduction>([&level](const Window_Noise_Reduction& dialog) { level = dialog.f_Level; }))
         return;
 
     Calculate_Segment_Variables();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include "platform/Ask.h"
 #include <QString>
 
 #include <memory>
@@ -48,6 +49,6 @@ std::unique_ptr<Dialog> Run_Parameter_Dialog(const QString& title, Args&&... arg
     auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
     if (!title.isEmpty())
         dialog->setWindowTitle(title);
-    dialog->exec();
+    Asker().Run_Dialog(*dialog);
     return dialog;
 }

@@ -1,17 +1,8 @@
 #include "platform/Alert.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include "platform/Ask.h"
 
 void Show_Alert(const QString& message, const QString& informativeText)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QStringLiteral("Tarnvale"));
-    box.setText(message);
-    box.setInformativeText(informativeText);
-    QAbstractButton* close = box.addButton(QStringLiteral("Close"), QMessageBox::AcceptRole);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    box.exec();
+    Asker().Alert(nullptr, {message, informativeText});
 }

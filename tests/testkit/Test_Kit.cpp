@@ -5,16 +5,13 @@
 #include "platform/Document_Controller.h"
 #include "tools/Working_Files.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -42,7 +39,8 @@ QString Run(const QString& program, const QStringList& arguments)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(program, arguments);
-    p.waitForFinished(-1);
+    if (!p.waitForFinished(Longest_Wait_ms))
+        QTest::qFail(qPrintable(QStringLiteral("%1 did not end within 30 s").arg(program)), __FILE__, __LINE__);
     return QString::fromUtf8(p.readAll());
 }
 
@@ -108,8 +106,8 @@ Document* New_Document()
 {
     Start_Application();
     Document* document = Document_Controller::Instance().New_Document();
-    if (!QTest::qWaitFor([document] { return document->b_Audio_Loaded; }, 10000))
-        qWarning("the document did not load its first track");
+    if (!Wait_For([document] { return document->b_Audio_Loaded; }))
+        QTest::qFail("the new document did not load its first track within 30 s", __FILE__, __LINE__);
     return document;
 }
 
@@ -140,14 +138,9 @@ QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls)
     return missing;
 }
 
-void Answer_Open_Panel(const QString& path)
+bool Wait_For(const std::function<bool()>& done, int timeout_ms)
 {
-    When_Shown<QFileDialog>([path](QFileDialog* panel) {
-        if (path.isEmpty())
-            return panel->reject();
-        panel->selectFile(path);
-        QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-    });
+    return QTest::qWaitFor(done, timeout_ms);
 }
 
 QStringList Working_Folder_Files()
@@ -161,30 +154,3 @@ void Finish(int status)
 }
 
 }  // namespace kit
-
-Alert_Catcher::Alert_Catcher(int pressButton)
-    : m_Press(pressButton)
-{
-    connect(&m_Timer, &QTimer::timeout, this, &Alert_Catcher::Poll);
-    m_Timer.start(20);
-}
-
-void Alert_Catcher::Poll()
-{
-    const auto boxes = QApplication::topLevelWidgets();
-    for (QWidget* w : boxes) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible() || box->property("caught").toBool())
-            continue;
-        box->setProperty("caught", true);
-        texts << box->text();
-        informativeTexts << box->informativeText();
-        const auto buttons = box->buttons();
-        if (buttons.isEmpty()) {
-            box->reject();
-            continue;
-        }
-        const int index = m_Press < 0 || m_Press >= buttons.size() ? int(buttons.size()) - 1 : m_Press;
-        QMetaObject::invokeMethod(buttons.at(index), "click", Qt::QueuedConnection);
-    }
-}

@@ -2,9 +2,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantMap>
 #include <QApplication>
+#include <QDialog>
+
+#include "Scripted_Ask.h"
 
 #include <functional>
 
@@ -14,7 +16,7 @@ class AppDelegate;
 class Document;
 
 // Shared helpers of the test programs: real sox/ffmpeg runs on small generated files,
-// measurements of what they wrote, and a catcher for modal alerts.
+// measurements of what they wrote, and scripted answers to the questions commands ask.
 namespace kit {
 
 // Points the tools at sox/ffmpeg on the PATH and a fresh working folder under this
@@ -51,27 +53,27 @@ Document* Open_Document(const QString& path);
 // fields texts, radio buttons are clicked. Returns the names that were not found.
 QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls);
 
-// Calls `act` once, on the next visible top-level window of type Window.
+// Hands the next dialog the command runs to `act` (shown, of type Window); act ends it.
 template <typename Window>
-void When_Shown(std::function<void(Window*)> act)
+void Answer_Dialog(std::function<void(Window*)> act)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<Window*>(w);
-            if (!window || !window->isVisible())
-                continue;
-            poll->stop();
-            poll->deleteLater();
+    Answers().Next_Dialog([act](QDialog* dialog) {
+        auto* window = dynamic_cast<Window*>(dialog);
+        if (window)
             act(window);
-            return;
-        }
+        return window != nullptr;
     });
-    poll->start(20);
 }
 
-// Answers the next open panel with a file, or cancels it when the path is empty.
-void Answer_Open_Panel(const QString& path);
+// Answers the next open or save panel with a file, or cancels it when the path is empty.
+inline void Answer_Open_Panel(const QString& path) { Answers().Next_Open_Panel(path); }
+inline void Answer_Save_Panel(const QString& path) { Answers().Next_Save_Panel(path); }
+
+// The longest any test waits for anything: a slow machine gets room, a hang fails soon.
+inline constexpr int Longest_Wait_ms = 30000;
+
+// Waits for `done` for at most Longest_Wait_ms; false when it never held.
+bool Wait_For(const std::function<bool()>& done, int timeout_ms = Longest_Wait_ms);
 
 // Names of the files in the working folder.
 QStringList Working_Folder_Files();
@@ -88,22 +90,8 @@ QStringList Working_Folder_Files();
     {                                                 \
         QApplication application(argc, argv);         \
         application.setAttribute(Qt::AA_Use96Dpi);    \
+        Install_Asker(&kit::Answers());               \
         TestObject test;                              \
         QTEST_SET_MAIN_SOURCE_PATH                    \
         kit::Finish(QTest::qExec(&test, argc, argv)); \
     }
-
-// Closes every modal message box that appears and keeps its texts.
-class Alert_Catcher : public QObject {
-    Q_OBJECT
-public:
-    explicit Alert_Catcher(int pressButton = -1);   // which button to press, -1: the last
-    QStringList texts;                // message text
-    QStringList informativeTexts;     // informative text
-    int Count() const { return int(texts.size()); }
-
-private:
-    void Poll();
-    QTimer m_Timer;
-    int m_Press;
-};

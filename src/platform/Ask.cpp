@@ -1,0 +1,103 @@
+#include "platform/Ask.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+// The controls' object names follow their texts: "Play Audio File" is btnPlayAudioFile.
+QString Button_Name(const QString& text)
+{
+    static const QRegularExpression notLetters(QStringLiteral("[^A-Za-z0-9]"));
+    return QStringLiteral("btn") + QString(text).remove(notLetters);
+}
+
+QFileDialog* Make_Panel(QWidget* parent, const Panel_Question& question, const char* name)
+{
+    auto* panel = new QFileDialog(parent, question.title);
+    panel->setObjectName(QLatin1String(name));
+    panel->setOption(QFileDialog::DontUseNativeDialog);
+    panel->setWindowModality(Qt::ApplicationModal);
+    panel->setNameFilters(question.nameFilters);
+    if (question.nameFilter >= 0 && question.nameFilter < question.nameFilters.size())
+        panel->selectNameFilter(question.nameFilters.at(question.nameFilter));
+    if (!question.folder.isEmpty())
+        panel->setDirectory(question.folder);
+    return panel;
+}
+
+QString Chosen_Path(QFileDialog& panel)
+{
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return {};
+    return QFileInfo(panel.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+class Desktop_Ask final : public Ask {
+public:
+    QString Open_Panel(QWidget* parent, const Panel_Question& question) override
+    {
+        std::unique_ptr<QFileDialog> panel(Make_Panel(parent, question, "openPanel"));
+        panel->setFileMode(QFileDialog::ExistingFile);
+        panel->setAcceptMode(QFileDialog::AcceptOpen);
+        panel->setLabelText(QFileDialog::LookIn, question.title);
+        return Chosen_Path(*panel);
+    }
+
+    QString Save_Panel(QWidget* parent, const Panel_Question& question) override
+    {
+        std::unique_ptr<QFileDialog> panel(Make_Panel(parent, question, "savePanel"));
+        panel->setAcceptMode(QFileDialog::AcceptSave);
+        panel->setFileMode(QFileDialog::AnyFile);
+        panel->setDefaultSuffix(question.defaultSuffix);
+        if (!question.suggestedName.isEmpty())
+            panel->selectFile(question.suggestedName);
+        return Chosen_Path(*panel);
+    }
+
+    int Alert(QWidget* parent, const Alert_Question& question) override
+    {
+        QMessageBox box(parent ? parent : QApplication::activeWindow());
+        box.setWindowTitle(QStringLiteral("Tarnvale"));
+        box.setText(question.message);
+        box.setInformativeText(question.informativeText);
+        QList<QAbstractButton*> buttons;
+        for (const QString& text : question.buttons) {
+            QAbstractButton* button = box.addButton(text, QMessageBox::AcceptRole);
+            button->setObjectName(Button_Name(text));
+            button->setAccessibleName(text);
+            buttons << button;
+        }
+        // Enter takes the first answer, Escape the last: the one that changes nothing.
+        if (!buttons.isEmpty()) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+            box.setEscapeButton(buttons.last());
+        }
+        box.exec();
+        return int(buttons.indexOf(box.clickedButton()));
+    }
+
+    void Run_Dialog(QDialog& dialog) override { dialog.exec(); }
+};
+
+Desktop_Ask g_Desktop;
+Ask* g_Installed = nullptr;
+}
+
+Ask& Asker()
+{
+    return g_Installed ? *g_Installed : g_Desktop;
+}
+
+Ask* Install_Asker(Ask* ask)
+{
+    Ask* previous = g_Installed;
+    g_Installed = ask;
+    return previous;
+}
