@@ -101,7 +101,7 @@ private slots:
 
     void file_open_converts_an_mp3()
     {
-        const QString mp3 = Make_File("song.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=205.87", "-ac", "2"});
+        const QString mp3 = Make_File("song.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=205.87", "-ac", "2", "-ar", "22050"});
         kit::Answer_Open_Panel(mp3);
         AppDelegate::Instance().openDocument();
         Document* d = Document_Controller::Instance().Documents().constLast();

@@ -141,7 +141,8 @@ private slots:
         QTest::newRow("delete, joining") << "delete" << "ffmpeg" << "concat=";
         QTest::newRow("effect on the track") << "effect" << "sox" << "";
         QTest::newRow("effect on the selection, joining") << "selection effect" << "ffmpeg" << "concat=";
-        QTest::newRow("cut") << "cut" << "ffmpeg" << "-ss";
+        QTest::newRow("cut, copying") << "cut" << "ffmpeg" << "-ss";
+        QTest::newRow("cut, joining the rest") << "cut" << "ffmpeg" << "concat=";
         QTest::newRow("export") << "export" << "ffmpeg" << "";
     }
     void a_tool_killed_half_way_changes_nothing()

@@ -70,8 +70,9 @@ private slots:
         AppDelegate app;
         app.awakeFromNib();
         QVERIFY(app.applicationDidFinishLaunching());
+        // The lock is the running editor's own.
         QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{"silence.wav"});
+                 (QStringList{".tarnvale.lock", "silence.wav"}));
     }
 
     void a_missing_tool_is_named_and_start_up_stops_data()

@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
+#include "platform/Instance_Channel.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
 
@@ -42,6 +43,8 @@ AppDelegate::AppDelegate()
     g_Instance = this;
 }
 
+AppDelegate::~AppDelegate() = default;
+
 AppDelegate& AppDelegate::Instance()
 {
     return *g_Instance;
@@ -57,9 +60,39 @@ bool AppDelegate::applicationDidFinishLaunching()
 {
     s_Title_Bar_Text = QStringLiteral("Tarnvale");
     u_Open_New_Document = 0;
+    if (!m_Channel && !Claim_Working_Folder()) {
+        if (m_Exit_Status == 0 && QFileInfo(s_Output_Folder).isDir()) {
+            Show_Error(QStringLiteral("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
+            m_Exit_Status = 1;
+        }
+        return false;
+    }
+    if (!Locate_Tools())
+        return false;
+    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath};
+    const QList<Recovered_Track> recovered = Tracks_To_Recover();
+
+    sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
+    sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
+    // 16 bits, so that documents starting from silence are in the working WAV form; no
+    // dither, so the file is true digital silence (and written in about half the time).
+    // No progress window offers to cancel it: no document could start without the file.
+    Run_Tool(sSoxPath,
+             {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), sSilenceWavPath,
+              QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")},
+             std::numeric_limits<int>::max());
+    u_Current_ID = 0;
+    b_Starting = false;
+    u_Doc_Index = 0;
+    Open_Recovered(recovered);
+    return true;
+}
+
+bool AppDelegate::Prepare_Working_Folder()
+{
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     s_Output_Folder = QDir::cleanPath(documents + QStringLiteral("/Tarnvale/"));
-
     const QFileInfo folder(s_Output_Folder);
     if (folder.exists() && !folder.isDir()) {
         Show_Error(QStringLiteral("A file stands where the working folder %1 must be. Move or rename that file, then "
@@ -73,24 +106,6 @@ bool AppDelegate::applicationDidFinishLaunching()
         m_Exit_Status = 0;
         return false;
     }
-    RemoveAllContentInFolder(s_Output_Folder);
-    if (!Locate_Tools())
-        return false;
-
-    sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
-    sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
-    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath};
-    // 16 bits, so that documents starting from silence are in the working WAV form; no
-    // dither, so the file is true digital silence (and written in about half the time).
-    // No progress window offers to cancel it: no document could start without the file.
-    Run_Tool(sSoxPath,
-             {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), sSilenceWavPath,
-              QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")},
-             std::numeric_limits<int>::max());
-    u_Current_ID = 0;
-    b_Starting = false;
-    u_Doc_Index = 0;
     return true;
 }
 
@@ -115,11 +130,13 @@ bool AppDelegate::Locate_Tools()
     return true;
 }
 
-void AppDelegate::RemoveAllContentInFolder(const QString& path)
+void AppDelegate::RemoveAllContentInFolder(const QString& path, const QSet<QString>& keep)
 {
     const QDir folder(path);
     const auto entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == Instance_Channel::Lock_File_Name() || keep.contains(entry.filePath()))
+            continue;
         const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
                                                                  : QFile::remove(entry.filePath());
         if (!removed)
@@ -163,6 +180,9 @@ void AppDelegate::openDocument()
 
 void AppDelegate::OnMenuQuit()
 {
+    if (!Agrees_To_Quit())
+        return;
+    Finish_Normally();
     Terminate_App();
 }
 

@@ -3,10 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QSet>
 #include <QUrl>
+
+#include <memory>
 
 class QMenu;
 class Document;
+class Instance_Channel;
+struct Recovered_Track;
 
 // The application shell: start-up, the paths every document shares, the clipboard
 // file, the open mode of new documents and the queue of generated documents, and the
@@ -15,13 +20,23 @@ class AppDelegate : public QObject {
     Q_OBJECT
 public:
     AppDelegate();
+    ~AppDelegate() override;
     static AppDelegate& Instance();
+
+    // Before anything else: a live editor on the same working folder takes the files
+    // (none: a new document) and this start ends there.
+    enum class Joining { Alone, Handed_Over, Failed };
+    Joining Join_Running_Editor(const QStringList& files);
+    // Files named at start that lie in the working folder are copied out of it before it
+    // is emptied; returns the paths to open instead, and says where each went.
+    QStringList Rescue_From_Working_Folder(const QStringList& files, QStringList& notices) const;
 
     void awakeFromNib();
     // The start-up; false when the application cannot run (an alert has been shown).
     bool applicationDidFinishLaunching();
     int Exit_Status() const { return m_Exit_Status; }
-    static void RemoveAllContentInFolder(const QString& folder);
+    // Empties the folder but for the editor's lock and the files in `keep`.
+    static void RemoveAllContentInFolder(const QString& folder, const QSet<QString>& keep = {});
 
     // Menu commands, forwarded to the current document (none open: nothing happens).
     void copy();
@@ -32,7 +47,10 @@ public:
     void redo();
     void OnMenuNew();
     void openDocument();
-    [[noreturn]] void OnMenuQuit();
+    // Asks once about every window with unexported changes, then ends.
+    void OnMenuQuit();
+    // The end of a normal run: nothing is left to recover.
+    void Finish_Normally();
     void OnMenuAppHomePage();
     void OnMenuCompanyHomePage();
     void OnMenuPrivacyPolicy();
@@ -70,5 +88,14 @@ public:
 
 private:
     bool Locate_Tools();
+    bool Prepare_Working_Folder();
+    // The working folder is ready and this editor holds it.
+    bool Claim_Working_Folder();
+    // The tracks of an editor that did not close properly, when the user wants them.
+    QList<Recovered_Track> Tracks_To_Recover();
+    void Open_Recovered(const QList<Recovered_Track>& tracks);
+    void Open_Requested_Files(const QStringList& files);
+    bool Agrees_To_Quit();
+    std::unique_ptr<Instance_Channel> m_Channel;
     int m_Exit_Status = 0;
 };

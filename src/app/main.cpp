@@ -49,10 +49,19 @@ int main(int argc, char* argv[])
     options.process(application);
 
     AppDelegate app;
+    switch (app.Join_Running_Editor(options.positionalArguments())) {
+    case AppDelegate::Joining::Handed_Over:
+        AppDelegate::Terminate_App(0);
+    case AppDelegate::Joining::Failed:
+        AppDelegate::Terminate_App(app.Exit_Status());
+    case AppDelegate::Joining::Alone:
+        break;
+    }
+    QStringList notices;
+    const QStringList files = app.Rescue_From_Working_Folder(options.positionalArguments(), notices);
     app.awakeFromNib();
     // The first document is made while starting, so its window is on screen while sox
     // writes the silent file; it fills itself once the start-up has finished.
-    const QStringList files = options.positionalArguments();
     Document* first = Document_Controller::Instance().New_Document();
     if (first && !files.isEmpty())
         first->Open_File_When_Ready(files.constFirst());
@@ -61,5 +70,10 @@ int main(int argc, char* argv[])
     for (const QString& file : files.mid(1))
         if (Document* document = Document_Controller::Instance().New_Document())
             document->Open_File_When_Ready(file);
-    AppDelegate::Terminate_App(QApplication::exec());
+    if (first)
+        for (const QString& notice : std::as_const(notices))
+            first->Show_Notice(notice);
+    const int status = QApplication::exec();
+    app.Finish_Normally();
+    AppDelegate::Terminate_App(status);
 }

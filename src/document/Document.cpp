@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/Main_Menu.h"
 #include "platform/Alert.h"
+#include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Time_Text.h"
@@ -188,6 +189,8 @@ void Document::TimerOpenFilePanelRoutine()
     if (Tool_Is_Running())
         return When_Tools_Idle(timerOpenFilePanel);
     AppDelegate& app = AppDelegate::Instance();
+    if (m_Recovered)
+        return Restore_Recovered_Track();
     if (!m_File_To_Open.isEmpty()) {
         if (!Open_Audio_File(m_File_To_Open))
             Open_And_Select_Silence_File();
@@ -251,6 +254,7 @@ void Document::Add_WAV_File_To_Undo_Redo_Array()
     u_array_WAV_Files_Position = array_WAV_Files.size() - 1;
     u_array_WAV_Files_Length = array_WAV_Files.size();
     Remove_Unnamed_Files(dropped);
+    Recovery_Journal::Record_Open_Documents();
 }
 
 void Document::Remove_Unnamed_Files(const QStringList& paths)
@@ -282,6 +286,7 @@ void Document::Move_To_History_Entry(qint64 position)
     Probe_Current_File();
     viewTimeRule->update();
     viewAudioPlot->update();
+    Recovery_Journal::Record_Open_Documents();
 }
 
 void Document::Clear_Array_Of_WAV_Files()
@@ -390,9 +395,61 @@ void Document::Show_Notice(const QString& text)
     statusBar()->showMessage(text, 8000);
 }
 
+Recovered_Track Document::Recovery_State() const
+{
+    return {array_WAV_Files,
+            u_array_WAV_Files_Position,
+            viewAudioPlot->f_Selection_Start,
+            viewAudioPlot->f_Selection_End,
+            viewAudioPlot->f_Audio_Position,
+            s_File_Path,
+            m_Exported_File};
+}
+
+bool Document::Waits_For_First_Track() const
+{
+    return !b_Audio_Loaded && m_File_To_Open.isEmpty() && m_Generated_Entry.isEmpty() && !m_Recovered;
+}
+
+bool Document::Has_Unexported_Changes() const
+{
+    return b_Audio_Loaded && s_WAV_File_Path != m_Exported_File;
+}
+
+QString Document::Track_Name() const
+{
+    const QFileInfo source(s_File_Path);
+    const bool ownFile =
+        !s_File_Path.isEmpty() && source.absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
+    return ownFile ? source.fileName() : windowTitle();
+}
+
+bool Document::Agrees_To_Close()
+{
+    if (!Has_Unexported_Changes())
+        return true;
+    enum { Export, Close_Without_Exporting, Cancel };
+    const int answer = Asker().Alert(this, {QStringLiteral("Export the changes to %1 before closing?").arg(Track_Name()),
+                                            QStringLiteral("Tarnvale empties its working folder at every start: "
+                                                           "changes that were not exported are lost."),
+                                            {QStringLiteral("Export…"), QStringLiteral("Close Without Exporting"),
+                                             QStringLiteral("Cancel")}});
+    if (answer == Export)
+        return SaveWAVFile();
+    return answer == Close_Without_Exporting;
+}
+
 void Document::closeEvent(QCloseEvent* event)
 {
+    if (!Agrees_To_Close())
+        return event->ignore();
     stopAudio();
+    // What only this window named goes with it; the journal forgets it on the way.
+    const QStringList history = array_WAV_Files;
+    array_WAV_Files.clear();
+    for (const QString& path : history)
+        if (!AppDelegate::Instance().File_Still_Named(path, this))
+            Remove_Working_File(path);
     event->accept();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "document/Recovery_Journal.h"
 #include "document/Segment_Times.h"
 
 #include <QColor>
@@ -7,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 class QAction;
 class Tool_Command;
@@ -55,6 +58,15 @@ public:
     void Open_File_When_Ready(const QString& path) { m_File_To_Open = path; }
     // This new document is the one that shows that generated file (a queue entry).
     void Take_Generated_Entry(const QString& path) { m_Generated_Entry = path; }
+    // This new document comes back as it was before a crash, history and all.
+    void Take_Recovered_Track(const Recovered_Track& track) { m_Recovered = track; }
+    Recovered_Track Recovery_State() const;
+    // Nothing was asked of this new document yet: no file, entry or recovered track.
+    bool Waits_For_First_Track() const;
+    // The track differs from what was opened or last exported.
+    bool Has_Unexported_Changes() const;
+    // The name the questions about unexported changes use: the source's, or the title.
+    QString Track_Name() const;
 
     // Copy, cut, delete and paste, reached from the toolbar and the application's menus.
     void Operation_Copy();
@@ -120,7 +132,8 @@ public:
     void OnToolbarSave() { SaveWAVFile(); }
     // Shows the export dialog a moment later, so that the menu closes first.
     void Operation_Save();
-    void SaveWAVFile();
+    // Runs the export dialog; true when it exported the track.
+    bool SaveWAVFile();
     void TimerSaveAudioTrackRoutine();
     void OnPopupSplit2PartsCurrentPosition();
     void OnPopupSplit3PartsBeforeSelectionAfter();
@@ -217,11 +230,17 @@ private:
     void Probe_Current_File();
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
+    void Restore_Recovered_Track();
+    // After the question about unexported changes: false when the window stays open.
+    bool Agrees_To_Close();
     // A deferred step that would run a tool waits while another tool runs.
     void When_Tools_Idle(QTimer& timer);
 
     QString m_File_To_Open;
     QString m_Generated_Entry;
+    std::optional<Recovered_Track> m_Recovered;
+    // The history file that matches what is on disk outside the working folder.
+    QString m_Exported_File;
     double m_Track_Length = 0;
     bool m_Closed_At_Construction = false;
 };

@@ -6,8 +6,11 @@
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 const QStringList Accepted_Types = {"ac3", "aifc", "aiff", "aif", "amr", "au", "caf", "cda",
@@ -60,6 +63,7 @@ bool Document::Open_Audio_File(const QString& path)
     setWindowTitle(QFileInfo(wav).fileName());
     s_WAV_File_URL = QUrl::fromLocalFile(wav);
     Load_New_Track();
+    m_Exported_File = wav;
     return true;
 }
 
@@ -73,6 +77,32 @@ void Document::Open_And_Select_Silence_File()
     s_WAV_File_URL = QUrl::fromLocalFile(s_File_Path);
     setWindowTitle(QStringLiteral("silence.wav"));
     Load_New_Track();
+    m_Exported_File = s_WAV_File_Path;
+}
+
+void Document::Restore_Recovered_Track()
+{
+    const Recovered_Track track = *m_Recovered;
+    m_Recovered.reset();
+    const QFileInfo source(track.source);
+    s_File_Path = track.source;
+    s_File_URL = QUrl::fromLocalFile(track.source);
+    s_File_Extension = source.suffix();
+    s_File_Name_Without_Extension = source.completeBaseName();
+    s_Folder_Path = source.absolutePath();
+    s_WAV_File_Path = track.history.at(track.position);
+    s_WAV_File_URL = QUrl::fromLocalFile(s_WAV_File_Path);
+    setWindowTitle(QFileInfo(s_WAV_File_Path).fileName());
+    Load_New_Track();
+    array_WAV_Files = track.history;
+    u_array_WAV_Files_Position = track.position;
+    u_array_WAV_Files_Length = quint64(track.history.size());
+    m_Exported_File = track.exported;
+    viewAudioPlot->f_Selection_Start = track.selectionStart;
+    viewAudioPlot->f_Selection_End = track.selectionEnd;
+    viewAudioPlot->f_Audio_Position = std::clamp(track.playPosition, 0.0f, float(Track_Length()));
+    viewAudioPlot->update();
+    Recovery_Journal::Record_Open_Documents();
 }
 
 void Document::Open_Pre_Generated_Audio_File()

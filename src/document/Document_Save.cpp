@@ -29,11 +29,16 @@ void Document::TimerSaveAudioTrackRoutine()
     SaveWAVFile();
 }
 
-void Document::SaveWAVFile()
+bool Document::SaveWAVFile()
 {
     if (!b_Audio_Loaded)
-        return;
+        return false;
     Window_AF_WAV dialog(this);
     dialog.s_WAV_File_Path = s_WAV_File_Path;
     Asker().Run_Dialog(dialog);
+    if (dialog.b_Saved) {
+        m_Exported_File = s_WAV_File_Path;
+        Recovery_Journal::Record_Open_Documents();
+    }
+    return dialog.b_Saved;
 }

@@ -163,6 +163,7 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
                                    sampleRate, bitrate));
     }
 
+    b_Saved = true;
     const int Play_Audio_File = 0;
     if (Asker().Alert(this, {QStringLiteral("Success"), QStringLiteral("Audio file saved successfully."),
                              {QStringLiteral("Play Audio File"), QStringLiteral("Close")}}) == Play_Audio_File)

@@ -17,6 +17,7 @@ public:
     QComboBox* comboChannels = nullptr;
     QComboBox* comboBitrate = nullptr;
     QString s_WAV_File_Path;
+    bool b_Saved = false;   // an export succeeded
 
     void OnUserOK();
     void OnUserCancel();

@@ -10,8 +10,8 @@
 #include <QMenu>
 
 namespace {
-// Copy and cut replace the clipboard only once the new clipboard file is written, so a
-// failed or cancelled copy keeps the old one.
+// Copy and cut replace the clipboard only once their command has succeeded, so a failed
+// or cancelled one keeps the old clipboard and its file.
 void Replace_Clipboard(const QString& clip)
 {
     AppDelegate& app = AppDelegate::Instance();
@@ -24,7 +24,8 @@ void Replace_Clipboard(const QString& clip)
     Remove_Working_File(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_PAD.wav"));
 }
 
-bool Cut_Clipboard(Document& d, Tool_Command& command, const QString& clip)
+// Writes the selection to a new clip file; false (and no file) when it was not written.
+bool Write_Clip(Document& d, Tool_Command& command, const QString& clip)
 {
     Extract_Segment(command, d.s_WAV_File_Path, d.sStartSelection, d.sDurationSelection, clip);
     if (command.Cancelled() || !File_Was_Written(clip)) {
@@ -33,11 +34,10 @@ bool Cut_Clipboard(Document& d, Tool_Command& command, const QString& clip)
             Show_Error(QStringLiteral("The selection could not be copied. The clipboard is unchanged."));
         return false;
     }
-    Replace_Clipboard(clip);
     return true;
 }
 
-void Delete_Selection(Document& d, Tool_Command& command)
+bool Delete_Selection(Document& d, Tool_Command& command)
 {
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
@@ -45,7 +45,7 @@ void Delete_Selection(Document& d, Tool_Command& command)
     Extract_Segment(command, d.s_WAV_File_Path, QStringLiteral("0"), d.sStartSelection, before);
     Extract_Segment(command, d.s_WAV_File_Path, d.sEndSelection, d.sDurationLastSegment, after);
     Join_Segments(command, {before, after}, result);
-    d.Commit_Result(command, result);
+    return d.Commit_Result(command, result);
 }
 }
 
@@ -53,15 +53,22 @@ void Document::Operation_Copy()
 {
     Calculate_Segment_Variables();
     Tool_Command command;
-    Cut_Clipboard(*this, command, command.Output());
+    const QString clip = command.Output();
+    if (Write_Clip(*this, command, clip))
+        Replace_Clipboard(clip);
 }
 
 void Document::Operation_Cut()
 {
     Calculate_Segment_Variables();
     Tool_Command command;
-    if (Cut_Clipboard(*this, command, command.Output(QStringLiteral("Clipboard"))))
-        Delete_Selection(*this, command);
+    const QString clip = command.Output(QStringLiteral("Clipboard"));
+    if (!Write_Clip(*this, command, clip))
+        return;
+    if (Delete_Selection(*this, command))
+        Replace_Clipboard(clip);
+    else
+        Remove_Working_File(clip);
 }
 
 void Document::Operation_Delete()

@@ -82,6 +82,12 @@ Alert_Catcher::Alert_Catcher(int pressButton)
     kit::Answers().Push(this);
 }
 
+Alert_Catcher::Alert_Catcher(const QStringList& pressTexts)
+    : m_Press_Texts(pressTexts)
+{
+    kit::Answers().Push(this);
+}
+
 Alert_Catcher::~Alert_Catcher()
 {
     kit::Answers().Pop(this);
@@ -93,5 +99,9 @@ int Alert_Catcher::Answer(const Alert_Question& question)
     informativeTexts << question.informativeText;
     buttons << question.buttons;
     const int last = int(question.buttons.size()) - 1;
+    if (!m_Press_Texts.isEmpty()) {
+        const int named = int(question.buttons.indexOf(m_Press_Texts.value(texts.size() - 1)));
+        return named < 0 ? last : named;
+    }
     return m_Press < 0 || m_Press > last ? last : m_Press;
 }

@@ -57,6 +57,9 @@ Scripted_Ask& Answers();
 class Alert_Catcher {
 public:
     explicit Alert_Catcher(int pressButton = -1);   // which button to press, -1: the last
+    // The nth alert gets the button of the nth text; the others, and alerts without such
+    // a button, the last one.
+    explicit Alert_Catcher(const QStringList& pressTexts);
     ~Alert_Catcher();
     Alert_Catcher(const Alert_Catcher&) = delete;
     Alert_Catcher& operator=(const Alert_Catcher&) = delete;
@@ -69,5 +72,6 @@ public:
     int Answer(const Alert_Question& question);
 
 private:
-    int m_Press;
+    int m_Press = -1;
+    QStringList m_Press_Texts;
 };

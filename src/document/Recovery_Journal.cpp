@@ -1,0 +1,132 @@
+#include "document/Recovery_Journal.h"
+
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+QJsonObject To_Json(const Recovered_Track& track)
+{
+    return {{QStringLiteral("history"), QJsonArray::fromStringList(track.history)},
+            {QStringLiteral("position"), track.position},
+            {QStringLiteral("selectionStart"), track.selectionStart},
+            {QStringLiteral("selectionEnd"), track.selectionEnd},
+            {QStringLiteral("playPosition"), track.playPosition},
+            {QStringLiteral("source"), track.source},
+            {QStringLiteral("exported"), track.exported}};
+}
+
+// Only regular files inside the working folder are taken back: the journal is ours,
+// but a damaged one must not make the editor open or keep anything else.
+bool Still_There(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && !file.isSymLink() &&
+           QFileInfo(file.absolutePath()).canonicalFilePath() == QFileInfo(Tools().s_Output_Folder).canonicalFilePath();
+}
+
+// The track as far as its files still exist; the position stays on the entry it named,
+// or on the nearest earlier one that is left.
+Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
+{
+    Recovered_Track track;
+    const QJsonArray history = object.value(QStringLiteral("history")).toArray();
+    const qint64 position = object.value(QStringLiteral("position")).toInteger();
+    for (qsizetype i = 0; i < history.size(); ++i) {
+        const QString path = history.at(i).toString();
+        if (!Still_There(path)) {
+            missing << path;
+            continue;
+        }
+        track.history << path;
+        if (i <= position)
+            track.position = track.history.size() - 1;
+    }
+    track.selectionStart = float(object.value(QStringLiteral("selectionStart")).toDouble(40));
+    track.selectionEnd = float(object.value(QStringLiteral("selectionEnd")).toDouble(60));
+    track.playPosition = float(object.value(QStringLiteral("playPosition")).toDouble(0));
+    track.source = object.value(QStringLiteral("source")).toString();
+    track.exported = object.value(QStringLiteral("exported")).toString();
+    return track;
+}
+
+// An unreadable journal still leaves its tracks' files: each WAV file in the folder
+// comes back as a track of its own, oldest first (their names are timestamps).
+QList<Recovered_Track> Loose_Files()
+{
+    QList<Recovered_Track> tracks;
+    const QDir folder(Tools().s_Output_Folder);
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        if (file.fileName() != QLatin1String("silence.wav") && Still_There(file.filePath()))
+            tracks << Recovered_Track{{file.filePath()}, 0, 40, 60, 0, file.filePath(), {}};
+    return tracks;
+}
+}
+
+namespace Recovery_Journal {
+
+QString Path()
+{
+    return Tools().s_Output_Folder + QStringLiteral("/.recovery.json");
+}
+
+void Record(const QList<Recovered_Track>& tracks)
+{
+    if (Tools().s_Output_Folder.isEmpty())
+        return;
+    QJsonArray documents;
+    for (const Recovered_Track& track : tracks)
+        documents << To_Json(track);
+    QSaveFile file(Path());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("documents"), documents}}).toJson(QJsonDocument::Compact));
+    file.commit();
+}
+
+Journal_Reading Read()
+{
+    Journal_Reading reading;
+    QFile file(Path());
+    if (!file.exists())
+        return reading;
+    reading.found = true;
+    QJsonParseError error{};
+    const QJsonDocument journal =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    reading.readable = journal.isObject() && error.error == QJsonParseError::NoError;
+    if (!reading.readable) {
+        reading.tracks = Loose_Files();
+        return reading;
+    }
+    for (const QJsonValue& document : journal.object().value(QStringLiteral("documents")).toArray()) {
+        const Recovered_Track track = Existing_Part(document.toObject(), reading.missing);
+        if (!track.history.isEmpty())
+            reading.tracks << track;
+    }
+    return reading;
+}
+
+void Remove()
+{
+    QFile::remove(Path());
+}
+
+void Record_Open_Documents()
+{
+    QList<Recovered_Track> tracks;
+    for (const Document* document : Document_Controller::Instance().Documents())
+        if (document->b_Audio_Loaded)
+            tracks << document->Recovery_State();
+    Record(tracks);
+}
+
+}  // namespace Recovery_Journal

@@ -1,0 +1,35 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a document needs to come back after a crash: its history in order, where it
+// stood, its selection and play position (in per cent and seconds, as the view keeps
+// them), its source file, and the history file it last matched on disk.
+struct Recovered_Track {
+    QStringList history;
+    qint64 position = 0;
+    float selectionStart = 40;
+    float selectionEnd = 60;
+    float playPosition = 0;
+    QString source;
+    QString exported;
+};
+
+struct Journal_Reading {
+    bool found = false;
+    bool readable = false;
+    QList<Recovered_Track> tracks;   // only the files that still exist
+    QStringList missing;             // history files the journal named that are gone
+};
+
+// The small journal in the working folder that a crash leaves behind. It is rewritten
+// whole and atomically after every change of a history, and removed by a normal end.
+namespace Recovery_Journal {
+QString Path();
+void Record(const QList<Recovered_Track>& tracks);
+Journal_Reading Read();
+void Remove();
+// Rewrites the journal from the open documents.
+void Record_Open_Documents();
+}

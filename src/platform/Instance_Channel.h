@@ -1,0 +1,40 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+// One editor per working folder: the first start holds a lock in the folder and
+// listens on a local socket named after the folder's canonical path; a later start
+// hands its request to it. Two users, or two HOMEs, never meet.
+class Instance_Channel : public QObject {
+    Q_OBJECT
+public:
+    Instance_Channel();
+    ~Instance_Channel() override;
+
+    // Takes the folder's lock (a lock whose process is gone is taken over) and starts
+    // listening. False when a live editor holds it.
+    bool Claim(const QString& folder);
+    bool Claimed() const { return m_Lock != nullptr; }
+    // Asks the editor that holds the folder to open these files (none: a new document);
+    // true once it has taken the request.
+    static bool Hand_Over(const QString& folder, const QStringList& files);
+    // Lets the lock go, for an end that leaves nothing to recover.
+    void Release();
+
+    static QString Lock_File_Name() { return QStringLiteral(".tarnvale.lock"); }
+
+signals:
+    // A later start asked for these files; an empty list asks for a new document.
+    void Files_Requested(const QStringList& files);
+
+private:
+    void Read_Request();
+    std::unique_ptr<QLockFile> m_Lock;
+    QLocalServer* m_Server = nullptr;
+};

@@ -1,0 +1,351 @@
+// The editor's session beside other starts and after a crash: one editor per working
+// folder, recovery of the tracks a killed editor left, and the questions before a
+// window closes or the editor quits with changes that were not exported.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "document/Window_AF_WAV.h"
+#include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+const char* const Child_Marker = "TARNVALE_SESSION_CHILD";
+
+QString Working_Folder()
+{
+    return QDir::homePath() + "/Documents/Tarnvale";
+}
+
+bool Is_Child()
+{
+    return qEnvironmentVariableIsSet(Child_Marker);
+}
+
+// A folder no editor holds: the lock goes with it.
+void Start_Without_Working_Folder()
+{
+    QDir(QDir::homePath() + "/Documents").removeRecursively();
+}
+
+// Runs one test function of this program in a child with the same HOME; returns its
+// output, or fails when it does not end within the longest wait.
+QByteArray Run_Child(const QString& function, int& exitCode, QProcess::ExitStatus& status)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+    if (!child.waitForFinished(kit::Longest_Wait_ms))
+        QTest::qFail(qPrintable(function + " did not end within 30 s"), __FILE__, __LINE__);
+    exitCode = child.exitCode();
+    status = child.exitStatus();
+    return child.readAllStandardOutput();
+}
+
+// A document opened from a fresh 4 s tone, with one Delete of the middle fifth.
+Document* Edited_Document(const QString& name)
+{
+    Document* d = kit::Open_Document(kit::Make_Wav(name, {"synth", "4", "sine", "440", "vol", "0.5"}));
+    d->Operation_Delete();
+    return d;
+}
+
+QJsonObject History_Of(const Document* d)
+{
+    QJsonArray history, lengths;
+    for (const QString& path : d->array_WAV_Files) {
+        history << path;
+        lengths << kit::Stats(path).seconds;
+    }
+    return {{"history", history}, {"lengths", lengths}};
+}
+
+// Answers every alert with one button and prints its message first.
+class Printing_Alerts final : public Ask {
+public:
+    explicit Printing_Alerts(int button)
+        : m_Button(button)
+    {
+    }
+    QString Open_Panel(QWidget*, const Panel_Question&) override { return {}; }
+    QString Save_Panel(QWidget*, const Panel_Question&) override { return {}; }
+    void Run_Dialog(QDialog& dialog) override { dialog.reject(); }
+    int Alert(QWidget*, const Alert_Question& question) override
+    {
+        std::printf("asked: %s\n", qPrintable(question.message));
+        std::fflush(stdout);
+        return m_Button;
+    }
+
+private:
+    int m_Button;
+};
+
+void Close_All_Documents()
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        delete d;
+}
+
+QString Start_Editor(QProcess& editor, const QStringList& files)
+{
+    editor.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    editor.start(qEnvironmentVariable("TARNVALE_BINARY"), files);
+    return editor.waitForStarted() ? QString() : editor.errorString();
+}
+
+QMap<QString, double> Levels_Of_Working_Files()
+{
+    QMap<QString, double> levels;
+    for (const QFileInfo& file : QDir(Working_Folder()).entryInfoList({"*.wav"}, QDir::Files))
+        levels.insert(file.fileName(), kit::Stats(file.filePath()).rms_dB);
+    return levels;
+}
+}
+
+class Test_Session : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        Close_All_Documents();
+        kit::Answers().Check_All_Used();
+    }
+
+    // In this order: the window tests share the program's own editor; the later ones
+    // start editors of their own on a fresh folder.
+    void closing_a_changed_window_asks_data();
+    void closing_a_changed_window_asks();
+    void a_second_start_hands_its_files_to_the_first();
+    void a_killed_editor_leaves_its_tracks_to_recover_data();
+    void a_killed_editor_leaves_its_tracks_to_recover();
+    void quitting_asks_once_for_all_changed_windows_data();
+    void quitting_asks_once_for_all_changed_windows();
+
+    // Run only as children of the tests above.
+    void child_edits_then_dies();
+    void child_quits();
+};
+
+void Test_Session::a_second_start_hands_its_files_to_the_first()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    Start_Without_Working_Folder();
+    const QString first = kit::Make_Wav("first.wav", {"synth", "2", "sine", "440", "vol", "0.5"});
+    const QString second = kit::Make_Wav("second.wav", {"synth", "3", "sine", "660", "vol", "0.25"});
+    QProcess editor;
+    QVERIFY2(Start_Editor(editor, {first}).isEmpty(), "the editor did not start");
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished();
+    });
+    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 2; }),
+             "the first editor did not convert its file within 30 s");
+    const QMap<QString, double> before = Levels_Of_Working_Files();
+
+    QProcess later;
+    QVERIFY2(Start_Editor(later, {second}).isEmpty(), "the second start did not start");
+    QVERIFY2(later.waitForFinished(kit::Longest_Wait_ms), "the second start did not end within 30 s");
+    QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.exitCode(), 0);
+
+    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 3; }),
+             "the first editor did not open the handed file within 30 s");
+    const QMap<QString, double> after = Levels_Of_Working_Files();
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QVERIFY2(after.contains(it.key()), qPrintable(it.key() + " was removed"));
+        QCOMPARE(after.value(it.key()), it.value());
+    }
+    const QStringList added = QSet<QString>(after.keyBegin(), after.keyEnd()).subtract(QSet<QString>(before.keyBegin(), before.keyEnd())).values();
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(kit::Stats(Working_Folder() + "/" + added.first()).seconds, 3.0);
+    QCOMPARE(editor.state(), QProcess::Running);
+}
+
+void Test_Session::a_killed_editor_leaves_its_tracks_to_recover_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Recover") << "Recover";
+    QTest::newRow("Discard") << "Discard";
+}
+
+void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(QString, answer);
+    Start_Without_Working_Folder();
+    int exitCode = 0;
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    const QByteArray said = Run_Child("child_edits_then_dies", exitCode, status);
+    QCOMPARE(status, QProcess::CrashExit);
+    const QJsonArray edited = QJsonDocument::fromJson(said.mid(said.lastIndexOf("\n{") + 1)).object().value("documents").toArray();
+    QCOMPARE(edited.size(), 2);
+
+    AppDelegate app;
+    app.awakeFromNib();
+    Alert_Catcher alerts(answer == "Recover" ? 0 : 1);
+    QVERIFY(app.applicationDidFinishLaunching());
+    QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
+    QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 2 tracks it was working on?"));
+    QCOMPARE(alerts.buttons.value(0), (QStringList{"Recover", "Discard"}));
+    if (answer == "Discard") {
+        QCOMPARE(QDir(Working_Folder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".tarnvale.lock", "silence.wav"}));
+        QVERIFY(Document_Controller::Instance().Documents().isEmpty());
+        return;
+    }
+    QVERIFY2(kit::Wait_For([] {
+                 const QList<Document*> open = Document_Controller::Instance().Documents();
+                 return open.size() == 2 && open[0]->b_Audio_Loaded && open[1]->b_Audio_Loaded;
+             }),
+             "the two recovered documents did not load within 30 s");
+    const QList<Document*> open = Document_Controller::Instance().Documents();
+    for (qsizetype i = 0; i < open.size(); ++i) {
+        Document* d = open[i];
+        const QJsonObject expected = edited.at(i).toObject();
+        QStringList history;
+        for (const QJsonValue& path : expected.value("history").toArray())
+            history << path.toString();
+        QCOMPARE(d->array_WAV_Files, history);
+        QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
+        // Undo walks back through every edit, each with the length it had.
+        for (qint64 at = history.size() - 1; at >= 0; --at) {
+            QCOMPARE(d->s_WAV_File_Path, history.at(at));
+            QVERIFY(qAbs(d->Track_Length() - expected.value("lengths").toArray().at(at).toDouble()) < 1e-4);
+            d->Operation_Undo();
+        }
+    }
+    QCOMPARE(open[0]->viewAudioPlot->f_Selection_Start, 40.0f);
+}
+
+void Test_Session::child_edits_then_dies()
+{
+    if (!Is_Child())
+        QSKIP("run by a_killed_editor_leaves_its_tracks_to_recover");
+    kit::Start_Application();
+    Document* one = Edited_Document("one.wav");
+    one->Operation_Delete();
+    Document* two = Edited_Document("two.wav");
+    QCOMPARE(one->u_array_WAV_Files_Length, quint64(3));
+    QCOMPARE(two->u_array_WAV_Files_Length, quint64(2));
+    const QJsonArray documents{History_Of(one), History_Of(two)};
+    std::printf("\n%s\n", QJsonDocument(QJsonObject{{"documents", documents}}).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+}
+
+void Test_Session::closing_a_changed_window_asks_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("unchanged: no question") << false << -1 << true;
+    QTest::newRow("Export…") << true << 0 << true;
+    QTest::newRow("Close Without Exporting") << true << 1 << true;
+    QTest::newRow("Cancel") << true << 2 << false;
+}
+
+void Test_Session::closing_a_changed_window_asks()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(bool, changed);
+    QFETCH(int, button);
+    QFETCH(bool, closes);
+    kit::Start_Application();
+    QPointer<Document> d = changed ? Edited_Document("changed.wav")
+                                   : kit::Open_Document(kit::Make_Wav("kept.wav", {"synth", "1", "sine", "440"}));
+    const QStringList history = d->array_WAV_Files;
+    const QString exported = QDir::homePath() + "/exports/changed.wav";
+    QDir().mkpath(QFileInfo(exported).path());
+    QFile::remove(exported);
+    if (button == 0) {
+        kit::Answer_Save_Panel(exported);
+        kit::Answer_Dialog<Window_AF_WAV>([](Window_AF_WAV* dialog) {
+            dialog->OnUserOK();
+            dialog->OnUserCancel();
+        });
+    }
+
+    const QStringList presses{QStringList{"Export…", "Close Without Exporting", "Cancel"}.value(button), "Close"};
+    Alert_Catcher alerts(presses);
+    QCOMPARE(d->close(), closes);
+    if (!changed) {
+        QCOMPARE(alerts.Count(), 0);
+    } else {
+        QCOMPARE(alerts.texts.value(0), QString("Export the changes to changed.wav before closing?"));
+        QCOMPARE(alerts.buttons.value(0), (QStringList{"Export…", "Close Without Exporting", "Cancel"}));
+    }
+    QCOMPARE(QFile::exists(exported), button == 0);
+    if (button == 0)
+        QCOMPARE(alerts.texts.value(1), QString("Success"));
+    // A closed window takes with it the files that only it named.
+    QVERIFY2(kit::Wait_For([&d, closes] { return d.isNull() == closes; }), "the window did not close");
+    for (const QString& path : history)
+        QCOMPARE(QFile::exists(path), !closes);
+}
+
+void Test_Session::quitting_asks_once_for_all_changed_windows_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("Quit Without Exporting") << 1 << true;
+    QTest::newRow("Cancel") << 2 << false;
+}
+
+void Test_Session::quitting_asks_once_for_all_changed_windows()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(int, button);
+    QFETCH(bool, quits);
+    Start_Without_Working_Folder();
+    qputenv("TARNVALE_SESSION_BUTTON", QByteArray::number(button));
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    const QByteArray said = Run_Child("child_quits", exitCode, status);
+    qunsetenv("TARNVALE_SESSION_BUTTON");
+    QCOMPARE(status, QProcess::NormalExit);
+    QCOMPARE(said.count("asked: "), 1);
+    QVERIFY2(said.contains("asked: Export the changes to 2 tracks before quitting?"), said.constData());
+    // The editor ends with status 0 when it quits; a cancelled quit lets the test end it with 3.
+    QCOMPARE(exitCode, quits ? 0 : 3);
+    QCOMPARE(QFile::exists(Working_Folder() + "/.recovery.json"), !quits);
+}
+
+void Test_Session::child_quits()
+{
+    if (!Is_Child())
+        QSKIP("run by quitting_asks_once_for_all_changed_windows");
+    kit::Start_Application();
+    Edited_Document("a.wav");
+    Edited_Document("b.wav");
+    kit::Open_Document(kit::Make_Wav("unchanged.wav", {"synth", "1", "sine", "440"}));
+    // The editor may end inside the question's answer, so each question is told at once.
+    Printing_Alerts alerts(qEnvironmentVariableIntValue("TARNVALE_SESSION_BUTTON"));
+    Ask* scripted = Install_Asker(&alerts);
+    AppDelegate::Instance().OnMenuQuit();
+    Install_Asker(scripted);
+    AppDelegate::Terminate_App(3);
+}
+
+TARNVALE_TEST_MAIN(Test_Session)
+#include "test_session.moc"
