@@ -1,24 +1,32 @@
 // Splitting: the parts open as new documents, in order, coloured like the split one;
-// the split document stays as it was.
+// the split document stays as it was, and no split replaces or removes a file that
+// another document, its history or the queue still names.
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "editing/Window_Split_Silence.h"
+#include "effects/Effect_Application.h"
 #include "platform/Document_Controller.h"
+#include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 const QColor Split_Colour(200, 120, 30);
@@ -61,6 +69,86 @@ void Answer_Dialog(bool ok, const QString& minimum = QString(), const QString& m
         dialog->findChild<QPushButton*>(ok ? "btnOK" : "btnCancel")->click();
     });
 }
+
+const Effect_Request Half_Volume = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); };
+
+// What a file holds and when it was written, to tell whether anything replaced it.
+QStringList Fingerprints(const QStringList& paths)
+{
+    QStringList prints;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const kit::Audio_Stats stats = kit::Stats(path);
+        prints << QString("%1: %2 bytes, written %3, %4 s at %5 dB")
+                      .arg(info.fileName())
+                      .arg(info.size())
+                      .arg(info.lastModified().toString(Qt::ISODateWithMs))
+                      .arg(stats.seconds)
+                      .arg(stats.rms_dB);
+    }
+    return prints;
+}
+
+QStringList Paths_Of(const QList<Document*>& documents)
+{
+    QStringList paths;
+    for (const Document* d : documents)
+        paths << d->s_WAV_File_Path;
+    return paths;
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// An ffmpeg that runs `real`, except for the second cut of a split (its second run with
+// "-ss"): that one fails without writing, or writes its part and then waits 25 s, long
+// enough to be cancelled.
+QString Second_Cut_Script(const QString& real, const QString& counter, bool cancelled)
+{
+    const QString second = cancelled ? QString("'%1' \"$@\"; exec sleep 25").arg(real) : QString("exit 1");
+    return QString(R"(#!/bin/bash
+[[ " $* " == *" -ss "* ]] || exec '%1' "$@"
+cuts=$(( $(cat '%2' 2>/dev/null || echo 0) + 1 ))
+echo $cuts > '%2'
+(( cuts == 2 )) || exec '%1' "$@"
+%3
+)")
+        .arg(real, counter, second);
+}
+
+QString Write_Script(const QString& path, const QString& text)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        qWarning("could not write %s", qPrintable(path));
+    script.write(text.toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// While it lives, presses Cancel in the first progress window that shows, as the user would.
+class Progress_Canceller : public QObject {
+public:
+    Progress_Canceller() { qApp->installEventFilter(this); }
+    ~Progress_Canceller() override { qApp->removeEventFilter(this); }
+
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<Tool_Progress_Window*>(watched);
+        if (window && event->type() == QEvent::Show && !pressed) {
+            pressed = true;
+            QTimer::singleShot(0, window->findChild<QPushButton*>("btnCancel"), &QPushButton::click);
+        }
+        return false;
+    }
+};
 }
 
 class Test_Split : public QObject {
@@ -69,6 +157,7 @@ private slots:
     void initTestCase()
     {
         kit::Start_Application();
+        m_Tools = Tools();
         m_Ten = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440", "vol", "0.5"});
         // Three 1 s tones, each followed by 3 s of silence.
         const QString one = kit::Make_Wav("one.wav", {"synth", "1", "sine", "660", "vol", "0.5", "pad", "0", "3"});
@@ -78,6 +167,7 @@ private slots:
     }
     void cleanup()
     {
+        Tools() = m_Tools;
         Close_All_Documents();
         kit::Answers().Check_All_Used();
     }
@@ -127,9 +217,10 @@ private slots:
         QCOMPARE(fresh.value(0)->windowTitle(), QString("silence.wav"));
     }
 
-    void splitting_again_refreshes_the_open_parts()
+    void splitting_again_opens_new_parts_beside_the_open_ones()
     {
         Document* d = kit::Open_Document(m_Ten);
+        const QString base = QFileInfo(d->s_WAV_File_Path).completeBaseName();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         QCOMPARE(New_Documents(before, 3).size(), 3);
@@ -138,11 +229,101 @@ private slots:
 
         Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
 
-        const QList<Document*> parts = New_Documents(before, 3);
-        QCOMPARE(parts.size(), 3);
-        QTRY_VERIFY(qAbs(parts[0]->Track_Length() - 1.0) <= 0.02);
-        QVERIFY(qAbs(parts[2]->Track_Length() - 8.0) <= 0.02);
+        const QList<Document*> parts = New_Documents(before, 6);
+        QCOMPARE(parts.size(), 6);
+        const QList<double> lengths{4, 2, 4, 1, 1, 8};
+        for (int i = 0; i < parts.size(); ++i) {
+            QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
+            QVERIFY2(qAbs(parts[i]->Track_Length() - lengths[i]) <= 0.02,
+                     qPrintable(QString::number(parts[i]->Track_Length())));
+        }
         QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+    void splitting_again_keeps_the_parts_an_edit_names_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("on_silence");
+        QTest::addColumn<int>("count");
+        QTest::newRow("in two") << "OnPopupSplit2PartsCurrentPosition" << false << 2;
+        QTest::newRow("in three") << "OnPopupSplit3PartsBeforeSelectionAfter" << false << 3;
+        QTest::newRow("on silence") << "OnPopupSplitOnSilence" << true << 3;
+    }
+    void splitting_again_keeps_the_parts_an_edit_names()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, on_silence);
+        QFETCH(int, count);
+        Document* d = kit::Open_Document(on_silence ? m_Three_Tones : m_Ten);
+        d->viewAudioPlot->f_Audio_Position = 3;
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        const auto split = [&] {
+            if (on_silence)
+                Answer_Dialog(true);
+            Trigger(d, qPrintable(handler));
+        };
+        split();
+        const QList<Document*> first = New_Documents(before, count);
+        QCOMPARE(first.size(), qsizetype(count));
+        Document* edited = first[0];
+        const double length = edited->Track_Length();
+        Apply_Effect_Entire_Track(*edited, Half_Volume);
+        const QStringList history = edited->array_WAV_Files;
+        QCOMPARE(history.size(), 2);
+        const QStringList prints = Fingerprints(history);
+        const QStringList files = kit::Working_Folder_Files();
+        d->viewAudioPlot->f_Audio_Position = 5;
+        d->viewAudioPlot->f_Selection_Start = 10;
+        d->viewAudioPlot->f_Selection_End = 20;
+
+        split();
+
+        QCOMPARE(Fingerprints(history), prints);
+        const QList<Document*> again = New_Documents(before, 2 * count).mid(count);
+        QCOMPARE(again.size(), qsizetype(count));
+        QStringList added;
+        for (const QString& path : Paths_Of(again)) {
+            QVERIFY2(!Paths_Of(first).contains(path) && !history.contains(path), qPrintable(path));
+            added << QFileInfo(path).fileName();
+        }
+        QCOMPARE(Sorted(kit::Working_Folder_Files()), Sorted(files + added));
+        edited->Operation_Undo();
+        QCOMPARE(edited->s_WAV_File_Path, history[0]);
+        QCOMPARE(edited->Track_Length(), length);
+    }
+
+    void a_split_that_fails_removes_only_its_own_files_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("a cut fails") << false;
+        QTest::newRow("a cut is cancelled") << true;
+    }
+    void a_split_that_fails_removes_only_its_own_files()
+    {
+        QFETCH(bool, cancelled);
+        Document* d = kit::Open_Document(m_Ten);
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+        const QStringList parts = Paths_Of(New_Documents(before, 3));
+        QCOMPARE(parts.size(), 3);
+        const QStringList prints = Fingerprints(parts);
+        const QStringList files = kit::Working_Folder_Files();
+        const QTemporaryDir bin;
+        Tools().sFFmpegPath = Write_Script(bin.filePath("ffmpeg"),
+                                           Second_Cut_Script(m_Tools.sFFmpegPath, bin.filePath("cuts"), cancelled));
+        Alert_Catcher alerts;
+        std::optional<Progress_Canceller> canceller;
+        if (cancelled)
+            canceller.emplace();
+
+        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+
+        if (cancelled)
+            QVERIFY2(canceller->pressed, "the progress window of the second cut did not show within 25 s");
+        QCOMPARE(alerts.texts, cancelled ? QStringList() : QStringList{"Error"});
+        QCOMPARE(kit::Working_Folder_Files(), files);
+        QCOMPARE(Fingerprints(parts), prints);
+        QCOMPARE(Paths_Of(Document_Controller::Instance().Documents().mid(before)), parts);
     }
 
     void split_on_silence_opens_one_document_per_sound()
@@ -259,6 +440,7 @@ private slots:
     }
 
 private:
+    Tool_Setup m_Tools;
     QString m_Ten;
     QString m_Three_Tones;
 };

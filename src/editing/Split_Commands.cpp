@@ -10,12 +10,12 @@
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
-#include <QHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -25,9 +25,58 @@ struct Piece {
     QString duration;
 };
 
+struct Silence_Limits {
+    float minimum;
+    float maximum;
+    quint64 threshold;
+};
+
 QString Base_Name(const Document& document)
 {
     return QFileInfo(document.s_WAV_File_Path).completeBaseName();
+}
+
+QString Fixed_Part(const QString& folder, const QString& base, int n)
+{
+    return QStringLiteral("%1/%2_PART_%3.wav").arg(folder, base).arg(n);
+}
+
+QString Numbered_Part(const QString& folder, const QString& base, int n)
+{
+    return folder + QLatin1Char('/') + base + QStringLiteral("_PART_") + QString::asprintf("%03d", n) +
+           QStringLiteral(".wav");
+}
+
+using Part_Name = QString (*)(const QString& folder, const QString& base, int n);
+
+// A name is free when no file has it and nothing still names it, not even a file that is gone.
+bool Name_Is_Free(const QString& path)
+{
+    return !QFileInfo::exists(path) && !AppDelegate::Instance().File_Still_Named(path, nullptr);
+}
+
+// Names for `count` parts, numbered one after another from the lowest number at which all
+// are free, so a split never replaces a file and its parts keep together.
+QStringList Free_Part_Names(Part_Name name, const QString& folder, const QString& base, qsizetype count)
+{
+    for (int first = 1;; ++first) {
+        QStringList names;
+        for (int n = first; names.size() < count && Name_Is_Free(name(folder, base, n)); ++n)
+            names << name(folder, base, n);
+        if (names.size() == count)
+            return names;
+    }
+}
+
+void Remove_Files(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        Remove_Working_File(path);
+}
+
+void Show_Split_Failure()
+{
+    Show_Error(QStringLiteral("The track could not be split: a part could not be written."));
 }
 
 // Each split replaces the whole queue; the new documents take the parts in order.
@@ -42,27 +91,23 @@ void Open_Parts(const Document& document, const QStringList& parts)
 
 void Split_Into(Document& document, const QList<Piece>& pieces)
 {
-    const QString base = Base_Name(document);
+    const QStringList parts =
+        Free_Part_Names(Fixed_Part, Tools().s_Output_Folder, Base_Name(document), pieces.size());
     Tool_Command command;
-    QStringList parts;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QString part = QStringLiteral("%1/%2_PART_%3.wav").arg(Tools().s_Output_Folder, base).arg(i + 1);
-        Remove_Working_File(part);
-        Extract_Segment(command, document.s_WAV_File_Path, pieces[i].start, pieces[i].duration, part);
-        parts << part;
-    }
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        Extract_Segment(command, document.s_WAV_File_Path, pieces[i].start, pieces[i].duration, parts[i]);
     const bool written = std::all_of(parts.cbegin(), parts.cend(), File_Was_Written);
     if (command.Cancelled() || !written) {
-        for (const QString& part : parts)
-            Remove_Working_File(part);
+        // The names were free, so whatever lies there now is this split's own.
+        Remove_Files(parts);
         if (!command.Cancelled())
-            Show_Error(QStringLiteral("The track could not be split: a part could not be written."));
+            Show_Split_Failure();
         return;
     }
     Open_Parts(document, parts);
 }
 
-// The numbered files that sox writes for a split on silence, in number order.
+// The numbered parts of earlier splits on silence of the same file.
 QFileInfoList Numbered_Parts(const QString& folder, const QString& base)
 {
     const QRegularExpression numbered(QRegularExpression::anchoredPattern(
@@ -76,10 +121,53 @@ QFileInfoList Numbered_Parts(const QString& folder, const QString& base)
     return found;
 }
 
-QString Numbered_Part(const QString& folder, const QString& base, int n)
+// Earlier parts that nothing names any more go, so that this split's parts take the first
+// numbers; those still in use stay as they are.
+void Remove_Unused_Parts(const QString& folder, const QString& base)
 {
-    return folder + QLatin1Char('/') + base + QStringLiteral("_PART_") + QString::asprintf("%03d", n) +
-           QStringLiteral(".wav");
+    for (const QFileInfo& old : Numbered_Parts(folder, base))
+        if (!AppDelegate::Instance().File_Still_Named(old.filePath(), nullptr))
+            Remove_Working_File(old.filePath());
+}
+
+// sox starts a new file, numbered from 001, after each long silence.
+void Run_Silence_Split(Tool_Command& command, const QString& input, const QString& output,
+                       const Silence_Limits& limits)
+{
+    const QString level = QString::asprintf("%d%%", int(limits.threshold));
+    command.Sox({input, output, QStringLiteral("silence"), QStringLiteral("1"),
+                 QString::asprintf("%.2f", limits.minimum), level, QStringLiteral("1"),
+                 QString::asprintf("%.2f", limits.maximum), level, QStringLiteral(":"), QStringLiteral("newfile"),
+                 QStringLiteral(":"), QStringLiteral("restart")});
+}
+
+// The parts sox wrote as "part001.wav", … in `folder`, in number order, without the empty
+// one it ends with when the track ends in silence.
+QStringList Sounds_Written(const QDir& folder)
+{
+    QStringList sounds;
+    for (int n = 1;; ++n) {
+        const QString part = folder.filePath(QString::asprintf("part%03d.wav", n));
+        if (!QFileInfo::exists(part))
+            return sounds;
+        if (Exact_Length_Seconds(part) > 0)
+            sounds << part;
+    }
+}
+
+// Moves the parts to free names beside the track; none stays moved when one cannot be.
+QStringList Move_To_Free_Names(const QStringList& sounds, const QString& folder, const QString& base)
+{
+    const QStringList names = Free_Part_Names(Numbered_Part, folder, base, sounds.size());
+    QStringList moved;
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        if (!QFile::rename(sounds[i], names[i])) {
+            Remove_Files(moved);
+            return {};
+        }
+        moved << names[i];
+    }
+    return moved;
 }
 }
 
@@ -106,49 +194,28 @@ void Document::OnPopupSplitOnSilence()
     if (!b_Audio_Loaded)
         return;
     const auto dialog = Run_Parameter_Dialog<Window_Split_Silence>(QString());
-    const float minimum = dialog->f_Minimum;
-    const float maximum = dialog->f_Maximum;
-    const quint64 threshold = dialog->f_Threshold;
+    const Silence_Limits limits{dialog->f_Minimum, dialog->f_Maximum, dialog->f_Threshold};
     if (!dialog->bOK)
         return;
 
     const QString folder = QFileInfo(s_WAV_File_Path).absolutePath();
     const QString base = Base_Name(*this);
-    const AppDelegate& app = AppDelegate::Instance();
-    // Parts of an earlier split are removed, except those a document still works on;
-    // those are recognised afterwards by being unchanged, so only this run's parts open.
-    QHash<QString, QDateTime> kept;
-    for (const QFileInfo& old : Numbered_Parts(folder, base)) {
-        if (app.File_Still_Named(old.filePath(), nullptr))
-            kept.insert(old.filePath(), old.lastModified());
-        else
-            Remove_Working_File(old.filePath());
-    }
-
-    const QString level = QString::asprintf("%d%%", int(threshold));
+    Remove_Unused_Parts(folder, base);
+    // sox numbers its files itself: in a folder of their own they cannot overwrite a part
+    // still in use, and only this run's parts are found there.
+    const QTemporaryDir scratch(folder + QLatin1Char('/') + base + QStringLiteral("_split-XXXXXX"));
+    if (!scratch.isValid())
+        return Show_Split_Failure();
     Tool_Command command;
-    command.Sox({s_WAV_File_Path, folder + QLatin1Char('/') + base + QStringLiteral("_PART_.wav"),
-                 QStringLiteral("silence"), QStringLiteral("1"), QString::asprintf("%.2f", minimum), level,
-                 QStringLiteral("1"), QString::asprintf("%.2f", maximum), level, QStringLiteral(":"),
-                 QStringLiteral("newfile"), QStringLiteral(":"), QStringLiteral("restart")});
-
-    QStringList parts;
-    for (int n = 1;; ++n) {
-        const QFileInfo part(Numbered_Part(folder, base, n));
-        if (!part.exists() || (kept.contains(part.filePath()) && kept.value(part.filePath()) == part.lastModified()))
-            break;
-        // sox ends with an empty part when the track ends in silence.
-        if (command.Cancelled() || Exact_Length_Seconds(part.filePath()) <= 0) {
-            if (!app.File_Still_Named(part.filePath(), nullptr))
-                Remove_Working_File(part.filePath());
-            continue;
-        }
-        parts << part.filePath();
-    }
+    Run_Silence_Split(command, s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), limits);
     if (command.Cancelled())
         return;
-    if (parts.isEmpty())
+    const QStringList sounds = Sounds_Written(QDir(scratch.path()));
+    if (sounds.isEmpty())
         return Show_Notice(tr("No sound was found: the track was not split."));
+    const QStringList parts = Move_To_Free_Names(sounds, folder, base);
+    if (parts.isEmpty())
+        return Show_Split_Failure();
     Open_Parts(*this, parts);
 }
 
