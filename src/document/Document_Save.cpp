@@ -5,6 +5,7 @@
 #include "tools/Tool_Runner.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace {
 constexpr int Deferred_Save_ms = 100;
@@ -35,5 +36,6 @@ void Document::SaveWAVFile()
         return;
     Window_AF_WAV dialog(this);
     dialog.s_WAV_File_Path = s_WAV_File_Path;
+    dialog.s_Source_Folder = QFileInfo(s_File_Path).absolutePath();
     Asker().Run_Dialog(dialog);
 }
