@@ -1,16 +1,18 @@
-// Export: the dialog's lists, the save panel's suggested name, what ffmpeg writes, and
-// that a refused setting is reported instead of success.
+// Export: the dialog's lists, the save panel's suggested name and starting folder, what
+// ffmpeg writes, and that a refused setting or target is reported instead of success.
 #include "Test_Kit.h"
 
 #include "document/Document.h"
 #include "document/Window_AF_WAV.h"
 #include "platform/Document_Controller.h"
+#include "tools/Working_Files.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -18,17 +20,24 @@ struct Settings {
     QString format, sampleRate, channels, bitrate;
 };
 
-// Exports the document through its Save button; returns the name the save panel suggested.
-QString Export(Document* d, const Settings& settings, const QString& path)
+struct Outcome {
+    Panel_Question panel;   // the save panel's question
+    bool saved = false;     // what the dialog says of its export
+};
+
+// Exports the document through its Save button; an empty path cancels the save panel.
+Outcome Export(Document* d, const Settings& settings, const QString& path)
 {
     bool answered = false;
+    bool saved = false;
     kit::Answer_Save_Panel(path);
-    kit::Answer_Dialog<Window_AF_WAV>([&answered, settings](Window_AF_WAV* dialog) {
+    kit::Answer_Dialog<Window_AF_WAV>([&answered, &saved, settings](Window_AF_WAV* dialog) {
         dialog->comboFormat->setCurrentText(settings.format);
         dialog->comboSampleRate->setCurrentText(settings.sampleRate);
         dialog->comboChannels->setCurrentText(settings.channels);
         dialog->comboBitrate->setCurrentText(settings.bitrate);
         dialog->OnUserOK();
+        saved = dialog->b_Saved;
         dialog->OnUserCancel();
         answered = true;
     });
@@ -36,8 +45,10 @@ QString Export(Document* d, const Settings& settings, const QString& path)
     if (!kit::Wait_For([&answered] { return answered; }))
         QTest::qFail("the export dialog was not shown within 30 s", __FILE__, __LINE__);
     const QList<Panel_Question>& panels = kit::Answers().panels;
-    return panels.isEmpty() ? QString() : panels.constLast().suggestedName;
+    return {panels.isEmpty() ? Panel_Question() : panels.constLast(), saved};
 }
+
+const Settings Defaults = {"WAV", "44100", "Stereo", "40k"};
 
 QString Probe(const QString& path)
 {
@@ -55,6 +66,10 @@ private slots:
         QDir(m_Out).removeRecursively();
         QDir().mkpath(m_Out);
         m_Document = kit::Open_Document(kit::Make_Wav("tone.wav", {"synth", "2", "sine", "440", "vol", "0.5"}));
+        m_Silence = kit::New_Document();
+        m_Link = QDir::homePath() + "/linked-work";
+        QFile::remove(m_Link);
+        QVERIFY(QFile::link(Tools().s_Output_Folder, m_Link));
     }
     void cleanup() { kit::Answers().Check_All_Used(); }
 
@@ -102,8 +117,10 @@ private slots:
         Alert_Catcher alerts;
         const QString before = m_Document->s_WAV_File_Path;
 
-        QCOMPARE(Export(m_Document, {format, sampleRate, channels, bitrate}, path), suggested);
+        const Outcome outcome = Export(m_Document, {format, sampleRate, channels, bitrate}, path);
 
+        QCOMPARE(outcome.panel.suggestedName, suggested);
+        QVERIFY(outcome.saved);
         QCOMPARE(alerts.texts, QStringList{"Success"});
         QCOMPARE(alerts.informativeTexts, QStringList{"Audio file saved successfully."});
         const QString probe = Probe(path);
@@ -134,12 +151,72 @@ private slots:
         QFile::remove(path);
         Alert_Catcher alerts;
 
-        Export(m_Document, {format, sampleRate, "Stereo", "128k"}, path);
+        QVERIFY(!Export(m_Document, {format, sampleRate, "Stereo", "128k"}, path).saved);
 
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY2(alerts.informativeTexts.value(0).contains(sampleRate + " Hz"),
                  qPrintable(alerts.informativeTexts.value(0)));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The working folder is emptied at every start, so nothing may be exported into it
+    // by any spelling of its path, and no history file may be replaced.
+    void a_target_in_the_working_folder_is_refused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("sentence");
+        const QString emptied = "The folder \"%1\" is emptied at every start of Tarnvale, so the export would be "
+                                "lost. Choose another folder.";
+        const QString history = QFileInfo(m_Document->s_WAV_File_Path).fileName();
+        QTest::newRow("the working folder") << Tools().s_Output_Folder + "/kept.wav"
+                                            << emptied.arg(Tools().s_Output_Folder);
+        QTest::newRow("a link to the working folder") << m_Link + "/kept.wav" << emptied.arg(m_Link);
+        QTest::newRow("a history file through a link")
+            << m_Link + "/" + history
+            << QString("The file \"%1\" is in use by Tarnvale. Choose another name.").arg(history);
+    }
+    void a_target_in_the_working_folder_is_refused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, sentence);
+        QFile historyFile(m_Document->s_WAV_File_Path);
+        QVERIFY(historyFile.open(QIODevice::ReadOnly));
+        const QByteArray history = historyFile.readAll();
+        historyFile.close();
+        const QStringList files = kit::Working_Folder_Files();
+        Alert_Catcher alerts;
+
+        QVERIFY(!Export(m_Document, Defaults, path).saved);
+
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts, QStringList{sentence});
+        QCOMPARE(kit::Working_Folder_Files(), files);
+        QVERIFY(historyFile.open(QIODevice::ReadOnly));
+        QVERIFY(historyFile.readAll() == history);
+    }
+
+    void the_save_panel_starts_in_the_source_folder_data()
+    {
+        QTest::addColumn<bool>("silence");
+        QTest::addColumn<bool>("withMusic");
+        QTest::addColumn<QString>("folder");
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        QTest::newRow("a file's own folder") << false << true << QDir::homePath() + "/inputs";
+        QTest::newRow("silence, with a Music folder") << true << true << music;
+        QTest::newRow("silence, without a Music folder") << true << false << QDir::homePath();
+    }
+    void the_save_panel_starts_in_the_source_folder()
+    {
+        QFETCH(bool, silence);
+        QFETCH(bool, withMusic);
+        QFETCH(QString, folder);
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        // rmdir removes only an empty folder, wherever Music is configured to be.
+        QVERIFY(withMusic ? QDir().mkpath(music) : (QDir().rmdir(music) || !QFileInfo::exists(music)));
+
+        Export(silence ? m_Silence : m_Document, Defaults, "");
+
+        QCOMPARE(kit::Answers().panels.constLast().folder, folder);
     }
 
     void save_from_the_menu_waits_for_the_menu_to_close()
@@ -161,7 +238,9 @@ private slots:
 
 private:
     QString m_Out;
+    QString m_Link;   // a symbolic link to the working folder
     Document* m_Document = nullptr;
+    Document* m_Silence = nullptr;
 };
 
 TARNVALE_TEST_MAIN(Test_Export)

@@ -5,6 +5,7 @@
 #include "tools/Tool_Runner.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace {
 constexpr int Deferred_Save_ms = 100;
@@ -35,6 +36,7 @@ bool Document::SaveWAVFile()
         return false;
     Window_AF_WAV dialog(this);
     dialog.s_WAV_File_Path = s_WAV_File_Path;
+    dialog.s_Source_Folder = QFileInfo(s_File_Path).absolutePath();
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
         m_Exported_File = s_WAV_File_Path;

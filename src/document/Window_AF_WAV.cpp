@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -56,6 +57,50 @@ bool Has_Duration(const QString& path)
 {
     const QString duration = GetMediaFileDuration(path).trimmed();
     return !duration.isEmpty() && duration.front().isDigit();
+}
+
+QString Canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// Resolving symbolic links means no other spelling of a path reaches the working
+// folder unnoticed. A folder that does not exist resolves to nothing.
+bool In_Working_Folder(const QString& folder)
+{
+    const QString working = Canonical(Tools().s_Output_Folder);
+    const QString canonical = Canonical(folder);
+    return !working.isEmpty() && (canonical == working || canonical.startsWith(working + QLatin1Char('/')));
+}
+
+// Working files are known by the working folder's own spelling of their paths.
+QString Working_Spelling(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString folder = Canonical(target.absolutePath());
+    if (folder.isEmpty() || folder != Canonical(Tools().s_Output_Folder))
+        return path;
+    return Tools().s_Output_Folder + QLatin1Char('/') + target.fileName();
+}
+
+// Replacing a file that a document still works on would destroy its audio, whichever
+// link the path is reached through.
+bool In_Use(const QString& path, const QString& documentFile)
+{
+    for (const QString& name : {path, Working_Spelling(path)})
+        if (name == documentFile || AppDelegate::Instance().File_Still_Named(name, nullptr))
+            return true;
+    return false;
+}
+
+// A track whose source lies in the working folder (silence, a recording, a mix) has no
+// folder of its own to return to.
+QString Starting_Folder(const QString& source)
+{
+    if (!source.isEmpty() && QFileInfo(source).isDir() && !In_Working_Folder(source))
+        return source;
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QFileInfo(music).isDir() ? music : QDir::homePath();
 }
 
 QComboBox* Add_List(QFormLayout* form, const char* name, const QString& label, const QStringList& entries,
@@ -116,7 +161,7 @@ void Window_AF_WAV::OnUserOK()
     question.nameFilter = format;
     // A name typed without an extension gets the chosen format's.
     question.defaultSuffix = Extensions.at(format);
-    question.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    question.folder = Starting_Folder(s_Source_Folder);
     question.suggestedName = QStringLiteral("output.") + Extensions.at(format);
     const QString path = Asker().Save_Panel(this, question);
     if (path.isEmpty())
@@ -139,10 +184,13 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
     if (!QFileInfo(target.absolutePath()).isWritable())
         return Show_Error(QStringLiteral("The folder \"%1\" cannot be written to. Choose another folder.")
                               .arg(target.absolutePath()));
-    // Replacing a file that a document still works on would destroy its audio.
-    if (path == s_WAV_File_Path || AppDelegate::Instance().File_Still_Named(path, nullptr))
+    if (In_Use(path, s_WAV_File_Path))
         return Show_Error(QStringLiteral("The file \"%1\" is in use by Tarnvale. Choose another name.")
                               .arg(target.fileName()));
+    if (In_Working_Folder(target.absolutePath()))
+        return Show_Error(QStringLiteral("The folder \"%1\" is emptied at every start of Tarnvale, so the export "
+                                         "would be lost. Choose another folder.")
+                              .arg(target.absolutePath()));
     if (target.exists() && !QFile::remove(path))
         return Show_Error(QStringLiteral("The file \"%1\" could not be replaced. Choose another name.")
                               .arg(target.fileName()));
@@ -163,10 +211,11 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
                                    sampleRate, bitrate));
     }
 
-    b_Saved = true;
     const int Play_Audio_File = 0;
-    if (Asker().Alert(this, {QStringLiteral("Success"), QStringLiteral("Audio file saved successfully."),
-                             {QStringLiteral("Play Audio File"), QStringLiteral("Close")}}) == Play_Audio_File)
+    const int answer = Asker().Alert(this, {QStringLiteral("Success"), QStringLiteral("Audio file saved successfully."),
+                                            {QStringLiteral("Play Audio File"), QStringLiteral("Close")}});
+    b_Saved = true;
+    if (answer == Play_Audio_File)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

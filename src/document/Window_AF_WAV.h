@@ -17,7 +17,11 @@ public:
     QComboBox* comboChannels = nullptr;
     QComboBox* comboBitrate = nullptr;
     QString s_WAV_File_Path;
-    bool b_Saved = false;   // an export succeeded
+    // The folder of the track's source file, where the save panel opens. None, or one
+    // inside the working folder (silence, a recording, a mix), opens Music or home.
+    QString s_Source_Folder;
+    // Set once an export has been written and announced.
+    bool b_Saved = false;
 
     void OnUserOK();
     void OnUserCancel();
