@@ -5,6 +5,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
+#include "document/Recovery_Journal.h"
 #include "document/Window_AF_WAV.h"
 #include "platform/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -133,6 +134,7 @@ private slots:
     void closing_a_changed_window_asks_data();
     void closing_a_changed_window_asks();
     void a_second_start_hands_its_files_to_the_first();
+    void a_file_in_the_working_folder_is_copied_out_before_start_up();
     void a_killed_editor_leaves_its_tracks_to_recover_data();
     void a_killed_editor_leaves_its_tracks_to_recover();
     void quitting_asks_once_for_all_changed_windows_data();
@@ -176,6 +178,28 @@ void Test_Session::a_second_start_hands_its_files_to_the_first()
     const QStringList added = QSet<QString>(after.keyBegin(), after.keyEnd()).subtract(QSet<QString>(before.keyBegin(), before.keyEnd())).values();
     QCOMPARE(added.size(), 1);
     QCOMPARE(kit::Stats(Working_Folder() + "/" + added.first()).seconds, 3.0);
+    QCOMPARE(editor.state(), QProcess::Running);
+}
+
+void Test_Session::a_file_in_the_working_folder_is_copied_out_before_start_up()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    Start_Without_Working_Folder();
+    QDir().mkpath(Working_Folder());
+    const QString inside = Working_Folder() + "/mysong.wav";
+    QVERIFY(QFile::copy(kit::Make_Wav("mysong.wav", {"synth", "2", "sine", "440", "vol", "0.5"}), inside));
+    QProcess editor;
+    QVERIFY2(Start_Editor(editor, {inside}).isEmpty(), "the editor did not start");
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished();
+    });
+    const QString copy = QDir::homePath() + "/Documents/mysong.wav";
+    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 2; }),
+             "the editor did not convert the file within 30 s");
+    QCOMPARE(kit::Stats(copy).seconds, 2.0);
+    QVERIFY(!QFile::exists(inside));
     QCOMPARE(editor.state(), QProcess::Running);
 }
 
@@ -247,6 +271,8 @@ void Test_Session::child_edits_then_dies()
     QCOMPARE(one->u_array_WAV_Files_Length, quint64(3));
     QCOMPARE(two->u_array_WAV_Files_Length, quint64(2));
     const QJsonArray documents{History_Of(one), History_Of(two)};
+    // What an editor killed a moment later leaves: the last journal is on disk.
+    Recovery_Journal::Flush();
     std::printf("\n%s\n", QJsonDocument(QJsonObject{{"documents", documents}}).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
     ::kill(::getpid(), SIGKILL);

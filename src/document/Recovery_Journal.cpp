@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThreadPool>
 
 namespace {
 QJsonObject To_Json(const Recovered_Track& track)
@@ -58,6 +59,17 @@ Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
     return track;
 }
 
+QThreadPool& Writer()
+{
+    static QThreadPool* writer = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *writer;
+}
+
 // An unreadable journal still leaves its tracks' files: each WAV file in the folder
 // comes back as a track of its own, oldest first (their names are timestamps).
 QList<Recovered_Track> Loose_Files()
@@ -85,15 +97,23 @@ void Record(const QList<Recovered_Track>& tracks)
     QJsonArray documents;
     for (const Recovered_Track& track : tracks)
         documents << To_Json(track);
-    QSaveFile file(Path());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("documents"), documents}}).toJson(QJsonDocument::Compact));
-    file.commit();
+    const QByteArray bytes =
+        QJsonDocument(QJsonObject{{QStringLiteral("documents"), documents}}).toJson(QJsonDocument::Compact);
+    Writer().start([path = Path(), bytes] {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+    });
+}
+
+void Flush()
+{
+    Writer().waitForDone();
 }
 
 Journal_Reading Read()
 {
+    Flush();
     Journal_Reading reading;
     QFile file(Path());
     if (!file.exists())
@@ -117,6 +137,7 @@ Journal_Reading Read()
 
 void Remove()
 {
+    Flush();
     QFile::remove(Path());
 }
 

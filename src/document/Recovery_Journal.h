@@ -25,9 +25,13 @@ struct Journal_Reading {
 
 // The small journal in the working folder that a crash leaves behind. It is rewritten
 // whole and atomically after every change of a history, and removed by a normal end.
+// The writes, which wait for the disk, run in order on a thread of their own, so an
+// edit never waits for them.
 namespace Recovery_Journal {
 QString Path();
 void Record(const QList<Recovered_Track>& tracks);
+// Returns once every recorded journal is on disk.
+void Flush();
 Journal_Reading Read();
 void Remove();
 // Rewrites the journal from the open documents.

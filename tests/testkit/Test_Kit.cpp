@@ -93,6 +93,9 @@ Audio_Stats Stats(const QString& path, double from, double length)
 AppDelegate& Start_Application()
 {
     static AppDelegate* app = [] {
+        // A test program's earlier run ended without a normal end: its journal is not a
+        // crash for this run to recover.
+        QFile::remove(QDir::homePath() + QStringLiteral("/Documents/Tarnvale/.recovery.json"));
         auto* delegate = new AppDelegate;
         delegate->awakeFromNib();
         if (!delegate->applicationDidFinishLaunching())
