@@ -37,9 +37,10 @@ bool Is_Child()
     return qEnvironmentVariableIsSet(Child_Marker);
 }
 
-// A folder no editor holds: the lock goes with it.
+// A folder no editor holds: the lock goes with it, and no journal is still on its way.
 void Start_Without_Working_Folder()
 {
+    Recovery_Journal::Flush();
     QDir(QDir::homePath() + "/Documents").removeRecursively();
 }
 
@@ -137,6 +138,8 @@ private slots:
     void a_file_in_the_working_folder_is_copied_out_before_start_up();
     void a_killed_editor_leaves_its_tracks_to_recover_data();
     void a_killed_editor_leaves_its_tracks_to_recover();
+    void a_damaged_journal_recovers_what_exists_data();
+    void a_damaged_journal_recovers_what_exists();
     void quitting_asks_once_for_all_changed_windows_data();
     void quitting_asks_once_for_all_changed_windows();
 
@@ -258,6 +261,54 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
         }
     }
     QCOMPARE(open[0]->viewAudioPlot->f_Selection_Start, 40.0f);
+}
+
+void Test_Session::a_damaged_journal_recovers_what_exists_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QList<int>>("histories");   // the entries each recovered document keeps
+    QTest::addColumn<QString>("said");
+    QTest::newRow("unreadable: each file comes back alone") << QByteArray("{\"documents\": [") << QList<int>{1, 1}
+                                                            << "The recovery journal could not be read";
+    QTest::newRow("a file it names is gone")
+        << QByteArray(R"({"documents":[{"history":["@/a.wav","@/gone.wav","@/b.wav"],"position":1}]})")
+        << QList<int>{2} << "gone.wav";
+}
+
+void Test_Session::a_damaged_journal_recovers_what_exists()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(QByteArray, journal);
+    QFETCH(QList<int>, histories);
+    QFETCH(QString, said);
+    Start_Without_Working_Folder();
+    QDir().mkpath(Working_Folder());
+    for (const char* name : {"a.wav", "b.wav"})
+        QVERIFY(QFile::copy(kit::Make_Wav(name, {"synth", "1", "sine", "440"}), Working_Folder() + "/" + name));
+    QFile file(Working_Folder() + "/.recovery.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(journal.replace("@", Working_Folder().toUtf8()));
+    file.close();
+
+    AppDelegate app;
+    app.awakeFromNib();
+    Alert_Catcher alerts(0);
+    QVERIFY(app.applicationDidFinishLaunching());
+    QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
+    QCOMPARE(alerts.texts.value(1), QString("Not everything could be recovered."));
+    QVERIFY2(alerts.informativeTexts.value(1).contains(said), qPrintable(alerts.informativeTexts.value(1)));
+    QVERIFY2(kit::Wait_For([&histories] {
+                 const QList<Document*> open = Document_Controller::Instance().Documents();
+                 return open.size() == histories.size() &&
+                        std::all_of(open.cbegin(), open.cend(), [](Document* d) { return d->b_Audio_Loaded; });
+             }),
+             "the recovered documents did not load within 30 s");
+    const QList<Document*> open = Document_Controller::Instance().Documents();
+    for (qsizetype i = 0; i < open.size(); ++i)
+        QCOMPARE(open[i]->array_WAV_Files.size(), histories[i]);
+    // The position stays on the entry before the one that is gone.
+    QCOMPARE(QFileInfo(open[0]->s_WAV_File_Path).fileName(), QString("a.wav"));
 }
 
 void Test_Session::child_edits_then_dies()
