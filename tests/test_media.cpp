@@ -453,13 +453,17 @@ void Test_Media::closing_while_recording_completes_the_take()
     d->btnRecord->trigger();
     const QString take = d->s_Sound_File_Source;
     QVERIFY(Play_Into_Server(kit::Make_Wav(QStringLiteral("tone800.wav"), {"synth", "0.5", "sine", "800", "vol", "0.5"})));
-    d->close();
-    QTRY_VERIFY(d.isNull());
+    // The finished take is a change that was not exported: the question keeps the window.
+    Alert_Catcher alerts(QStringList{QStringLiteral("Cancel")});
+    QVERIFY(!d->close());
+    QCOMPARE(alerts.buttons.value(0), (QStringList{"Export…", "Close Without Exporting", "Cancel"}));
+    QCOMPARE(d->s_WAV_File_Path, take);
+    delete d;
 
     const QVector<Stretch> heard = Loud_Stretches(Read_First_Channel(take));
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].frequency - 800) < 10, qPrintable(Describe(heard)));
-    // Nothing goes on writing into the take after the window has gone.
+    // Nothing goes on writing into the take after the recording ended.
     const qint64 size = QFileInfo(take).size();
     QTest::qWait(300);
     QCOMPARE(QFileInfo(take).size(), size);

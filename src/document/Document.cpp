@@ -441,9 +441,10 @@ bool Document::Agrees_To_Close()
 
 void Document::closeEvent(QCloseEvent* event)
 {
+    // A take in progress is finished first: it is then the track the question is about.
+    stopAudio();
     if (!Agrees_To_Close())
         return event->ignore();
-    stopAudio();
     // What only this window named goes with it; the journal forgets it on the way.
     const QStringList history = array_WAV_Files;
     array_WAV_Files.clear();
