@@ -4,317 +4,33 @@
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 
+#include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+
+using heard::Describe;
+using heard::Have_Server;
+using heard::Piece;
+using heard::Pieces;
+using heard::Read_First_Channel;
+using heard::Read_Recording_So_Far;
+using heard::Recording;
+using heard::Wait_For;
+using heard::Wait_Ms;
 
 namespace {
 const char* const Child_Marker = "TARNVALE_SOUND_NO_SERVER_CHILD";
-constexpr float Loud = 0.1f;
-// Every wait gives up after this long, well before the test runner's watchdog.
-constexpr int Wait_Ms = 30000;
-// How much quiet must follow a played sound in a recording before all of it counts as
-// arrived: the monitor hands it on with a delay that grows with the machine's load.
-constexpr double Quiet_After = 0.5;
-// A silence up to this long, after which the sound goes on where it stopped, is a
-// dropout: an output starved of time by a busy machine delays its sound, it does not
-// lose it, so the sound before and after it is still one sound.
-constexpr double Dropout_Max = 0.25;
-// How far the frequency may move from one 20 ms window to the next within one sound:
-// the sweep rises 10 Hz a window, a jump in it moves it by hundreds.
-constexpr double Hz_Step = 50;
-// Across a silence it may move by this much more: the monitor may lose a few hundredths
-// of a second where one output stops and another starts.
-constexpr double Hz_Across_Silence = 100;
-
-bool Have_Server()
-{
-    return qEnvironmentVariableIsSet("TARNVALE_SOUND_SERVER");
-}
-
-// Polls a condition, letting events run in between, until it holds or `ms` have passed.
-bool Wait_For(const std::function<bool()>& condition, int ms = Wait_Ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-struct Samples {
-    std::vector<float> first;   // the first channel
-    int rate = 44100;
-    double Seconds(size_t index) const { return double(index) / rate; }
-};
-
-Samples Read_First_Channel(const QString& path)
-{
-    Samples samples;
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return samples;
-    samples.rate = info.samplerate;
-    std::vector<float> frames(size_t(info.frames) * size_t(info.channels));
-    const sf_count_t got = sf_readf_float(file, frames.data(), info.frames);
-    sf_close(file);
-    for (sf_count_t f = 0; f < got; ++f)
-        samples.first.push_back(frames[size_t(f * info.channels)]);
-    return samples;
-}
-
-// What a recorder has written so far of a 16-bit WAV: until it closes the file the
-// header does not give the length, so the frames run to the end of the file.
-Samples Read_Recording_So_Far(const QString& path)
-{
-    Samples samples;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return samples;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return samples;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    int channels = 0, bits = 0;
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(data + at + 4);
-        at += 8;
-        if (id == "fmt " && at + 16 <= bytes.size()) {
-            channels = qFromLittleEndian<quint16>(data + at + 2);
-            samples.rate = int(qFromLittleEndian<quint32>(data + at + 4));
-            bits = qFromLittleEndian<quint16>(data + at + 14);
-        } else if (id == "data") {
-            if (channels <= 0 || bits != 16)
-                return samples;
-            const qsizetype frameBytes = 2 * channels;
-            for (qsizetype f = at; f + frameBytes <= bytes.size(); f += frameBytes)
-                samples.first.push_back(float(qFromLittleEndian<qint16>(data + f)) / 32768.0f);
-            return samples;
-        }
-        at += qsizetype(size) + (size & 1);
-    }
-    return samples;
-}
-
-// True once a recording holds sound after its first `from` frames and then at least
-// Quiet_After seconds of quiet.
-bool Sound_Then_Quiet(const Samples& s, size_t from)
-{
-    for (size_t i = s.first.size(); i-- > from;)
-        if (std::fabs(s.first[i]) > Loud)
-            return double(s.first.size() - 1 - i) / s.rate >= Quiet_After;
-    return false;
-}
-
-// Frequency from the zero crossings between two samples, timed from the first crossing
-// to the last so that a few cycles already give it closely; 0 below three crossings.
-double Frequency(const Samples& s, size_t from, size_t to)
-{
-    to = std::min(to, s.first.size());
-    double first = 0, last = 0;
-    int crossings = 0;
-    for (size_t i = from + 1; i < to; ++i) {
-        const float a = s.first[i - 1], b = s.first[i];
-        if ((a < 0) == (b < 0))
-            continue;
-        const double at = double(i - 1) + double(a / (a - b));
-        if (crossings++ == 0)
-            first = at;
-        last = at;
-    }
-    return crossings >= 3 && last > first ? (crossings - 1) / 2.0 / ((last - first) / s.rate) : 0;
-}
-
-// One sound as a recording holds it: its frequency goes on smoothly from 20 ms to 20 ms,
-// across silences no longer than the analysis allows.
-struct Piece {
-    struct Window {
-        double middle;   // seconds of sound into the piece
-        double length;
-        double hz;       // 0 when too short to tell
-    };
-    struct Silence {
-        double after;    // seconds of sound in the piece before it
-        double length;
-    };
-    size_t first = 0, last = 0;   // its first sample and the one after its last
-    double start = 0, end = 0;    // file seconds
-    double heard = 0;             // seconds of sound, its silences left out
-    double peak = 0;
-    QVector<Window> windows;
-    QVector<Silence> silences;
-
-    double Hz() const
-    {
-        double sum = 0, weight = 0;
-        for (const Window& w : windows)
-            if (w.hz > 0) {
-                sum += w.hz * w.length;
-                weight += w.length;
-            }
-        return weight > 0 ? sum / weight : 0;
-    }
-    double First_Hz() const
-    {
-        for (const Window& w : windows)
-            if (w.hz > 0)
-                return w.hz;
-        return 0;
-    }
-    double Last_Hz() const
-    {
-        for (auto w = windows.rbegin(); w != windows.rend(); ++w)
-            if (w->hz > 0)
-                return w->hz;
-        return 0;
-    }
-    // For a sweep rising linearly from `base` Hz by `rate` Hz a second: the track time
-    // heard when the piece began and when it ended, each from its first or last tenth of
-    // a second of sound.
-    double Sweep_Start(double base, double rate) const
-    {
-        double sum = 0;
-        int count = 0;
-        for (const Window& w : windows)
-            if (w.hz > 0 && w.middle <= 0.1) {
-                sum += (w.hz - base) / rate - w.middle;
-                ++count;
-            }
-        return count ? sum / count : -1;
-    }
-    double Sweep_End(double base, double rate) const
-    {
-        double sum = 0;
-        int count = 0;
-        for (const Window& w : windows)
-            if (w.hz > 0 && heard - w.middle <= 0.1) {
-                sum += (w.hz - base) / rate + (heard - w.middle);
-                ++count;
-            }
-        return count ? sum / count : -1;
-    }
-};
-
-// The sounds in a recording. Loud samples less than 2 ms apart are one stretch of sound
-// (a sine of 100 Hz or more is loud more often than that); each stretch is measured in
-// 20 ms windows, and a window belongs to the sound before it when its frequency follows
-// on and the silence between them is no longer than `longestSilence`. An output that is
-// closed or opened may give a few milliseconds of something else at its edge, so the
-// frequency is taken away from the ends of a stretch.
-QVector<Piece> Pieces(const Samples& s, double longestSilence = Dropout_Max)
-{
-    const size_t join = size_t(s.rate / 500);
-    const size_t window = size_t(s.rate / 50);
-    const size_t edge = size_t(s.rate / 200);
-    const size_t count = s.first.size();
-    QVector<Piece> pieces;
-    double lastHz = 0, lastMiddle = 0;   // of the last window measured in the newest piece
-    size_t i = 0;
-    while (i < count) {
-        while (i < count && std::fabs(s.first[i]) <= Loud)
-            ++i;
-        if (i == count)
-            break;
-        const size_t begin = i;
-        size_t lastLoud = i;
-        for (; i < count; ++i)
-            if (std::fabs(s.first[i]) > Loud) {
-                if (i - lastLoud > join)
-                    break;
-                lastLoud = i;
-            }
-        const size_t end = lastLoud + 1;
-        for (size_t w = begin; w < end;) {
-            // What is left of the stretch after the last whole window joins that window.
-            const size_t wEnd = end - w < 2 * window ? end : w + window;
-            size_t from = std::max(w, begin + edge), to = std::min(wEnd, end > edge ? end - edge : 0);
-            if (to < from + edge) {
-                from = w;
-                to = wEnd;
-            }
-            const double hz = Frequency(s, from, to);
-            float peak = 0;
-            for (size_t k = w; k < wEnd; ++k)
-                peak = std::max(peak, std::fabs(s.first[k]));
-            const double silence = pieces.isEmpty() ? 0 : s.Seconds(w - pieces.last().last);
-            const double middle =
-                (pieces.isEmpty() ? 0 : pieces.last().heard) + s.Seconds(from - w) + s.Seconds(to - from) / 2;
-            // Windows further apart may differ by more.
-            const double step =
-                Hz_Step * std::max(1.0, (middle - lastMiddle) / 0.02) + (silence > 0 ? Hz_Across_Silence : 0);
-            const bool goesOn = !pieces.isEmpty() && silence <= longestSilence &&
-                                (hz == 0 || lastHz == 0 || std::abs(hz - lastHz) <= step);
-            if (!goesOn) {
-                pieces << Piece{};
-                pieces.last().first = w;
-                pieces.last().start = s.Seconds(w);
-                lastHz = 0;
-            } else if (w > pieces.last().last)
-                pieces.last().silences << Piece::Silence{pieces.last().heard, silence};
-            Piece& p = pieces.last();
-            const double length = s.Seconds(wEnd - w);
-            p.windows << Piece::Window{goesOn ? middle : s.Seconds(from - w) + s.Seconds(to - from) / 2, length, hz};
-            p.heard += length;
-            p.last = wEnd;
-            p.end = s.Seconds(wEnd);
-            p.peak = std::max(p.peak, double(peak));
-            if (hz > 0) {
-                lastHz = hz;
-                lastMiddle = p.windows.last().middle;
-            }
-            w = wEnd;
-        }
-    }
-    // A window across a jump in the track holds a little of both sides and the frequency of
-    // neither: alone against another sound, it belongs to no sound.
-    for (qsizetype k = pieces.size() - 1; k >= 0; --k) {
-        const bool touches = (k > 0 && pieces[k].first == pieces[k - 1].last) ||
-                             (k + 1 < pieces.size() && pieces[k].last == pieces[k + 1].first);
-        if (pieces.size() > 1 && pieces[k].windows.size() == 1 && touches)
-            pieces.removeAt(k);
-    }
-    return pieces;
-}
-
-QString Describe(const QVector<Piece>& pieces)
-{
-    QStringList described;
-    for (const Piece& p : pieces) {
-        QStringList silences;
-        for (const Piece::Silence& s : p.silences)
-            silences << QStringLiteral("%1 s after %2 s").arg(s.length, 0, 'f', 3).arg(s.after, 0, 'f', 3);
-        described << QStringLiteral("%1-%2 s: %3 s heard at %4 Hz (%5 to %6 Hz), peak %7%8")
-                     .arg(p.start, 0, 'f', 3)
-                     .arg(p.end, 0, 'f', 3)
-                     .arg(p.heard, 0, 'f', 3)
-                     .arg(p.Hz(), 0, 'f', 1)
-                     .arg(p.First_Hz(), 0, 'f', 0)
-                     .arg(p.Last_Hz(), 0, 'f', 0)
-                     .arg(p.peak, 0, 'f', 3)
-                     .arg(silences.isEmpty() ? QString()
-                                             : QStringLiteral(", silent ") + silences.join(QStringLiteral(", ")));
-    }
-    return described.isEmpty() ? QStringLiteral("nothing") : described.join(QStringLiteral("; "));
-}
 
 // Seconds of full-level sound in a file, from its mean power: a sine of amplitude A
 // has the power A*A/2. Dropouts add nothing to it.
@@ -323,38 +39,12 @@ double Seconds_Of_Tone(const kit::Audio_Stats& stats, double amplitude)
     return stats.seconds * std::pow(10.0, stats.rms_dB / 10.0) / (amplitude * amplitude / 2.0);
 }
 
-// Records what the sound server plays while it lives, so that a test can measure what
-// was heard.
-class Listener {
-public:
-    explicit Listener(const QString& path) : m_Path(path)
-    {
-        QFile::remove(path);
-        m_Started = m_Recorder.Start(path);
-    }
-    bool Started() const { return m_Started; }
-    const QString& Path() const { return m_Path; }
-    // What was handed to the server last reaches the monitor later: waits until the sound
-    // played has arrived and quiet has followed it. Empty when it has.
-    QString Wait_Until_Heard() const
-    {
-        if (Wait_For([this] { return Sound_Then_Quiet(Read_Recording_So_Far(m_Path), 0); }))
-            return {};
-        return QStringLiteral("the monitor to hear the sound played and %1 s of quiet after it; it heard %2")
-            .arg(Quiet_After)
-            .arg(Describe(Pieces(Read_Recording_So_Far(m_Path))));
-    }
-    kit::Audio_Stats Stop()
-    {
-        m_Recorder.Stop();
-        return kit::Stats(m_Path);
-    }
-
-private:
-    Sound_Recorder m_Recorder;
-    QString m_Path;
-    bool m_Started = false;
-};
+// Stops a recording and measures the whole file, all its channels.
+kit::Audio_Stats Stop_And_Measure(Recording& listener)
+{
+    listener.Stop();
+    return kit::Stats(listener.Path());
+}
 }  // namespace
 
 #define REQUIRE_SERVER()                                                                  \
@@ -405,7 +95,7 @@ void Test_Sound::Played_Tone_Reaches_The_Output()
     kit::Run(QStringLiteral("sox"), QStringList{"-n"} + soxWords + QStringList{tone, "synth", "1", "sine", "1000", "vol", "0.5"});
     QVERIFY(QFile::exists(tone));
 
-    Listener listener(m_Folder + QStringLiteral("/heard.wav"));
+    Recording listener(m_Folder + QStringLiteral("/heard.wav"));
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
@@ -415,7 +105,7 @@ void Test_Sound::Played_Tone_Reaches_The_Output()
     QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the player to finish the tone", Wait_Ms);
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const kit::Audio_Stats stats = listener.Stop();
+    const kit::Audio_Stats stats = Stop_And_Measure(listener);
     QVERIFY(!player.Is_Playing());
     QVERIFY(std::abs(player.Position_Seconds() - 1.0) < 0.02);
 
@@ -440,7 +130,7 @@ void Test_Sound::Set_End_Stops_At_The_End()
     REQUIRE_SERVER();
     QFETCH(double, from);
     QFETCH(double, end);
-    Listener listener(m_Folder + QStringLiteral("/set-end.wav"));
+    Recording listener(m_Folder + QStringLiteral("/set-end.wav"));
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
@@ -458,14 +148,14 @@ void Test_Sound::Set_End_Stops_At_The_End()
     // What was heard is the stretch up to the end, no more and no less.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const double toneSeconds = Seconds_Of_Tone(listener.Stop(), 0.5);
+    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
     QVERIFY2(std::abs(toneSeconds - (end - from)) < 0.05, qPrintable(QString::number(toneSeconds)));
 }
 
 void Test_Sound::Pause_Holds_The_Position()
 {
     REQUIRE_SERVER();
-    Listener listener(m_Folder + QStringLiteral("/pause.wav"));
+    Recording listener(m_Folder + QStringLiteral("/pause.wav"));
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
@@ -493,7 +183,7 @@ void Test_Sound::Pause_Holds_The_Position()
     // Heard: the 0.6 s once, silent where it was paused.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const double toneSeconds = Seconds_Of_Tone(listener.Stop(), 0.5);
+    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
     QVERIFY2(std::abs(toneSeconds - 0.6) < 0.05, qPrintable(QString::number(toneSeconds)));
     const QVector<Piece> heard = Pieces(Read_First_Channel(listener.Path()), 5.0);
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
@@ -505,7 +195,7 @@ void Test_Sound::Pause_Holds_The_Position()
 void Test_Sound::Seek_Moves_The_Playback()
 {
     REQUIRE_SERVER();
-    Listener listener(m_Folder + QStringLiteral("/seek.wav"));
+    Recording listener(m_Folder + QStringLiteral("/seek.wav"));
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
@@ -525,7 +215,7 @@ void Test_Sound::Seek_Moves_The_Playback()
     // Heard: the beginning up to the seek and the last 0.4 s, nothing of what lies between.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const double toneSeconds = Seconds_Of_Tone(listener.Stop(), 0.5);
+    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
     QVERIFY2(std::abs(toneSeconds - (beforeSeek + 0.4)) < 0.1,
              qPrintable(QStringLiteral("%1 s heard, %2 s before the seek").arg(toneSeconds).arg(beforeSeek)));
 }
