@@ -2,6 +2,7 @@
 // tests/with-sound-server, whose default input is the monitor of its output: what a
 // document plays is recorded back and measured, and what the test plays is what a
 // document records.
+#include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -24,140 +26,66 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+using heard::Describe;
+using heard::Have_Server;
+using heard::Loud;
+using heard::Piece;
+using heard::Pieces;
+using heard::Quiet_After;
+using heard::Read_First_Channel;
+using heard::Read_Recording_So_Far;
+using heard::Sound_Then_Quiet;
+using heard::Wait_For;
+using heard::Wait_Ms;
+
 namespace {
 const char* const Child_Marker = "TARNVALE_MEDIA_NO_SERVER_CHILD";
-constexpr float Loud = 0.1f;
 
-bool Have_Server()
+// Where a test function's recording goes: one file each, left for a look after a failure.
+QString Take_Of_This_Test()
 {
-    return qEnvironmentVariableIsSet("TARNVALE_SOUND_SERVER");
-}
-
-struct Samples {
-    std::vector<float> first;   // the first channel
-    int rate = 44100;
-    double Seconds(size_t index) const { return double(index) / rate; }
-};
-
-Samples Read_First_Channel(const QString& path)
-{
-    Samples samples;
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return samples;
-    samples.rate = info.samplerate;
-    std::vector<float> frames(size_t(info.frames) * size_t(info.channels));
-    const sf_count_t got = sf_readf_float(file, frames.data(), info.frames);
-    sf_close(file);
-    for (sf_count_t f = 0; f < got; ++f)
-        samples.first.push_back(frames[size_t(f * info.channels)]);
-    return samples;
-}
-
-// Frequency from the zero crossings between two times.
-double Frequency(const Samples& s, double from, double to)
-{
-    const size_t first = size_t(std::max(0.0, from) * s.rate);
-    const size_t last = std::min(s.first.size(), size_t(to * s.rate));
-    int crossings = 0;
-    for (size_t i = first + 1; i < last; ++i)
-        if ((s.first[i - 1] < 0) != (s.first[i] < 0))
-            ++crossings;
-    return last > first ? crossings / 2.0 / (double(last - first) / s.rate) : 0;
-}
-
-struct Stretch {
-    double start = 0;
-    double end = 0;
-    double frequency = 0;
-    double peak = 0;
-};
-
-// The stretches of sound in a file: loud samples less than 20 ms apart belong together.
-QVector<Stretch> Loud_Stretches(const Samples& s)
-{
-    QVector<Stretch> stretches;
-    const size_t gap = size_t(s.rate / 50);
-    size_t begin = 0, lastLoud = 0;
-    bool inside = false;
-    double peak = 0;
-    const auto close = [&] {
-        Stretch stretch{s.Seconds(begin), s.Seconds(lastLoud + 1), 0, peak};
-        stretch.frequency = Frequency(s, stretch.start + 0.02, stretch.end - 0.02);
-        stretches << stretch;
-    };
-    for (size_t i = 0; i < s.first.size(); ++i) {
-        const float level = std::fabs(s.first[i]);
-        if (level <= Loud)
-            continue;
-        if (inside && i - lastLoud > gap) {
-            close();
-            inside = false;
-        }
-        if (!inside) {
-            begin = i;
-            peak = 0;
-            inside = true;
-        }
-        lastLoud = i;
-        peak = std::max(peak, double(level));
-    }
-    if (inside)
-        close();
-    return stretches;
-}
-
-QString Describe(const QVector<Stretch>& stretches)
-{
-    QStringList parts;
-    for (const Stretch& s : stretches)
-        parts << QStringLiteral("%1-%2 s %3 Hz peak %4").arg(s.start).arg(s.end).arg(s.frequency).arg(s.peak);
-    return parts.join(QStringLiteral("; "));
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/heard"));
+    return QDir::homePath() + QStringLiteral("/heard/%1.wav").arg(QLatin1String(QTest::currentTestFunction()));
 }
 
 // Records what the sound server plays while it lives.
-class Monitor {
+class Monitor : public heard::Recording {
 public:
-    Monitor()
-    {
-        QDir().mkpath(QDir::homePath() + QStringLiteral("/heard"));
-        m_Path = QDir::homePath() + QStringLiteral("/heard/monitor.wav");
-        QFile::remove(m_Path);
-        m_Started = m_Recorder.Start(m_Path);
-    }
-    bool Started() const { return m_Started; }
-    Samples Stop()
-    {
-        // What was handed to the server last is still on its way to the monitor.
-        QTest::qWait(300);
-        m_Recorder.Stop();
-        return Read_First_Channel(m_Path);
-    }
-
-private:
-    Sound_Recorder m_Recorder;
-    QString m_Path;
-    bool m_Started = false;
+    Monitor() : heard::Recording(Take_Of_This_Test()) {}
 };
 
-// Plays a file into the sound server, as another program would, until it has been heard.
-bool Play_Into_Server(const QString& path)
+// Plays a file into the sound server, as another program would, until the recording being
+// written at `take` holds it and the quiet after it. Empty when it does, else what did not happen.
+QString Play_Into_Server(const QString& path, const QString& take)
 {
+    const size_t before = Read_Recording_So_Far(take).first.size();
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
     if (!player.Open(path) || !player.Play(0))
+        return QStringLiteral("could not play %1").arg(path);
+    if (!finished.wait(Wait_Ms))
+        return QStringLiteral("the player to finish %1").arg(path);
+    if (!Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), before); }))
+        return QStringLiteral("the recording to hold %1 and %2 s of quiet after it; it holds %3")
+            .arg(path)
+            .arg(Quiet_After)
+            .arg(Describe(Pieces(Read_Recording_So_Far(take))));
+    return {};
+}
+
+// True once a recorder has sent live values since its first `after` and the newest hold
+// nothing loud.
+bool Live_Input_Quiet(const QSignalSpy& live, qsizetype after)
+{
+    if (live.count() <= after)
         return false;
-    if (!finished.wait(10000))
-        return false;
-    QTest::qWait(300);
-    return true;
+    const QVector<float> values = live.last().at(0).value<QVector<float>>();
+    return !values.isEmpty() && std::all_of(values.begin(), values.end(), [](float v) { return v <= Loud; });
 }
 
 float Plot_Peak(const Document* d)
@@ -279,15 +207,17 @@ void Test_Media::play_from_start_plays_the_track_to_its_end()
     d->findChild<QAction*>(QStringLiteral("OnPopupMenuPlayFromStart"))->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(3));
     Expect_Toolbar(d, Playing);
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(0), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(d->m_RecordStatus == 0, "the playback to reach the end of the track", Wait_Ms);
     watch.stop();
     Expect_Toolbar(d, Stopped);
     QCOMPARE(markers, (QVector<float>{0, 1, 2, 3}));
 
-    const QVector<Stretch> heard = Loud_Stretches(monitor.Stop());
+    const QString late = monitor.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const QVector<Piece> heard = Pieces(monitor.Stop());
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].end - heard[0].start - 3.0) < 0.1, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].frequency - 1000) < 10, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].heard - 3.0) < 0.1, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Hz() - 1000) < 10, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].peak - 0.5) < 0.05, qPrintable(Describe(heard)));
 }
 
@@ -304,50 +234,71 @@ void Test_Media::play_selection_plays_only_the_selection()
     QVERIFY(d->b_Play_Selection);
     QCOMPARE(d->m_RecordStatus, quint64(3));
     QCOMPARE(d->viewAudioPlot->f_Audio_Position, 4.0f);
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(0), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(d->m_RecordStatus == 0, "the playback to reach the end of the selection", Wait_Ms);
     QCOMPARE(d->viewAudioPlot->f_Audio_Position, 6.0f);
     Expect_Toolbar(d, Stopped);
 
-    const Samples samples = monitor.Stop();
-    const QVector<Stretch> heard = Loud_Stretches(samples);
+    const QString late = monitor.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const QVector<Piece> heard = Pieces(monitor.Stop());
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
-    const Stretch& s = heard[0];
     // The sweep's frequency over the first and last tenth of a second gives the track times heard.
-    const double from = (Frequency(samples, s.start, s.start + 0.1) - 100) / 1000 - 0.05;
-    const double to = (Frequency(samples, s.end - 0.1, s.end) - 100) / 1000 + 0.05;
+    const double from = heard[0].Sweep_Start(100, 1000);
+    const double to = heard[0].Sweep_End(100, 1000);
     const QString found = QStringLiteral("heard %1 s to %2 s of the track; %3").arg(from).arg(to).arg(Describe(heard));
     QVERIFY2(std::abs(from - 4.0) <= 0.1, qPrintable(found));
     QVERIFY2(std::abs(to - 6.0) <= 0.1, qPrintable(found));
-    QVERIFY2(std::abs(s.end - s.start - 2.0) <= 0.1, qPrintable(found));
+    QVERIFY2(std::abs(heard[0].heard - 2.0) <= 0.1, qPrintable(found));
 }
 
 void Test_Media::pause_press_and_play_resumes_then_jumps()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Sweep10);
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY2(QTest::qWaitForWindowExposed(d, Wait_Ms), "the document's window to be shown");
     View_Audio_Wave* view = d->viewAudioPlot;
-    QTRY_VERIFY(view->f_AudioPlot_Width > 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(view->f_AudioPlot_Width > 0, "the waveform view to be laid out", Wait_Ms);
+    Monitor monitor;
+    QVERIFY(monitor.Started());
 
     d->OnPopupMenuPlayFromStart();
-    QTRY_COMPARE_WITH_TIMEOUT(view->f_Audio_Position, 1.0f, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
     d->btnPause->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(4));
     Expect_Toolbar(d, Playback_Paused);
     const float paused = view->f_Audio_Position;
+    const double soundPaused = d->sound->Position_Seconds();
+    // The marker moves with the clock, the sound with the server: they differ only by the
+    // time the output took to start.
+    QVERIFY2(std::abs(soundPaused - paused) < 0.5, qPrintable(QString::number(soundPaused)));
+    // Long enough for the monitor to tell the pause from a dropout.
+    QTest::qWait(300);
+    QCOMPARE(d->sound->Position_Seconds(), soundPaused);
 
     // Away from the handles, at 70 % of the track.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(int(view->f_AudioPlot_Width * 0.7f), 5));
     const float pressed = view->f_Audio_Position;
     QVERIFY2(std::abs(pressed - 7.0f) < 0.05f, qPrintable(QString::number(pressed)));
 
+    QElapsedTimer sinceResume;
+    sinceResume.start();
     d->btnPlay->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(3));
     Expect_Toolbar(d, Playing);
-    QVERIFY2(std::abs(d->sound->Position_Seconds() - paused) < 0.2, qPrintable(QString::number(d->sound->Position_Seconds())));
-    QTRY_COMPARE_WITH_TIMEOUT(view->f_Audio_Position, pressed + 1.0f, 5000);
-    QVERIFY2(std::abs(d->sound->Position_Seconds() - pressed) < 0.3, qPrintable(QString::number(d->sound->Position_Seconds())));
+    // It goes on from the pause, not from the press: by now at most as far past the pause
+    // as the time since resuming.
+    const double resumed = d->sound->Position_Seconds();
+    QVERIFY2(resumed >= soundPaused - 0.05 && resumed <= soundPaused + sinceResume.elapsed() / 1000.0 + 0.1,
+             qPrintable(QStringLiteral("paused at %1 s, resumed at %2 s").arg(soundPaused).arg(resumed)));
+    QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == pressed + 1.0f, "the marker to move on from the press", Wait_Ms);
+    // The tick that moved the marker on sent the sound to the press; it follows the marker.
+    const double jumped = d->sound->Position_Seconds();
+    QVERIFY2(jumped >= pressed - 0.05 && jumped < pressed + 1.0, qPrintable(QString::number(jumped)));
+    // Heard long enough after the jump for the monitor to tell where from.
+    QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= pressed + 0.15; }),
+             "the sound to play on from the press for 0.15 s");
 
+    const double soundStopped = d->sound->Position_Seconds();
     d->btnStop->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     Expect_Toolbar(d, Stopped);
@@ -357,6 +308,45 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     QCOMPARE(d->m_RecordStatus, quint64(3));
     QVERIFY(std::abs(d->sound->Position_Seconds() - stoppedAt) < 0.2);
     // Left playing: the cleanup deletes the window while its sound runs.
+
+    // The pause is a silence the sound goes on after, so it may be longer than a dropout.
+    const auto heardSoFar = [&] { return Pieces(monitor.So_Far(), 5.0); };
+    QVERIFY2(Wait_For([&] {
+                 const QVector<Piece> heard = heardSoFar();
+                 return heard.size() >= 3 && heard.last().heard >= 0.2;
+             }),
+             qPrintable(QStringLiteral("the monitor to hear the track go on from the marker; it heard %1")
+                            .arg(Describe(heardSoFar()))));
+    const QVector<Piece> heard = Pieces(monitor.Stop(), 5.0);
+    QVERIFY2(heard.size() == 3, qPrintable(Describe(heard)));
+    const Piece& played = heard[0];
+    const Piece& afterPress = heard[1];
+    const Piece& fromMarker = heard[2];
+    const QString found = QStringLiteral("heard %1 to %2 s, %3 to %4 s, from %5 s of the track; "
+                                         "paused at %6 s, stopped at %7 s; %8")
+                              .arg(played.Sweep_Start(100, 1000))
+                              .arg(played.Sweep_End(100, 1000))
+                              .arg(afterPress.Sweep_Start(100, 1000))
+                              .arg(afterPress.Sweep_End(100, 1000))
+                              .arg(fromMarker.Sweep_Start(100, 1000))
+                              .arg(soundPaused)
+                              .arg(soundStopped)
+                              .arg(Describe(heard));
+    // From the start to the pause, silent, and on from the same place.
+    QVERIFY2(std::abs(played.Sweep_Start(100, 1000)) <= 0.1, qPrintable(found));
+    QVERIFY2(std::any_of(played.silences.begin(), played.silences.end(),
+                         [&](const Piece::Silence& s) {
+                             return s.length >= 0.2 &&
+                                    std::abs(played.Sweep_Start(100, 1000) + s.after - soundPaused) <= 0.1;
+                         }),
+             qPrintable(found));
+    // It played on after resuming until the tick sent it to the press.
+    QVERIFY2(played.Sweep_End(100, 1000) >= soundPaused + 0.5, qPrintable(found));
+    // From the press to the stop.
+    QVERIFY2(std::abs(afterPress.Sweep_Start(100, 1000) - pressed) <= 0.1, qPrintable(found));
+    QVERIFY2(std::abs(afterPress.Sweep_End(100, 1000) - soundStopped) <= 0.15, qPrintable(found));
+    // And from the marker where it stopped.
+    QVERIFY2(std::abs(fromMarker.Sweep_Start(100, 1000) - stoppedAt) <= 0.1, qPrintable(found));
 }
 
 void Test_Media::recording_takes_over_the_document_while_another_plays()
@@ -379,9 +369,11 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
 
     player->OnPopupMenuPlayFromStart();
     QCOMPARE(player->m_RecordStatus, quint64(3));
-    QTRY_VERIFY_WITH_TIMEOUT(Plot_Peak(d) > 0.3f, 5000);   // the live input in the plot
-    QTRY_COMPARE_WITH_TIMEOUT(player->m_RecordStatus, quint64(0), 10000);
-    QTest::qWait(300);
+    QTRY_VERIFY2_WITH_TIMEOUT(Plot_Peak(d) > 0.3f, "the other document's sound in the live input plot", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(player->m_RecordStatus == 0, "the other document to play to its end", Wait_Ms);
+    QVERIFY2(Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), 0); }),
+             qPrintable(QStringLiteral("the take to hold the other document's sound and the quiet after it; it holds %1")
+                            .arg(Describe(Pieces(Read_Recording_So_Far(take))))));
     d->btnStop->trigger();
 
     QCOMPARE(d->m_RecordStatus, quint64(0));
@@ -403,11 +395,12 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     QVERIFY(QFile::exists(player->s_WAV_File_Path));
     QVERIFY(std::abs(double(d->viewAudioPlot->f_Audio_Length) - kit::Stats(take).seconds) < 0.01);
 
-    const QVector<Stretch> heard = Loud_Stretches(Read_First_Channel(take));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(take));
+
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].frequency - 660) < 10, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Hz() - 660) < 10, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].peak - 0.5) < 0.05, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].end - heard[0].start - 1.5) < 0.1, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].heard - 1.5) < 0.1, qPrintable(Describe(heard)));
 }
 
 void Test_Media::record_pause_record_stop_gives_one_file()
@@ -419,31 +412,40 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     };
     Document* d = kit::New_Document();
     d->btnRecord->trigger();
-    QVERIFY(Play_Into_Server(tone(500)));
+    QCOMPARE(d->m_RecordStatus, quint64(1));
+    const QString take = d->s_Sound_File_Source;
+    QString failed = Play_Into_Server(tone(500), take);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     d->btnPause->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(2));
     Expect_Toolbar(d, Recording_Paused);
 
     // Not recorded, but the live display goes on.
+    QSignalSpy live(d->soundRecorder, &Sound_Recorder::Live_Values);
     Sound_Player duringPause;
     QVERIFY(duringPause.Open(tone(1500)) && duringPause.Play(0));
-    QTRY_VERIFY_WITH_TIMEOUT(Plot_Peak(d) > 0.3f, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!duringPause.Is_Playing(), 5000);
-    QTest::qWait(300);
+    QTRY_VERIFY2_WITH_TIMEOUT(Plot_Peak(d) > 0.3f, "the sound played during the pause in the live input plot", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(!duringPause.Is_Playing(), "the sound played during the pause to end", Wait_Ms);
+    // Its end must have passed the recorder before the recording goes on.
+    const qsizetype updatesAtEnd = live.count();
+    QVERIFY2(Wait_For([&] { return Live_Input_Quiet(live, updatesAtEnd); }),
+             "the live input to go quiet after the sound played during the pause");
 
     d->btnRecord->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(1));
     Expect_Toolbar(d, Recording);
-    QVERIFY(Play_Into_Server(tone(1000)));
+    failed = Play_Into_Server(tone(1000), take);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     d->btnStop->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
 
-    const QVector<Stretch> heard = Loud_Stretches(Read_First_Channel(d->s_WAV_File_Path));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(d->s_WAV_File_Path));
+
     QVERIFY2(heard.size() == 2, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].frequency - 500) < 10, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[1].frequency - 1000) < 10, qPrintable(Describe(heard)));
-    for (const Stretch& s : heard)
-        QVERIFY2(std::abs(s.end - s.start - 0.5) < 0.1, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Hz() - 500) < 10, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[1].Hz() - 1000) < 10, qPrintable(Describe(heard)));
+    for (const Piece& p : heard)
+        QVERIFY2(std::abs(p.heard - 0.5) < 0.1, qPrintable(Describe(heard)));
 }
 
 void Test_Media::closing_while_recording_completes_the_take()
@@ -452,7 +454,9 @@ void Test_Media::closing_while_recording_completes_the_take()
     QPointer<Document> d = kit::New_Document();
     d->btnRecord->trigger();
     const QString take = d->s_Sound_File_Source;
-    QVERIFY(Play_Into_Server(kit::Make_Wav(QStringLiteral("tone800.wav"), {"synth", "0.5", "sine", "800", "vol", "0.5"})));
+    const QString failed = Play_Into_Server(
+        kit::Make_Wav(QStringLiteral("tone800.wav"), {"synth", "0.5", "sine", "800", "vol", "0.5"}), take);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // The finished take is a change that was not exported: the question keeps the window.
     Alert_Catcher alerts(QStringList{QStringLiteral("Cancel")});
     QVERIFY(!d->close());
@@ -460,9 +464,10 @@ void Test_Media::closing_while_recording_completes_the_take()
     QCOMPARE(d->s_WAV_File_Path, take);
     delete d;
 
-    const QVector<Stretch> heard = Loud_Stretches(Read_First_Channel(take));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(take));
+
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].frequency - 800) < 10, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Hz() - 800) < 10, qPrintable(Describe(heard)));
     // Nothing goes on writing into the take after the recording ended.
     const qint64 size = QFileInfo(take).size();
     QTest::qWait(300);
@@ -494,7 +499,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("without_a_sound_server_nothing_pretends")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.waitForFinished(Wait_Ms), "the child without a sound server to finish");
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
         return;

@@ -4,6 +4,7 @@
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 
+#include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
 #include <QCoreApplication>
@@ -15,21 +16,34 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+
+using heard::Describe;
+using heard::Have_Server;
+using heard::Piece;
+using heard::Pieces;
+using heard::Read_First_Channel;
+using heard::Read_Recording_So_Far;
+using heard::Recording;
+using heard::Wait_For;
+using heard::Wait_Ms;
 
 namespace {
 const char* const Child_Marker = "TARNVALE_SOUND_NO_SERVER_CHILD";
 
-bool Have_Server()
-{
-    return qEnvironmentVariableIsSet("TARNVALE_SOUND_SERVER");
-}
-
 // Seconds of full-level sound in a file, from its mean power: a sine of amplitude A
-// has the power A*A/2.
+// has the power A*A/2. Dropouts add nothing to it.
 double Seconds_Of_Tone(const kit::Audio_Stats& stats, double amplitude)
 {
     return stats.seconds * std::pow(10.0, stats.rms_dB / 10.0) / (amplitude * amplitude / 2.0);
+}
+
+// Stops a recording and measures the whole file, all its channels.
+kit::Audio_Stats Stop_And_Measure(Recording& listener)
+{
+    listener.Stop();
+    return kit::Stats(listener.Path());
 }
 }  // namespace
 
@@ -81,20 +95,20 @@ void Test_Sound::Played_Tone_Reaches_The_Output()
     kit::Run(QStringLiteral("sox"), QStringList{"-n"} + soxWords + QStringList{tone, "synth", "1", "sine", "1000", "vol", "0.5"});
     QVERIFY(QFile::exists(tone));
 
-    const QString heard = m_Folder + QStringLiteral("/heard.wav");
-    Sound_Recorder recorder;
-    QVERIFY(recorder.Start(heard));
+    Recording listener(m_Folder + QStringLiteral("/heard.wav"));
+    QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
     QVERIFY(player.Open(tone));
     QVERIFY(player.Play(0));
     QVERIFY(player.Is_Playing());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
-    recorder.Stop();
+    QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the player to finish the tone", Wait_Ms);
+    const QString late = listener.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const kit::Audio_Stats stats = Stop_And_Measure(listener);
     QVERIFY(!player.Is_Playing());
     QVERIFY(std::abs(player.Position_Seconds() - 1.0) < 0.02);
 
-    const kit::Audio_Stats stats = kit::Stats(heard);
     QCOMPARE(stats.channels, 2);
     QCOMPARE(stats.sampleRate, 44100);
     QVERIFY2(std::abs(stats.peak - 0.5) < 0.05, qPrintable(QString::number(stats.peak)));
@@ -116,6 +130,8 @@ void Test_Sound::Set_End_Stops_At_The_End()
     REQUIRE_SERVER();
     QFETCH(double, from);
     QFETCH(double, end);
+    Recording listener(m_Folder + QStringLiteral("/set-end.wav"));
+    QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
     QVERIFY(player.Open(m_Tone));
@@ -123,22 +139,30 @@ void Test_Sound::Set_End_Stops_At_The_End()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(player.Play(from));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the player to reach the end set", Wait_Ms);
     const double elapsed = clock.elapsed() / 1000.0;
     QVERIFY2(elapsed >= end - from - 0.02, qPrintable(QString::number(elapsed)));
     QVERIFY2(std::abs(player.Position_Seconds() - end) < 0.02, qPrintable(QString::number(player.Position_Seconds())));
     QVERIFY(!player.Is_Playing());
+
+    // What was heard is the stretch up to the end, no more and no less.
+    const QString late = listener.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
+    QVERIFY2(std::abs(toneSeconds - (end - from)) < 0.05, qPrintable(QString::number(toneSeconds)));
 }
 
 void Test_Sound::Pause_Holds_The_Position()
 {
     REQUIRE_SERVER();
+    Recording listener(m_Folder + QStringLiteral("/pause.wav"));
+    QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
     QVERIFY(player.Open(m_Tone));
     player.Set_End(0.6);
     QVERIFY(player.Play(0));
-    QTRY_VERIFY_WITH_TIMEOUT(player.Position_Seconds() > 0.2, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(player.Position_Seconds() > 0.2, "the player to pass 0.2 s", Wait_Ms);
     player.Pause();
     QVERIFY(!player.Is_Playing());
     const double paused = player.Position_Seconds();
@@ -151,55 +175,85 @@ void Test_Sound::Pause_Holds_The_Position()
     clock.start();
     player.Resume();
     QVERIFY(player.Is_Playing());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the resumed player to reach the end set", Wait_Ms);
     // The rest after the pause is played, not skipped.
     QVERIFY2(clock.elapsed() / 1000.0 >= 0.6 - paused - 0.05, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(std::abs(player.Position_Seconds() - 0.6) < 0.02);
+
+    // Heard: the 0.6 s once, silent where it was paused.
+    const QString late = listener.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
+    QVERIFY2(std::abs(toneSeconds - 0.6) < 0.05, qPrintable(QString::number(toneSeconds)));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(listener.Path()), 5.0);
+    QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
+    QVERIFY2(std::any_of(heard[0].silences.begin(), heard[0].silences.end(),
+                         [&](const Piece::Silence& s) { return s.length >= 0.15 && std::abs(s.after - paused) <= 0.1; }),
+             qPrintable(QStringLiteral("paused at %1 s; %2").arg(paused).arg(Describe(heard))));
 }
 
 void Test_Sound::Seek_Moves_The_Playback()
 {
     REQUIRE_SERVER();
+    Recording listener(m_Folder + QStringLiteral("/seek.wav"));
+    QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
     QVERIFY(player.Open(m_Tone));
     QVERIFY(player.Play(0));
-    QTRY_VERIFY_WITH_TIMEOUT(player.Position_Seconds() > 0.1, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(player.Position_Seconds() > 0.1, "the player to pass 0.1 s", Wait_Ms);
+    const double beforeSeek = player.Position_Seconds();
     player.Seek(1.6);
     QVERIFY(player.Is_Playing());
     QVERIFY(player.Position_Seconds() >= 1.6);
     QElapsedTimer clock;
     clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the player to reach the end after the seek", Wait_Ms);
     QVERIFY2(clock.elapsed() / 1000.0 >= 0.4 - 0.05, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(std::abs(player.Position_Seconds() - 2.0) < 0.02);
+
+    // Heard: the beginning up to the seek and the last 0.4 s, nothing of what lies between.
+    const QString late = listener.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
+    QVERIFY2(std::abs(toneSeconds - (beforeSeek + 0.4)) < 0.1,
+             qPrintable(QStringLiteral("%1 s heard, %2 s before the seek").arg(toneSeconds).arg(beforeSeek)));
 }
 
 void Test_Sound::Recording_With_Pause_Gives_One_File()
 {
     REQUIRE_SERVER();
+    // A sweep plays all along, rising 500 Hz a second from 100 Hz: its frequency tells
+    // which moment of the server's playing each stretch of the take holds.
+    const QString sweep = kit::Make_Wav(QStringLiteral("sweep20.wav"), {"synth", "20", "sine", "100:10100", "vol", "0.5"});
+    Sound_Player server_clock;
+    QVERIFY(server_clock.Open(sweep) && server_clock.Play(0));
+    QVERIFY2(Wait_For([&] { return server_clock.Position_Seconds() > 0.2; }), "the sweep to play for 0.2 s");
+
     const QString path = m_Folder + QStringLiteral("/take.wav");
+    const auto recorded = [&] { return double(Read_Recording_So_Far(path).first.size()) / 44100; };
     Sound_Recorder recorder;
     QSignalSpy live(&recorder, &Sound_Recorder::Live_Values);
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(recorder.Start(path));
     QVERIFY(recorder.Is_Recording());
-    QTest::qWait(300);
+    QVERIFY2(Wait_For([&] { return recorded() >= 0.5; }), "the take to hold 0.5 s");
     recorder.Pause();
-    qint64 recordedMs = clock.elapsed();
     QVERIFY(!recorder.Is_Recording());
+    const double pausedAt = server_clock.Position_Seconds();
     const qsizetype liveAtPause = live.count();
     // The live display goes on during the pause.
-    QTRY_VERIFY_WITH_TIMEOUT(live.count() > liveAtPause + 2, 5000);
-    QTest::qWait(200);
-    clock.restart();
+    QVERIFY2(Wait_For([&] { return live.count() > liveAtPause + 2; }), "live values during the pause");
+    // A second of the sweep that the take must not hold.
+    QVERIFY2(Wait_For([&] { return server_clock.Position_Seconds() >= pausedAt + 1.0; }),
+             "the sweep to play on for 1 s during the pause");
+    const double atResume = recorded();
     recorder.Resume();
     QVERIFY(recorder.Is_Recording());
-    QTest::qWait(300);
+    QVERIFY2(Wait_For([&] { return recorded() >= atResume + 0.5; }), "the take to grow by 0.5 s after resuming");
     recorder.Stop();
-    recordedMs += clock.elapsed();
     QVERIFY(!recorder.Is_Recording());
+    QVERIFY2(server_clock.Is_Playing(), "the sweep ended before the recording did");
+    server_clock.Stop();
 
     const QVector<float> values = live.last().at(0).value<QVector<float>>();
     QCOMPARE(values.size(), Sound_Recorder::Live_Value_Count);
@@ -209,8 +263,21 @@ void Test_Sound::Recording_With_Pause_Gives_One_File()
     const kit::Audio_Stats stats = kit::Stats(path);
     QCOMPARE(stats.channels, 2);
     QCOMPARE(stats.sampleRate, 44100);
-    QVERIFY2(std::abs(stats.seconds - recordedMs / 1000.0) < 0.15,
-             qPrintable(QStringLiteral("%1 s in the file, %2 ms recorded").arg(stats.seconds).arg(recordedMs)));
+    // Only the two stretches, with at most the sweep's own dropouts between and around them.
+    const QVector<Piece> heard = Pieces(Read_First_Channel(path));
+    QVERIFY2(heard.size() == 2, qPrintable(Describe(heard)));
+    const QString found = QStringLiteral("%1 s in the file; heard %2 to %3 s and %4 to %5 s of the sweep; %6")
+                              .arg(stats.seconds)
+                              .arg(heard[0].Sweep_Start(100, 500))
+                              .arg(heard[0].Sweep_End(100, 500))
+                              .arg(heard[1].Sweep_Start(100, 500))
+                              .arg(heard[1].Sweep_End(100, 500))
+                              .arg(Describe(heard));
+    // The take holds what was recorded, whole: each of the two is as long as the stretch of
+    // the sweep it holds, and between them lies the pause, which it does not hold.
+    for (const Piece& p : heard)
+        QVERIFY2(std::abs(p.Sweep_End(100, 500) - p.Sweep_Start(100, 500) - p.heard) < 0.05, qPrintable(found));
+    QVERIFY2(heard[1].Sweep_Start(100, 500) - heard[0].Sweep_End(100, 500) >= 0.5, qPrintable(found));
 }
 
 void Test_Sound::No_Server_Fails_Cleanly()
@@ -234,7 +301,7 @@ void Test_Sound::No_Server_Fails_Cleanly()
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("No_Server_Fails_Cleanly")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.waitForFinished(Wait_Ms), "the child without a sound server to finish");
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
         return;

@@ -1,0 +1,120 @@
+#pragma once
+#include "platform/Sound_Recorder.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+// What the private sound server of tests/with-sound-server played, as its monitor
+// recorded it: reading the recordings, finding the sounds in them and measuring those.
+namespace heard {
+
+// A sample louder than this is sound; the tests play at half level or more.
+constexpr float Loud = 0.1f;
+// Every wait gives up after this long, well before the test runner's watchdog.
+constexpr int Wait_Ms = 30000;
+// How much quiet must follow a played sound in a recording before all of it counts as
+// arrived: the monitor hands it on with a delay that grows with the machine's load.
+constexpr double Quiet_After = 0.5;
+// A silence up to this long, after which the sound goes on where it stopped, is a
+// dropout: an output starved of time by a busy machine delays its sound, it does not
+// lose it, so the sound before and after it is still one sound.
+constexpr double Dropout_Max = 0.25;
+// How far the frequency may move from one 20 ms window to the next within one sound:
+// the sweeps played rise 10 or 20 Hz a window, a jump in a track moves it by hundreds.
+constexpr double Hz_Step = 50;
+// Across a silence it may move by this much more: the monitor may lose a few hundredths
+// of a second where one output stops and another starts.
+constexpr double Hz_Across_Silence = 100;
+
+// True when the run has the private sound server.
+bool Have_Server();
+
+// Polls a condition, letting events run in between, until it holds or `ms` have passed.
+bool Wait_For(const std::function<bool()>& condition, int ms = Wait_Ms);
+
+struct Samples {
+    std::vector<float> first;   // the first channel
+    int rate = 44100;
+    double Seconds(size_t index) const { return double(index) / rate; }
+};
+
+// The first channel of a finished sound file.
+Samples Read_First_Channel(const QString& path);
+
+// What a recorder has written so far of a 16-bit WAV: until it closes the file the
+// header does not give the length, so the frames run to the end of the file.
+Samples Read_Recording_So_Far(const QString& path);
+
+// True once a recording holds sound after its first `from` frames and then at least
+// Quiet_After seconds of quiet.
+bool Sound_Then_Quiet(const Samples& s, size_t from);
+
+// Frequency from the zero crossings between two samples, timed from the first crossing
+// to the last so that a few cycles already give it closely; 0 below three crossings.
+double Frequency(const Samples& s, size_t from, size_t to);
+
+// One sound as a recording holds it: its frequency goes on smoothly from 20 ms to 20 ms,
+// across silences no longer than the analysis allows.
+struct Piece {
+    struct Window {
+        double middle;   // seconds of sound into the piece
+        double length;
+        double hz;       // 0 when too short to tell
+    };
+    struct Silence {
+        double after;    // seconds of sound in the piece before it
+        double length;
+    };
+    size_t first = 0, last = 0;   // its first sample and the one after its last
+    double start = 0, end = 0;    // file seconds
+    double heard = 0;             // seconds of sound, its silences left out
+    double peak = 0;
+    QVector<Window> windows;
+    QVector<Silence> silences;
+
+    double Hz() const;
+    double First_Hz() const;
+    double Last_Hz() const;
+    // For a sweep rising linearly from `base` Hz by `rate` Hz a second: the track time
+    // heard when the piece began and when it ended, each from its first or last tenth of
+    // a second of sound.
+    double Sweep_Start(double base, double rate) const;
+    double Sweep_End(double base, double rate) const;
+};
+
+// The sounds in a recording. Loud samples less than 2 ms apart are one stretch of sound
+// (a sine of 100 Hz or more is loud more often than that); each stretch is measured in
+// 20 ms windows, and a window belongs to the sound before it when its frequency follows
+// on and the silence between them is no longer than `longestSilence`. An output that is
+// closed or opened may give a few milliseconds of something else at its edge, so the
+// frequency is taken away from the ends of a stretch.
+QVector<Piece> Pieces(const Samples& s, double longestSilence = Dropout_Max);
+
+// The pieces in words, for a failure's message.
+QString Describe(const QVector<Piece>& pieces);
+
+// Records what the sound server plays while it lives, into a file left for a look after
+// a failure.
+class Recording {
+public:
+    explicit Recording(const QString& path);
+    bool Started() const { return m_Started; }
+    const QString& Path() const { return m_Path; }
+    Samples So_Far() const;
+    // What was handed to the server last reaches the monitor later: waits until the sound
+    // played has arrived and quiet has followed it. Empty when it has.
+    QString Wait_Until_Heard() const;
+    // Ends the recording and reads what it holds.
+    Samples Stop();
+
+private:
+    Sound_Recorder m_Recorder;
+    QString m_Path;
+    bool m_Started = false;
+};
+
+}  // namespace heard
