@@ -40,7 +40,7 @@ using heard::Quiet_After;
 using heard::Read_First_Channel;
 using heard::Read_Recording_So_Far;
 using heard::Sound_Then_Quiet;
-using heard::Wait_For;
+using kit::Wait_For;
 using heard::Wait_Ms;
 
 namespace {

@@ -26,7 +26,7 @@ using heard::Pieces;
 using heard::Read_First_Channel;
 using heard::Read_Recording_So_Far;
 using heard::Recording;
-using heard::Wait_For;
+using kit::Wait_For;
 using heard::Wait_Ms;
 
 namespace {

@@ -1,6 +1,5 @@
 #include "Recorded_Sound.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTest>
@@ -15,17 +14,6 @@ namespace heard {
 bool Have_Server()
 {
     return qEnvironmentVariableIsSet("TARNVALE_SOUND_SERVER");
-}
-
-bool Wait_For(const std::function<bool()>& condition, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
 }
 
 Samples Read_First_Channel(const QString& path)
@@ -262,7 +250,7 @@ Samples Recording::So_Far() const
 
 QString Recording::Wait_Until_Heard() const
 {
-    if (Wait_For([this] { return Sound_Then_Quiet(So_Far(), 0); }))
+    if (kit::Wait_For([this] { return Sound_Then_Quiet(So_Far(), 0); }))
         return {};
     return QStringLiteral("the monitor to hear the sound played and %1 s of quiet after it; it heard %2")
         .arg(Quiet_After)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Test_Kit.h"
 #include "platform/Sound_Recorder.h"
 
 #include <QString>
@@ -14,8 +15,7 @@ namespace heard {
 
 // A sample louder than this is sound; the tests play at half level or more.
 constexpr float Loud = 0.1f;
-// Every wait gives up after this long, well before the test runner's watchdog.
-constexpr int Wait_Ms = 30000;
+constexpr int Wait_Ms = kit::Longest_Wait_ms;
 // How much quiet must follow a played sound in a recording before all of it counts as
 // arrived: the monitor hands it on with a delay that grows with the machine's load.
 constexpr double Quiet_After = 0.5;
@@ -33,8 +33,6 @@ constexpr double Hz_Across_Silence = 100;
 // True when the run has the private sound server.
 bool Have_Server();
 
-// Polls a condition, letting events run in between, until it holds or `ms` have passed.
-bool Wait_For(const std::function<bool()>& condition, int ms = Wait_Ms);
 
 struct Samples {
     std::vector<float> first;   // the first channel

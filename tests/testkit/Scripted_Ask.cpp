@@ -17,24 +17,24 @@ Scripted_Ask& Answers()
     return answers;
 }
 
-QString Scripted_Ask::Open_Panel(QWidget*, const Panel_Question& question)
+QString Scripted_Ask::Answer_Panel(const char* kind, QStringList& answers, const Panel_Question& question)
 {
     panels << question;
-    if (m_Open_Answers.isEmpty()) {
-        Fail(QStringLiteral("an open panel \"%1\" was asked, and no answer was scripted").arg(question.title));
+    if (answers.isEmpty()) {
+        Fail(QStringLiteral("%1 \"%2\" was asked, and no answer was scripted").arg(QLatin1String(kind), question.title));
         return {};
     }
-    return m_Open_Answers.takeFirst();
+    return answers.takeFirst();
+}
+
+QString Scripted_Ask::Open_Panel(QWidget*, const Panel_Question& question)
+{
+    return Answer_Panel("an open panel", m_Open_Answers, question);
 }
 
 QString Scripted_Ask::Save_Panel(QWidget*, const Panel_Question& question)
 {
-    panels << question;
-    if (m_Save_Answers.isEmpty()) {
-        Fail(QStringLiteral("a save panel \"%1\" was asked, and no answer was scripted").arg(question.title));
-        return {};
-    }
-    return m_Save_Answers.takeFirst();
+    return Answer_Panel("a save panel", m_Save_Answers, question);
 }
 
 int Scripted_Ask::Alert(QWidget*, const Alert_Question& question)

@@ -42,6 +42,7 @@ public:
     void Pop(Alert_Catcher* catcher) { m_Catchers.removeAll(catcher); }
 
 private:
+    QString Answer_Panel(const char* kind, QStringList& answers, const Panel_Question& question);
     QStringList m_Open_Answers;
     QStringList m_Save_Answers;
     QList<std::function<bool(QDialog*)>> m_Dialog_Answers;
