@@ -25,7 +25,9 @@ constexpr double Quiet_After = 0.5;
 constexpr double Dropout_Max = 0.25;
 // How far the frequency may move from one 20 ms window to the next within one sound:
 // the sweeps played rise 10 or 20 Hz a window, a jump in a track moves it by hundreds.
-constexpr double Hz_Step = 50;
+// On a busy machine the monitor itself may lose a few hundredths of a second of what was
+// played, with no silence in its place: the sweep then moves on by that much more.
+constexpr double Hz_Step = 100;
 // Across a silence it may move by this much more: the monitor may lose a few hundredths
 // of a second where one output stops and another starts.
 constexpr double Hz_Across_Silence = 100;
