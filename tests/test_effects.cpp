@@ -100,12 +100,6 @@ double Seconds(const QString& path)
     return kit::Stats(path).seconds;
 }
 
-double Seconds_Of_Text(const QString& text)
-{
-    const QStringList parts = text.split(':');
-    return parts.value(0).toDouble() * 3600 + parts.value(1).toDouble() * 60 + parts.value(2).toDouble();
-}
-
 double Number_Word(const QStringList& words, int index)
 {
     return words.value(index).toDouble();
@@ -345,10 +339,12 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
     const quint64 entries = d->u_array_WAV_Files_Length;
     const QString before = d->s_WAV_File_Path;
     const double track = Seconds(before);
-    // The cuts fall at the selection's time texts.
-    d->Calculate_Segment_Variables();
-    const double cut = selection ? Seconds_Of_Text(d->sEndSelection) - Seconds_Of_Text(d->sStartSelection) : track;
-    const double piece = selection ? Seconds_Of_Text(d->sDurationSelection) : track;
+    // The selection from the track's length, at the hundredths the tools are given.
+    const auto hundredths = [&](float percent) { return std::floor(float(track) * percent / 100.0f * 100.0f); };
+    const double selected =
+        (hundredths(d->viewAudioPlot->f_Selection_End) - hundredths(d->viewAudioPlot->f_Selection_Start)) / 100;
+    const double cut = selection ? selected : track;
+    const double piece = cut;
 
     // The same answers give the words the run will use.
     Dialog_Answers preview(entry.runDialog ? QList<Answer>{{controls}} : QList<Answer>{});

@@ -236,6 +236,39 @@ private slots:
         QVERIFY2(kit::Wait_For([&shown] { return shown; }), "the export dialog was not shown within 30 s");
     }
 
+    void a_source_keeps_its_level_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("mono WAV") << "mono.wav" << 1;
+        QTest::newRow("mono FLAC") << "mono.flac" << 1;
+        QTest::newRow("stereo FLAC") << "stereo.flac" << 2;
+    }
+    void a_source_keeps_its_level()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, channels);
+        const QString source = QDir::homePath() + "/inputs/" + fileName;
+        kit::Run("sox", {"-n", "-r", "44100", "-c", QString::number(channels), "-b", "16", source, "synth", "1", "sine",
+                         "440", "vol", "0.5"});
+        QVERIFY(std::abs(kit::Stats(source).peak - 0.5) < 0.002);
+        Document* d = kit::Open_Document(source);
+        const QString exported = m_Out + "/unchanged-" + fileName + ".wav";
+        QFile::remove(exported);
+        Alert_Catcher alerts;
+        QVERIFY(Export(d, Defaults, exported).saved);
+        // Both sides at the source's level, in the working form and in what was exported.
+        for (const QString& path : {d->s_WAV_File_Path, exported})
+            for (const char* side : {"1", "2"}) {
+                const QString one = m_Out + "/side.wav";
+                QFile::remove(one);
+                kit::Run("sox", {path, one, "remix", side});
+                QVERIFY2(std::abs(kit::Stats(one).peak - 0.5) < 0.002,
+                         qPrintable(QString("%1, channel %2: peak %3").arg(path, side).arg(kit::Stats(one).peak)));
+            }
+        delete d;
+    }
+
 private:
     QString m_Out;
     QString m_Link;   // a symbolic link to the working folder

@@ -25,10 +25,9 @@
 #include <memory>
 
 namespace {
-// The level of a sine of amplitude 0.5, as every tone of the corpus is made.
+// The level of a sine of amplitude 0.5, as every tone of the corpus is made; one channel
+// is copied to both sides at that level.
 constexpr double Tone_dB = -9.03;
-// ffmpeg spreads one channel over two at half the power each.
-constexpr double Mono_Tone_dB = Tone_dB - 3.01;
 
 bool In_Working_Form(const QString& path)
 {
@@ -118,10 +117,10 @@ private slots:
         QTest::newRow("8-bit") << QByteArray("pcm-8bit.wav") << 2.0 << Tone_dB << false;
         QTest::newRow("24-bit") << QByteArray("pcm-24bit.wav") << 2.0 << Tone_dB << false;
         QTest::newRow("32-bit float") << QByteArray("float-32bit.wav") << 2.0 << Tone_dB << false;
-        QTest::newRow("mono") << QByteArray("mono.wav") << 2.0 << Mono_Tone_dB << false;
+        QTest::newRow("mono") << QByteArray("mono.wav") << 2.0 << Tone_dB << false;
         QTest::newRow("6 channels at 48 kHz") << QByteArray("six-channel.wav") << 2.0 << Tone_dB << false;
         QTest::newRow("96 kHz") << QByteArray("rate-96k.wav") << 2.0 << Tone_dB << false;
-        QTest::newRow("one hour") << QByteArray("one-hour.wav") << 3600.0 << Mono_Tone_dB << false;
+        QTest::newRow("one hour") << QByteArray("one-hour.wav") << 3600.0 << Tone_dB << false;
         QTest::newRow("blanks") << QByteArray("with  blanks .wav") << 1.0 << Tone_dB << true;
         QTest::newRow("quotes") << QByteArray("quotes \"double\" and 'single'.wav") << 1.0 << Tone_dB << false;
         QTest::newRow("leading dash") << QByteArray("-i.wav") << 1.0 << Tone_dB << true;
@@ -188,7 +187,7 @@ private slots:
 private:
     // The program started with the file's name (after "--", from the corpus folder) in
     // a HOME of its own. A refused file leaves the program waiting in the modal alert:
-    // the conversion has run, nothing follows it (closing the alert would load the
+    // the look at the source and the conversion have run, nothing follows them (closing the alert would load the
     // silent file and probe it), and only the silent file is in the working folder.
     void Check_Command_Line(const QByteArray& name, double seconds, double level_dB)
     {
@@ -212,23 +211,26 @@ private:
         });
         const bool readable = QFileInfo(QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)).isFile();
         if (seconds >= 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2, 30000);   // the conversion, then the probe
+            // The look at the source, the conversion, then the look at the result.
+            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 3, 30000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(File_Was_Written(folder.filePath("silence.wav")), 20000);
             if (readable)
-                QTRY_VERIFY_WITH_TIMEOUT(!Traced_Runs(trace).isEmpty(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2, 20000);
             QTest::qWait(500);
         }
         QCOMPARE(editor.state(), QProcess::Running);
         const QList<QStringList> runs = Traced_Runs(trace);
         if (readable) {
-            QVERIFY(!runs.isEmpty());
-            QCOMPARE(runs.first().mid(0, 2), (QStringList{"-i", QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)}));
+            const QString source = QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name);
+            QVERIFY(runs.size() >= 2);
+            QCOMPARE(runs.first(), (QStringList{"-hide_banner", "-i", source}));
+            QCOMPARE(runs.at(1).mid(0, 2), (QStringList{"-i", source}));
         }
         QStringList made = folder.entryList(QDir::Files);
         made.removeOne("silence.wav");
         if (seconds < 0) {
-            QCOMPARE(runs.size(), readable ? 1 : 0);
+            QCOMPARE(runs.size(), readable ? 2 : 0);
             QCOMPARE(made, QStringList());
             return;
         }

@@ -111,7 +111,7 @@ private slots:
         const QString input = kit::Make_Wav("blank source.wav", {"synth", "0.5", "sine", "440"});
         const QString output = folder + "/out put.wav";
         Tool_Command command;
-        Convert_To_Working_WAV(command, input, output);
+        Convert_To_Working_WAV(command, input, Source_Report(input), output);
         QVERIFY(File_Was_Written(output));
     }
 

@@ -42,7 +42,7 @@ bool Document::Open_Audio_File(const QString& path)
     Tool_Command command;
     const QString wav = command.Output();
     if (source.isFile())
-        Convert_To_Working_WAV(command, source.absoluteFilePath(), wav);
+        Convert_To_Working_WAV(command, source.absoluteFilePath(), Source_Report(source.absoluteFilePath()), wav);
     if (command.Cancelled()) {
         Remove_Working_File(wav);
         return false;

@@ -17,14 +17,19 @@ Segment_Times Calculate_Segment_Times(float length, float selectionStart, float 
     s.f_StartSelection = onTrack(start);
     s.f_EndSelection = std::max(onTrack(end), s.f_StartSelection);
     s.f_CurrentPosition = onTrack(position);
-    const float toEnd = D + endMargin;
     s.sStart = QStringLiteral("00:00:00.00");
     s.sStartSelection = Time_String(s.f_StartSelection);
     s.sEndSelection = Time_String(s.f_EndSelection);
     s.sCurrentPosition = Time_String(s.f_CurrentPosition);
-    s.sDurationSelection = Time_String(s.f_EndSelection - s.f_StartSelection);
-    s.sDurationLastSegment = Time_String(toEnd - s.f_EndSelection);
-    s.sDurationSegmentAfterStartSelection = Time_String(toEnd - s.f_StartSelection);
-    s.sDurationSegmentAfterCurrentPosition = Time_String(toEnd - s.f_CurrentPosition);
+    // Each length runs between two texts the tools receive, so a piece ends exactly where
+    // its neighbour starts and no hundredth falls between them.
+    const QString toEnd = Time_String(D + endMargin);
+    const auto between = [](const QString& from, const QString& to) {
+        return Time_String_Of_Hundredths(Hundredths_Of_Time_String(to) - Hundredths_Of_Time_String(from));
+    };
+    s.sDurationSelection = between(s.sStartSelection, s.sEndSelection);
+    s.sDurationLastSegment = between(s.sEndSelection, toEnd);
+    s.sDurationSegmentAfterStartSelection = between(s.sStartSelection, toEnd);
+    s.sDurationSegmentAfterCurrentPosition = between(s.sCurrentPosition, toEnd);
     return s;
 }

@@ -18,9 +18,9 @@ struct Segment_Times {
     QString sDurationSegmentAfterCurrentPosition;
 };
 
-// Time texts are truncated to hundredths, the start of a piece and its length each on
-// their own, so a piece that runs to the end of the track is asked for this much more:
-// ffmpeg stops at the end of its input, and the track's last samples are kept.
+// Time texts are truncated to hundredths, so a piece that runs to the end of the track
+// is asked for this much more: ffmpeg stops at the end of its input, and the track's last
+// samples are kept.
 inline constexpr float Track_End_Margin = 0.02f;
 
 // length: the track's length in seconds; positions outside the track are brought to

@@ -5,19 +5,21 @@
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 // ffmpeg's null source, as long as the duration text says; the join makes it stereo.
-QString Generate_Silence(Tool_Command& command, quint64 lengthInMS)
+QString Generate_Silence(Tool_Command& command, const QString& duration)
 {
     const QString silence = command.Temporary(QStringLiteral("Silence"));
-    const float seconds = float(lengthInMS) / 1000.0f;
     command.FFmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("anullsrc=channel_layout=2:sample_rate=44100"), QStringLiteral("-t"),
-                    Time_String(seconds), silence});
+                    QStringLiteral("anullsrc=channel_layout=2:sample_rate=44100"), QStringLiteral("-t"), duration,
+                    silence});
     return silence;
+}
+
+// In whole hundredths, as every time text: through single precision 1150 ms would be 1.14 s.
+QString Duration_Of_MS(quint64 lengthInMS)
+{
+    return Time_String_Of_Hundredths(std::int64_t(lengthInMS / 10));
 }
 
 void Insert_At_Edge(Document& d, bool atStart)
@@ -26,7 +28,7 @@ void Insert_At_Edge(Document& d, bool atStart)
     if (length == 0)
         return;
     Tool_Command command;
-    const QString silence = Generate_Silence(command, length);
+    const QString silence = Generate_Silence(command, Duration_Of_MS(length));
     const QString result = command.Output();
     Join_Segments(command, atStart ? QStringList{silence, d.s_WAV_File_Path} : QStringList{d.s_WAV_File_Path, silence},
                   result);
@@ -34,11 +36,11 @@ void Insert_At_Edge(Document& d, bool atStart)
 }
 
 // Silence between the track's piece before `point` and its piece from `resume` on.
-void Insert_Between(Document& d, quint64 lengthInMS, const QString& point, const QString& resume,
+void Insert_Between(Document& d, const QString& silenceDuration, const QString& point, const QString& resume,
                     const QString& durationAfter)
 {
     Tool_Command command;
-    const QString silence = Generate_Silence(command, lengthInMS);
+    const QString silence = Generate_Silence(command, silenceDuration);
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
     Extract_Segment(command, d.s_WAV_File_Path, QStringLiteral("0"), point, before);
@@ -70,14 +72,13 @@ void Document::OnPopupSilenceInsertAtCurrentPosition()
     if (length == 0)
         return;
     Calculate_Segment_Variables();
-    Insert_Between(*this, length, sCurrentPosition, sCurrentPosition, sDurationSegmentAfterCurrentPosition);
+    Insert_Between(*this, Duration_Of_MS(length), sCurrentPosition, sCurrentPosition,
+                   sDurationSegmentAfterCurrentPosition);
 }
 
 void Document::OnPopupSilenceSelection()
 {
     Calculate_Segment_Variables();
-    // The selection as the cut points hold it (kept on the track), rounded to the nearest
-    // millisecond: truncating 1999.9998 would make the silence a hundredth too short.
-    const float milliseconds = std::max(0.0f, (f_EndSelection - f_StartSelection) * 1000.0f);
-    Insert_Between(*this, quint64(std::lround(milliseconds)), sStartSelection, sEndSelection, sDurationLastSegment);
+    // As long as the piece it takes the place of, so the track keeps every sample.
+    Insert_Between(*this, sDurationSelection, sStartSelection, sEndSelection, sDurationLastSegment);
 }

@@ -1,5 +1,8 @@
 #include "tools/Time_Text.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +24,23 @@ QString Time_String(float x)
     const std::uint64_t c = static_cast<std::uint64_t>((x - whole) * 100.0f);
     return QString::asprintf("%02d:%02d:%02d.%02d", static_cast<std::int32_t>(h), static_cast<std::int32_t>(m),
                              static_cast<std::int32_t>(s), static_cast<std::int32_t>(c));
+}
+
+std::int64_t Hundredths_Of_Time_String(const QString& text)
+{
+    const QStringList clock = text.split(QLatin1Char(':'));
+    const QStringList seconds = clock.value(2).split(QLatin1Char('.'));
+    return (clock.value(0).toLongLong() * 3600 + clock.value(1).toLongLong() * 60 + seconds.value(0).toLongLong()) *
+               100 +
+           seconds.value(1).toLongLong();
+}
+
+QString Time_String_Of_Hundredths(std::int64_t hundredths)
+{
+    const std::int64_t h = std::max<std::int64_t>(hundredths, 0);
+    return QString::asprintf("%02lld:%02lld:%02lld.%02lld", static_cast<long long>(h / 360000),
+                             static_cast<long long>(h / 6000 % 60), static_cast<long long>(h / 100 % 60),
+                             static_cast<long long>(h % 100));
 }
 
 QString File_Size_Text(std::uint64_t n)

@@ -8,6 +8,11 @@
 // beyond a million seconds show as that.
 QString Time_String(float seconds);
 
+// The hundredths of a second that a Time_String text names, and back: a piece's length
+// is the distance between two such texts, so pieces that border each other meet.
+std::int64_t Hundredths_Of_Time_String(const QString& text);
+QString Time_String_Of_Hundredths(std::int64_t hundredths);
+
 // Bytes as "%4.2f unit" with 1024 steps from "bytes" to "TB".
 QString File_Size_Text(std::uint64_t bytes);
 

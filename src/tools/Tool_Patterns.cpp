@@ -4,6 +4,7 @@
 #include "tools/Working_Files.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -14,9 +15,27 @@ QStringList Working_Form_Arguments()
             QStringLiteral("-ac"), QStringLiteral("2")};
 }
 
-void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& output)
+QString Source_Report(const QString& path)
 {
-    command.FFmpeg(QStringList{QStringLiteral("-i"), source} + Working_Form_Arguments() + QStringList{output});
+    return Run_Tool(Tools().sFFmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), path}).output;
+}
+
+namespace {
+bool Has_Mono_Audio(const QString& report)
+{
+    static const QRegularExpression mono(QStringLiteral("Stream #[^\\n]*: Audio: [^\\n]*, (mono|1 channels)(,|\\s|$)"));
+    return mono.match(report).hasMatch();
+}
+}
+
+void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& sourceReport,
+                            const QString& output)
+{
+    QStringList arguments{QStringLiteral("-i"), source};
+    // ffmpeg's own upmix of one channel pans it at -3 dB on each side.
+    if (Has_Mono_Audio(sourceReport))
+        arguments << QStringLiteral("-af") << QStringLiteral("pan=stereo|c0=c0|c1=c0");
+    command.FFmpeg(arguments + Working_Form_Arguments() + QStringList{output});
 }
 
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
@@ -41,8 +60,7 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
 
 QString GetMediaFileDuration(const QString& path)
 {
-    const Tool_Result probe = Run_Tool(Tools().sFFmpegPath, {QStringLiteral("-i"), path});
-    return Duration_Text_From_Report(probe.output);
+    return Duration_Text_From_Report(Source_Report(path));
 }
 
 double Exact_Length_Seconds(const QString& path)

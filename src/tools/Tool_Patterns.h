@@ -6,7 +6,13 @@
 // The working WAV form: 16-bit PCM, 44100 Hz, 2 channels.
 QStringList Working_Form_Arguments();
 
-void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& output);
+// What ffmpeg reports of a file it reads (its streams, their channels, the duration).
+QString Source_Report(const QString& path);
+
+// Converts a source into the working form. A source of one channel, as its report
+// names it, is copied to both sides at its own level.
+void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& sourceReport,
+                            const QString& output);
 
 // start and duration are time texts ("HH:MM:SS.hh") or "0"; the start follows the input.
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
