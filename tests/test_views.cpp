@@ -493,19 +493,21 @@ private slots:
         QCOMPARE(wave->width(), scroll.maximumViewportSize().width());
     }
 
-    void reader_Gives_First_Channel_Peaks_On_Main_Thread_data()
+    void reader_Gives_Peaks_Over_All_Channels_On_Main_Thread_data()
     {
         QTest::addColumn<QStringList>("synth");
         QTest::addColumn<float>("peak");
         QTest::addColumn<bool>("everyStretch");   // each stretch holds a crest
-        QTest::newRow("quarter on the first channel")
-            << QStringList{"synth", "2", "sine", "440", "channels", "2", "remix", "1v0.25", "2"} << 0.25f << true;
-        QTest::newRow("silent first channel") << QStringList{"synth", "2", "sine", "440", "channels", "2", "remix", "0", "2"}
-                                              << 0.0f << true;
+        QTest::newRow("quarter on the left only")
+            << QStringList{"synth", "2", "sine", "440", "vol", "0.5", "channels", "2", "remix", "1v0.5", "0"} << 0.25f << true;
+        QTest::newRow("sound on the right only")
+            << QStringList{"synth", "2", "sine", "440", "vol", "0.5", "channels", "2", "remix", "0", "2"} << 0.5f << true;
+        QTest::newRow("louder on the right")
+            << QStringList{"synth", "2", "sine", "440", "vol", "0.5", "channels", "2", "remix", "1v0.5", "2"} << 0.5f << true;
         QTest::newRow("shorter than the points") << QStringList{"synth", "0.01", "sine", "440", "vol", "0.5"} << 0.5f
                                                  << false;
     }
-    void reader_Gives_First_Channel_Peaks_On_Main_Thread()
+    void reader_Gives_Peaks_Over_All_Channels_On_Main_Thread()
     {
         QFETCH(QStringList, synth);
         QFETCH(float, peak);

@@ -54,15 +54,13 @@ struct Sound_File {
 using Sample_Lanes = short __attribute__((vector_size(16)));
 constexpr int Lanes = int(sizeof(Sample_Lanes) / sizeof(short));
 
-// Widens the range [lowest, highest] by the first channel of `frames` interleaved frames.
-void Scan_First_Channel(const short* samples, sf_count_t frames, int channels, short& lowest, short& highest)
+// Widens the range [lowest, highest] by every channel of `frames` interleaved frames, so
+// a sound in any channel shows. Two pairs of accumulators keep the vector unit busy.
+void Scan_All_Channels(const short* samples, sf_count_t frames, int channels, short& lowest, short& highest)
 {
     const sf_count_t count = frames * channels;
     sf_count_t n = 0;
-    // All lanes are scanned; when the channel count divides the lanes, the lanes whose
-    // index is a multiple of it hold the first channel and only they are kept. Two pairs
-    // of accumulators keep the vector unit busy.
-    if (Lanes % channels == 0 && count >= 2 * Lanes) {
+    if (count >= 2 * Lanes) {
         Sample_Lanes low0{}, high0{}, low1{}, high1{};
         for (; n + 2 * Lanes <= count; n += 2 * Lanes) {
             Sample_Lanes v0, v1;
@@ -75,12 +73,12 @@ void Scan_First_Channel(const short* samples, sf_count_t frames, int channels, s
         }
         const Sample_Lanes low = low0 < low1 ? low0 : low1;
         const Sample_Lanes high = high0 > high1 ? high0 : high1;
-        for (int j = 0; j < Lanes; j += channels) {
+        for (int j = 0; j < Lanes; ++j) {
             lowest = std::min(lowest, short(low[j]));
             highest = std::max(highest, short(high[j]));
         }
     }
-    for (; n < count; n += channels) {
+    for (; n < count; ++n) {
         lowest = std::min(lowest, samples[n]);
         highest = std::max(highest, samples[n]);
     }
@@ -127,7 +125,7 @@ Waveform_Peaks Read_Waveform_Peaks(const QString& path, int points, const std::f
         sf_count_t i = 0;
         while (i < got && b < points) {
             const sf_count_t take = std::min(got - i, end - position);
-            Scan_First_Channel(sample + i * channels, take, channels, lowest, highest);
+            Scan_All_Channels(sample + i * channels, take, channels, lowest, highest);
             i += take;
             position += take;
             if (position == end) {

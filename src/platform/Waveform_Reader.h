@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-// Reads the waveform of an audio file off the main thread: the peak of the first channel's
+// Reads the waveform of an audio file off the main thread: the peak over all channels of the
 // magnitude (0..1) in each of `points` equal stretches of the file. The answer arrives on
 // the main thread; a newer request supersedes an older one, which then never answers.
 class Waveform_Reader : public QObject {
