@@ -233,6 +233,21 @@ private slots:
         }
     }
 
+    void default_offsets_lay_the_tracks_end_to_end()
+    {
+        Open({kit::Make_Wav("a.wav", {"synth", "2.5", "sine", "440"}), kit::Make_Wav("b.wav", {"synth", "1.75", "sine", "440"}),
+              kit::Make_Wav("c.wav", {"synth", "1.6", "sine", "440"})});
+        Window_Multiple_Tracks mixer;
+        QList<quint64> starts;
+        for (const Object_Audio_Track& track : mixer.arrayTracks)
+            starts << track.f_Position_To_Start;
+        // Each starts at the first whole second after the one before it ends.
+        QCOMPARE(starts, (QList<quint64>{0, 3, 5}));
+        mixer.OnMix();
+        const double seconds = kit::Stats(AppDelegate::Instance().s_Mixed_WAV_File).seconds;
+        QVERIFY2(Near(seconds, 6.6, 0.02), qPrintable(QString::number(seconds)));
+    }
+
     void a_mix_that_writes_nothing_is_reported()
     {
         Open({m_Ten, m_Twenty});

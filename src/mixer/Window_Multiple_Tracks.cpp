@@ -152,8 +152,9 @@ void Window_Multiple_Tracks::Refresh_List()
         track.s_Name = QFileInfo(document->s_WAV_File_Path).fileName();
         track.s_Path = document->s_WAV_File_Path;
         track.f_Duration = quint64(std::max<qint64>(0, document->i_Audio_Duration_Seconds));
+        track.f_Exact_Length = document->Track_Length();
         track.f_Position_To_Start = start;
-        start += track.f_Duration;
+        start = Start_After(track);
         arrayTracks << track;
     }
     Reload_Table();
@@ -165,7 +166,7 @@ void Window_Multiple_Tracks::refreshTableAudioTracks()
     quint64 start = 0;
     for (Object_Audio_Track& track : arrayTracks) {
         track.f_Position_To_Start = start;
-        start += track.f_Duration;
+        start = Start_After(track);
     }
     Reload_Table();
     Forget_Chosen_Row();
