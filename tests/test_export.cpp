@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -66,6 +67,7 @@ private slots:
         QDir(m_Out).removeRecursively();
         QDir().mkpath(m_Out);
         m_Document = kit::Open_Document(kit::Make_Wav("tone.wav", {"synth", "2", "sine", "440", "vol", "0.5"}));
+        m_Long = kit::Open_Document(kit::Make_Wav("long.wav", {"synth", "20", "sine", "440", "vol", "0.5"}));
         m_Silence = kit::New_Document();
         m_Link = QDir::homePath() + "/linked-work";
         QFile::remove(m_Link);
@@ -156,6 +158,37 @@ private slots:
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY2(alerts.informativeTexts.value(0).contains(sampleRate + " Hz"),
                  qPrintable(alerts.informativeTexts.value(0)));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void an_export_onto_a_full_disk_is_a_failure_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("WAV") << "WAV" << "full.wav";
+        QTest::newRow("M4A") << "M4A" << "full.m4a";
+        QTest::newRow("MP3, still playable when cut short") << "MP3" << "full.mp3";
+    }
+    void an_export_onto_a_full_disk_is_a_failure()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, fileName);
+        const QString path = m_Out + "/" + fileName;
+        QFile::remove(path);
+        Alert_Catcher alerts;
+        Outcome outcome;
+        {
+            const kit::File_Size_Limit full(64 * 1024);
+            QVERIFY(full.Set());
+            outcome = Export(m_Long, {format, "44100", "Stereo", "40k"}, path);
+        }
+
+        QVERIFY(!outcome.saved);
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        const QString sentence = alerts.informativeTexts.value(0);
+        QVERIFY2(sentence.contains("not enough space in the folder \"" + m_Out + "\""), qPrintable(sentence));
+        QVERIFY2(QRegularExpression("has \\d+\\.\\d\\d (bytes|KB|MB|GB|TB) free").match(sentence).hasMatch(),
+                 qPrintable(sentence));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -273,6 +306,7 @@ private:
     QString m_Out;
     QString m_Link;   // a symbolic link to the working folder
     Document* m_Document = nullptr;
+    Document* m_Long = nullptr;   // 20 s: about 100 KB at 40 kb/s
     Document* m_Silence = nullptr;
 };
 

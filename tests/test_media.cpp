@@ -169,6 +169,7 @@ private slots:
     void recording_takes_over_the_document_while_another_plays();
     void record_pause_record_stop_gives_one_file();
     void closing_while_recording_completes_the_take();
+    void a_full_disk_ends_the_recording_and_keeps_the_take();
     void without_a_sound_server_nothing_pretends();
 
 private:
@@ -472,6 +473,53 @@ void Test_Media::closing_while_recording_completes_the_take()
     const qint64 size = QFileInfo(take).size();
     QTest::qWait(300);
     QCOMPARE(QFileInfo(take).size(), size);
+}
+
+void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
+{
+    REQUIRE_SERVER();
+    Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
+    d->Commit_New_WAV(Edit_Result(1));
+    const QStringList oldHistory = d->array_WAV_Files;
+    const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
+    d->btnRecord->trigger();
+    QCOMPARE(d->m_RecordStatus, quint64(1));
+    const QString take = d->s_Sound_File_Source;
+    const QString failed = Play_Into_Server(tone, take);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+    // Only this thread writes the take, so it cannot grow before the disk "fills": it
+    // takes 64 KiB more, a whole number of frames after the 44-byte header.
+    const qint64 full = (QFileInfo(take).size() / 4096 + 16) * 4096;
+    Alert_Catcher alerts;
+    {
+        const kit::File_Size_Limit limit(full);
+        QVERIFY(limit.Set());
+        QVERIFY2(Wait_For([d] { return d->m_RecordStatus == 0; }), "the recording to end at the full disk");
+    }
+
+    QCOMPARE(alerts.texts, QStringList{"Error"});
+    QVERIFY2(alerts.informativeTexts.first().contains(QStringLiteral("working folder %1 is full").arg(Tools().s_Output_Folder)),
+             qPrintable(alerts.informativeTexts.first()));
+    QVERIFY(!d->viewAudioPlot->b_Recording);
+    Expect_Toolbar(d, Stopped);
+    QCOMPARE(d->s_WAV_File_Path, take);
+    QCOMPARE(d->array_WAV_Files, QStringList{take});
+    for (const QString& old : oldHistory)
+        QVERIFY2(!QFile::exists(old), qPrintable(old));
+    // All that reached the disk, under a header that counts exactly that.
+    QVERIFY(File_Was_Written(take));
+    QCOMPARE(QFileInfo(take).size(), full);
+    const double seconds = double(full - 44) / (44100 * 4);
+    QVERIFY(std::abs(kit::Stats(take).seconds - seconds) < 1e-6);
+    QVERIFY(std::abs(d->Track_Length() - seconds) < 1e-6);
+    QVERIFY2(d->statusBar()->currentMessage().contains(QStringLiteral("shorter")),
+             qPrintable(d->statusBar()->currentMessage()));
+
+    const QVector<Piece> heard = Pieces(Read_First_Channel(take));
+    QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Hz() - 700) < 10, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].heard - 0.5) < 0.1, qPrintable(Describe(heard)));
 }
 
 void Test_Media::without_a_sound_server_nothing_pretends()

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sndfile.h>
@@ -119,6 +120,46 @@ private slots:
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray("keep me"));
         QFile::remove(Working_Folder());
+    }
+
+    // sox cut short by a full disk leaves seconds of silence where a minute belongs.
+    void a_full_disk_at_start_up_leaves_no_broken_silence()
+    {
+        const QString silence = Working_Folder() + "/silence.wav";
+        AppDelegate app;
+        app.awakeFromNib();
+        Alert_Catcher alerts;
+        Document* empty = nullptr;
+        {
+            const kit::File_Size_Limit full(1 << 20);
+            QVERIFY(full.Set());
+            QVERIFY(app.applicationDidFinishLaunching());
+            QCOMPARE(alerts.texts, QStringList{"Error"});
+            QVERIFY2(alerts.informativeTexts.first().contains("working folder " + Working_Folder()),
+                     qPrintable(alerts.informativeTexts.first()));
+            QVERIFY(!QFile::exists(silence));
+            empty = Document_Controller::Instance().New_Document();
+            QVERIFY(empty);
+            QVERIFY2(kit::Wait_For([empty] { return !empty->statusBar()->currentMessage().isEmpty(); }),
+                     "the new document to say why it starts empty");
+        }
+        QVERIFY2(empty->statusBar()->currentMessage().contains(Working_Folder()),
+                 qPrintable(empty->statusBar()->currentMessage()));
+        QVERIFY(!empty->b_Audio_Loaded);
+        QVERIFY(!QFile::exists(silence));
+        QCOMPARE(alerts.Count(), 1);
+
+        // With room again, the next document starts from a whole minute of silence.
+        Document* later = Document_Controller::Instance().New_Document();
+        QVERIFY(later);
+        QVERIFY2(kit::Wait_For([later] { return later->b_Audio_Loaded; }), "the next document to load silence");
+        QCOMPARE(later->s_WAV_File_Path, silence);
+        const kit::Audio_Stats made = kit::Stats(silence);
+        QCOMPARE(made.seconds, 60.0);
+        QCOMPARE(made.sampleRate, 44100);
+        QCOMPARE(made.channels, 2);
+        delete empty;
+        delete later;
     }
 
     void only_one_document_is_made_while_starting()

@@ -6,7 +6,7 @@
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Instance_Channel.h"
-#include "tools/Tool_Runner.h"
+#include "tools/Silent_File.h"
 #include "tools/Working_Files.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -74,14 +73,11 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
     sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
-    // 16 bits, so that documents starting from silence are in the working WAV form; no
-    // dither, so the file is true digital silence (and written in about half the time).
-    // No progress window offers to cancel it: no document could start without the file.
-    Run_Tool(sSoxPath,
-             {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), sSilenceWavPath,
-              QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")},
-             std::numeric_limits<int>::max());
+    if (!Make_Silent_File(sSilenceWavPath))
+        Show_Error(QStringLiteral("The silent file that new documents start from could not be written in the working "
+                                  "folder %1; its disk may be full. New documents start empty until it can be "
+                                  "written.")
+                       .arg(s_Output_Folder));
     u_Current_ID = 0;
     b_Starting = false;
     u_Doc_Index = 0;

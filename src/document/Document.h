@@ -116,6 +116,8 @@ public:
     // The recording sides of pause and stop.
     void Pause_Recording();
     void End_Recording();
+    // The recorder's file took less than arrived: the recording ends with what it holds.
+    void End_Recording_Cut_Short();
     // The player of the latest playback, and the recorder, which is also the live
     // microphone source; both are let go after the window (see Media_Controls.cpp).
     class Sound_Player* sound = nullptr;

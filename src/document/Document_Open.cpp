@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "tools/Silent_File.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -70,6 +71,13 @@ bool Document::Open_Audio_File(const QString& path)
 void Document::Open_And_Select_Silence_File()
 {
     const AppDelegate& app = AppDelegate::Instance();
+    // A start on a full disk left no silent file; it is made again once there is room.
+    if (!Is_Whole_Silent_File(app.sSilenceWavPath) && !Make_Silent_File(app.sSilenceWavPath)) {
+        Apply_Startup_Toolbar_State();
+        return Show_Notice(tr("This document starts empty: the silent file could not be written in the working "
+                              "folder %1. Open a file or record instead.")
+                               .arg(Tools().s_Output_Folder));
+    }
     s_File_URL = app.sSilenceWavURL;
     s_File_Path = app.sSilenceWavPath;
     s_File_Extension = QFileInfo(s_File_Path).suffix();

@@ -3,6 +3,8 @@
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "tools/Media_Length.h"
+#include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -17,8 +19,13 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 const QStringList Formats = {"WAV", "M4A", "MP3"};
@@ -52,11 +59,16 @@ QString Refused_Rate_Sentence(const QString& path, const QString& sampleRate)
     return {};
 }
 
-// A duration report starts with digits; an unreadable file reports none or "N/A".
-bool Has_Duration(const QString& path)
+// The tools leave an export cut short when its disk fills up; what a player would play
+// must be the whole track.
+constexpr double Length_Tolerance_Seconds = 0.1;
+
+QString No_Space_Sentence(const QFileInfo& target)
 {
-    const QString duration = GetMediaFileDuration(path).trimmed();
-    return !duration.isEmpty() && duration.front().isDigit();
+    const qint64 free = QStorageInfo(target.absolutePath()).bytesAvailable();
+    return QStringLiteral("The file \"%1\" could not be written completely: there is not enough space in the folder "
+                          "\"%2\", which has %3 free. Nothing was saved. Free some space or choose another folder.")
+        .arg(target.fileName(), target.absolutePath(), File_Size_Text(std::uint64_t(std::max<qint64>(free, 0))));
 }
 
 QString Canonical(const QString& path)
@@ -196,14 +208,19 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
                               .arg(target.fileName()));
 
     Tool_Command command;
-    command.FFmpeg({QStringLiteral("-i"), s_WAV_File_Path, QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
-                    QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate, path});
+    const QString report =
+        command.FFmpeg({QStringLiteral("-i"), s_WAV_File_Path, QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
+                        QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate, path});
+    const bool written = File_Was_Written(path);
+    const double length = written ? Playable_Length_Seconds(command, path) : 0;
     if (command.Cancelled()) {
         QFile::remove(path);
         return;
     }
-    if (!File_Was_Written(path) || !Has_Duration(path)) {
+    if (!written || std::abs(length - Exact_Length_Seconds(s_WAV_File_Path)) > Length_Tolerance_Seconds) {
         QFile::remove(path);
+        if (Report_Says_No_Space(report))
+            return Show_Error(No_Space_Sentence(target));
         return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
                                          "and the bit rate %4. Nothing was saved.")
                               .arg(target.fileName(),

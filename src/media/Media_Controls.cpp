@@ -34,6 +34,9 @@ void Document::Build_Media_Controls()
     // goes only after the window has been deleted.
     soundRecorder = new Sound_Recorder;
     connect(this, &QObject::destroyed, soundRecorder, &QObject::deleteLater);
+    // Queued: the recorder reports from inside its own reading, which ending it would cut off.
+    connect(soundRecorder, &Sound_Recorder::Write_Failure, this, &Document::End_Recording_Cut_Short,
+            Qt::QueuedConnection);
 
     timerHandleAudioPlaying.setTimerType(Qt::PreciseTimer);
     connect(&timerHandleAudioPlaying, &QTimer::timeout, this, &Document::TimerHandleAudioPlayingRoutine);

@@ -62,12 +62,24 @@ void Document::Pause_Recording()
     m_RecordStatus = 2;
 }
 
+void Document::End_Recording_Cut_Short()
+{
+    // A report that arrives after the user stopped has been dealt with by that stop.
+    if ((m_RecordStatus == 1 || m_RecordStatus == 2) && soundRecorder->Write_Failed())
+        End_Recording();
+}
+
 // The recorded file becomes the document's audio and the only entry of its history.
 void Document::End_Recording()
 {
     soundRecorder->Stop();
     m_RecordStatus = 0;
     viewAudioPlot->b_Recording = false;
+    const bool cutShort = soundRecorder->Write_Failed();
+    if (cutShort)
+        Show_Error(QStringLiteral("The recording stopped because the working folder %1 is full or cannot be written "
+                                  "to. Free some space on its disk before recording again.")
+                       .arg(Tools().s_Output_Folder));
     if (Exact_Length_Seconds(s_Sound_File_Source) <= 0) {
         // An empty take must not replace the track and remove its history.
         Remove_Working_File(s_Sound_File_Source);
@@ -91,4 +103,7 @@ void Document::End_Recording()
     setWindowTitle(s_File_Name_Without_Extension + QLatin1Char('.') + s_File_Extension);
     s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
     Load_New_Track();
+    if (cutShort)
+        Show_Notice(tr("The take is shorter than what was recorded: only its first %1 seconds could be written.")
+                        .arg(Track_Length(), 0, 'f', 2));
 }

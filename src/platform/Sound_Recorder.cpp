@@ -53,6 +53,7 @@ bool Sound_Recorder::Start(const QString& wavPath)
     m_Source = std::move(source);
     m_Input = input;
     m_Paused = false;
+    m_Write_Failed = false;
     m_Peaks.fill(0.0f, Live_Value_Count);
     m_Block_Peak = 0;
     m_Block_Frames = 0;
@@ -95,8 +96,11 @@ void Sound_Recorder::Take_Input()
     if (frames == 0)
         return;
     const auto* samples = reinterpret_cast<const qint16*>(m_Carry.constData());
-    if (!m_Paused)
-        sf_writef_short(m_File, samples, sf_count_t(frames));
+    if (!m_Paused && !m_Write_Failed && sf_writef_short(m_File, samples, sf_count_t(frames)) < frames) {
+        // The header written on closing counts only the frames that reached the file.
+        m_Write_Failed = true;
+        emit Write_Failure();
+    }
 
     for (qsizetype f = 0; f < frames; ++f) {
         m_Block_Peak = std::max(m_Block_Peak, float(std::abs(int(samples[f * Channels]))) / 32768.0f);

@@ -27,12 +27,17 @@ public:
     void Resume();
     // The file is complete and closed on return.
     void Stop();
-    // Started and not paused.
-    bool Is_Recording() const { return m_File && !m_Paused; }
+    // Started, not paused, and the file still takes what arrives.
+    bool Is_Recording() const { return m_File && !m_Paused && !m_Write_Failed; }
+    // The file took less than arrived (a full disk): nothing more is written to it, and
+    // Stop() closes it with what it holds.
+    bool Write_Failed() const { return m_Write_Failed; }
 
 signals:
     // The newest Live_Value_Count peaks of the first channel, 0..1, oldest first.
     void Live_Values(const QVector<float>& values);
+    // Emitted once, when Write_Failed() becomes true.
+    void Write_Failure();
 
 private:
     void Take_Input();
@@ -41,6 +46,7 @@ private:
     QIODevice* m_Input = nullptr;   // owned by m_Source
     SNDFILE* m_File = nullptr;
     bool m_Paused = false;
+    bool m_Write_Failed = false;
     QByteArray m_Carry;             // a partial frame left from the last read
     QVector<float> m_Peaks;
     float m_Block_Peak = 0;

@@ -18,6 +18,8 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 namespace kit {
@@ -144,6 +146,30 @@ QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls)
 bool Wait_For(const std::function<bool()>& done, int timeout_ms)
 {
     return QTest::qWaitFor(done, timeout_ms);
+}
+
+File_Size_Limit::File_Size_Limit(long long bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    m_Previous = (long long)limit.rlim_cur;
+    m_Previous_Handler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    m_Set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    if (!m_Set)
+        std::signal(SIGXFSZ, m_Previous_Handler);
+}
+
+File_Size_Limit::~File_Size_Limit()
+{
+    if (!m_Set)
+        return;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_Previous);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_Previous_Handler);
 }
 
 QStringList Working_Folder_Files()

@@ -78,6 +78,23 @@ bool Wait_For(const std::function<bool()>& done, int timeout_ms = Longest_Wait_m
 // Names of the files in the working folder.
 QStringList Working_Folder_Files();
 
+// While it lives, no file of this process or of the programs it starts may grow beyond
+// `bytes`: a write past it fails with EFBIG, as on a full disk (SIGXFSZ is ignored, so
+// that the writer sees the error instead of dying; children inherit both).
+class File_Size_Limit {
+public:
+    explicit File_Size_Limit(long long bytes);
+    ~File_Size_Limit();
+    File_Size_Limit(const File_Size_Limit&) = delete;
+    File_Size_Limit& operator=(const File_Size_Limit&) = delete;
+    bool Set() const { return m_Set; }
+
+private:
+    long long m_Previous = 0;
+    void (*m_Previous_Handler)(int) = nullptr;
+    bool m_Set = false;
+};
+
 // Ends a test program the way the editor ends, so the sound library's teardown at exit
 // cannot abort a run whose tests have all passed.
 [[noreturn]] void Finish(int status);

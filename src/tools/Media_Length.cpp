@@ -1,0 +1,51 @@
+#include "tools/Media_Length.h"
+
+#include "tools/Tool_Command.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <sndfile.h>
+
+namespace {
+double WAV_Length_Seconds(const QString& path, bool& isWAV)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return 0;
+    sf_close(file);
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    isWAV = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
+    return isWAV && info.samplerate > 0 ? double(info.frames) / info.samplerate : 0;
+}
+
+// The time of ffmpeg's last progress report, which a decoding run ends with.
+double Decoded_Seconds(const QString& report)
+{
+    static const QRegularExpression time(QStringLiteral("time=(\\d+):(\\d\\d):(\\d\\d(?:\\.\\d+)?)"));
+    double seconds = 0;
+    for (const QRegularExpressionMatch& match : time.globalMatch(report))
+        seconds = match.captured(1).toDouble() * 3600 + match.captured(2).toDouble() * 60 +
+                  match.captured(3).toDouble();
+    return seconds;
+}
+}
+
+double Playable_Length_Seconds(Tool_Command& command, const QString& path)
+{
+    bool isWAV = false;
+    const double wavSeconds = WAV_Length_Seconds(path, isWAV);
+    if (isWAV)
+        return wavSeconds;
+    return Decoded_Seconds(command.FFmpeg({QStringLiteral("-nostats"), QStringLiteral("-i"), path, QStringLiteral("-vn"),
+                                           QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}));
+}
+
+bool Report_Says_No_Space(const QString& report)
+{
+    // ffmpeg and sox name the system's errors in its own words.
+    for (const char* error : {"No space left on device", "Disk quota exceeded", "File too large"})
+        if (report.contains(QLatin1String(error), Qt::CaseInsensitive))
+            return true;
+    return false;
+}

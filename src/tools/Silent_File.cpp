@@ -1,0 +1,46 @@
+#include "tools/Silent_File.h"
+
+#include "tools/Tool_Runner.h"
+#include "tools/Working_Files.h"
+
+#include <QFile>
+#include <sndfile.h>
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+constexpr int Sample_Rate = 44100;
+constexpr sf_count_t Frames = 60 * Sample_Rate;
+// A millisecond either way is still a minute of silence.
+constexpr sf_count_t Frames_Tolerance = Sample_Rate / 1000;
+}
+
+bool Make_Silent_File(const QString& path)
+{
+    // 16 bits, so that documents starting from silence are in the working WAV form; no
+    // dither, so the file is true digital silence (and written in about half the time).
+    // No progress window offers to cancel it: no document could start without the file.
+    Run_Tool(Tools().sSoxPath,
+             {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Sample_Rate),
+              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), path,
+              QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")},
+             std::numeric_limits<int>::max());
+    if (Is_Whole_Silent_File(path))
+        return true;
+    Remove_Working_File(path);
+    return false;
+}
+
+bool Is_Whole_Silent_File(const QString& path)
+{
+    if (!File_Was_Written(path))
+        return false;
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return false;
+    sf_close(file);
+    return info.samplerate == Sample_Rate && info.channels == 2 &&
+           info.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) && std::abs(info.frames - Frames) <= Frames_Tolerance;
+}
