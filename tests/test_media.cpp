@@ -16,6 +16,8 @@
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,44 +105,74 @@ QString Edit_Result(double seconds)
     return path;
 }
 
-enum Toolbar_Row { Playing, Playback_Paused, Stopped, Recording, Recording_Paused };
+enum Toolbar_Row { Empty, Stopped, Playing, Playback_Paused, Recording, Recording_Paused };
 
-// The enabled state of the media buttons and those that a running playback or
-// recording must leave alone.
+// Every toolbar action in each state: Open, Save, Undo, Redo, Copy, Cut, Paste, Delete,
+// Tools, Play, Record, Pause, Stop, Sound Preferences, Zoom In, Zoom Out. Nothing that
+// changes the track runs while a take is under way.
+const char* const Toolbar_Rows[] = {
+    "1011001000100100",   // empty
+    "1111111111100111",   // stopped
+    "1111111100011000",   // playing
+    "1111111101001000",   // playback paused
+    "0000000000011000",   // recording
+    "0000000000101000",   // recording paused
+};
+
+QList<QAction*> Toolbar_Actions(const Document* d)
+{
+    return {d->btnOpen, d->btnSave,  d->btnUndo,  d->btnRedo,  d->btnCopy,  d->btnCut,
+            d->btnPaste, d->btnDelete, d->btnTools, d->btnPlay,  d->btnRecord, d->btnPause,
+            d->btnStop, d->btnSoundPreferences, d->btnZoomPlus, d->btnZoomMinus};
+}
+
+// Whether the user can reach an entry of the menu bar: it and every menu above it are enabled.
+bool Reachable(const QAction* entry)
+{
+    if (!entry->isEnabled())
+        return false;
+    for (const QObject* o : entry->associatedObjects())
+        if (const auto* menu = qobject_cast<const QMenu*>(o); menu && menu->menuAction() != entry &&
+                                                              !Reachable(menu->menuAction()))
+            return false;
+    return true;
+}
+
+void Add_Leaves(const QMenu* menu, QList<QAction*>& leaves)
+{
+    for (QAction* a : menu->actions())
+        if (a->menu())
+            Add_Leaves(a->menu(), leaves);
+        else if (!a->isSeparator())
+            leaves << a;
+}
+
+// The toolbar as the row says, and every entry of the menu bar and of the Play and
+// Tools menus reachable exactly when the toolbar command it stands for is.
 void Expect_Toolbar(const Document* d, Toolbar_Row row)
 {
-    struct Expected {
-        QAction* action;
-        bool on;
-    };
-    QList<Expected> expected;
-    switch (row) {
-    case Playing:
-        expected = {{d->btnPlay, false}, {d->btnRecord, false}, {d->btnPause, true}, {d->btnStop, true},
-                    {d->btnSoundPreferences, false}, {d->btnZoomPlus, false}, {d->btnZoomMinus, false},
-                    {d->btnSave, true}, {d->btnTools, false}};
-        break;
-    case Playback_Paused:
-        expected = {{d->btnPlay, true}, {d->btnRecord, false}, {d->btnPause, false}, {d->btnStop, true}};
-        break;
-    case Stopped:
-        expected = {{d->btnPlay, true}, {d->btnRecord, true}, {d->btnPause, false}, {d->btnStop, false},
-                    {d->btnSoundPreferences, true}, {d->btnZoomPlus, true}, {d->btnZoomMinus, true},
-                    {d->btnSave, true}, {d->btnTools, true}};
-        break;
-    case Recording:
-        expected = {{d->btnPlay, false}, {d->btnRecord, false}, {d->btnPause, true}, {d->btnStop, true},
-                    {d->btnSoundPreferences, false}, {d->btnZoomPlus, false}, {d->btnZoomMinus, false},
-                    {d->btnSave, false}, {d->btnTools, false}};
-        break;
-    case Recording_Paused:
-        expected = {{d->btnRecord, true}, {d->btnPause, false}, {d->btnStop, true}};
-        break;
+    const QList<QAction*> actions = Toolbar_Actions(d);
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        QVERIFY2(actions[i]->isEnabled() == (Toolbar_Rows[row][i] == '1'),
+                 qPrintable(QString("%1 in row %2").arg(actions[i]->objectName()).arg(row)));
+    QList<std::pair<QString, QAction*>> entries = {
+        {"OnMenuSave", d->btnSave}, {"undo", d->btnUndo},  {"redo", d->btnRedo},
+        {"cut", d->btnCut},          {"copy", d->btnCopy},  {"paste", d->btnPaste},
+        {"delete", d->btnDelete},    {"menuZoomIn", d->btnZoomPlus}, {"menuZoomOut", d->btnZoomMinus}};
+    for (QAction* start : d->popupMenuPlay->actions())
+        entries << std::pair{start->objectName(), d->btnPlay};
+    QList<QAction*> tools;
+    Add_Leaves(d->popupMenuTools, tools);
+    for (QAction* tool : tools)
+        entries << std::pair{tool->objectName(), d->btnTools};
+    for (const auto& [name, command] : entries) {
+        const QAction* entry = d->menuBar()->findChild<QAction*>(name);
+        if (!entry)
+            entry = d->findChild<QAction*>(name);
+        QVERIFY2(entry, qPrintable(name));
+        QVERIFY2(Reachable(entry) == command->isEnabled(),
+                 qPrintable(QString("%1 in row %2").arg(name).arg(row)));
     }
-    for (QAction* untouched : {d->btnUndo, d->btnRedo, d->btnCopy, d->btnCut, d->btnPaste, d->btnDelete})
-        expected << Expected{untouched, true};
-    for (const Expected& e : expected)
-        QVERIFY2(e.action->isEnabled() == e.on, qPrintable(e.action->objectName()));
 }
 
 QMap<QString, bool> Toolbar_Snapshot(const Document* d)
@@ -166,11 +198,14 @@ private slots:
     void play_from_start_plays_the_track_to_its_end();
     void play_selection_plays_only_the_selection();
     void pause_press_and_play_resumes_then_jumps();
+    void a_delete_while_playing_is_heard();
+    void opening_while_playing_stops_the_playback();
     void recording_takes_over_the_document_while_another_plays();
     void record_pause_record_stop_gives_one_file();
     void closing_while_recording_completes_the_take();
     void a_full_disk_ends_the_recording_and_keeps_the_take();
     void without_a_sound_server_nothing_pretends();
+    void a_failed_start_in_an_empty_document_enables_nothing();
 
 private:
     QString m_Tone3;     // 3 s of 1 kHz at half level
@@ -348,6 +383,57 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     QVERIFY2(std::abs(afterPress.Sweep_End(100, 1000) - soundStopped) <= 0.15, qPrintable(found));
     // And from the marker where it stopped.
     QVERIFY2(std::abs(fromMarker.Sweep_Start(100, 1000) - stoppedAt) <= 0.1, qPrintable(found));
+}
+
+void Test_Media::a_delete_while_playing_is_heard()
+{
+    REQUIRE_SERVER();
+    Document* d = kit::Open_Document(m_Sweep10);
+    View_Audio_Wave* view = d->viewAudioPlot;
+    Monitor monitor;
+    QVERIFY(monitor.Started());
+    d->OnPopupMenuPlayFromStart();
+    QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
+    view->f_Selection_Start = 40;
+    view->f_Selection_End = 60;
+    d->Operation_Delete();
+    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    QCOMPARE(d->m_RecordStatus, quint64(3));
+    Expect_Toolbar(d, Playing);
+    // 5 s into the new track is 7 s into the sweep, past the piece deleted.
+    QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= 5.0; }),
+             "the sound to play on to 5 s of the shortened track");
+    d->stopAudio();
+
+    const QString late = monitor.Wait_Until_Heard();
+    QVERIFY2(late.isEmpty(), qPrintable(late));
+    const QVector<Piece> heard = Pieces(monitor.Stop());
+    const QString found = Describe(heard);
+    // It went on from the marker in the new file: the sweep up to 4 s, then on from 6 s,
+    // and nothing of what lay between.
+    qsizetype jump = -1;
+    for (qsizetype i = 0; i + 1 < heard.size(); ++i)
+        if (std::abs(heard[i].Sweep_End(100, 1000) - 4.0) <= 0.1 &&
+            std::abs(heard[i + 1].Sweep_Start(100, 1000) - 6.0) <= 0.1)
+            jump = i;
+    QVERIFY2(jump >= 0, qPrintable(found));
+    QVERIFY2(heard[jump + 1].Sweep_End(100, 1000) >= 6.5, qPrintable(found));
+    for (const Piece& p : heard)
+        QVERIFY2(p.Sweep_End(100, 1000) <= 4.1 || p.Sweep_Start(100, 1000) >= 5.9, qPrintable(found));
+}
+
+void Test_Media::opening_while_playing_stops_the_playback()
+{
+    REQUIRE_SERVER();
+    Document* d = kit::Open_Document(m_Sweep10);
+    d->OnPopupMenuPlayFromStart();
+    QCOMPARE(d->m_RecordStatus, quint64(3));
+    kit::Answer_Open_Panel(m_Tone3);
+    d->btnOpen->trigger();
+    QCOMPARE(d->m_RecordStatus, quint64(0));
+    QVERIFY(!d->sound->Is_Playing());
+    QCOMPARE(d->s_File_Path, m_Tone3);
+    Expect_Toolbar(d, Stopped);
 }
 
 void Test_Media::recording_takes_over_the_document_while_another_plays()
@@ -578,6 +664,16 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     d->OnPopupMenuPlaySelection();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QCOMPARE(alerts.Count(), 1);
+}
+
+void Test_Media::a_failed_start_in_an_empty_document_enables_nothing()
+{
+    // Before its first track is loaded, a document has nothing to play.
+    std::unique_ptr<Document> d(new Document);
+    Expect_Toolbar(d.get(), Empty);
+    d->OnPopupMenuPlayFromStart();
+    QCOMPARE(d->m_RecordStatus, quint64(0));
+    Expect_Toolbar(d.get(), Empty);
 }
 
 TARNVALE_TEST_MAIN(Test_Media)

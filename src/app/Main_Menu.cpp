@@ -35,6 +35,13 @@ QAction* Add(QMenu* menu, const QString& name, const QString& text, auto handler
     return action;
 }
 
+// A menu entry for a toolbar command is enabled exactly when that command is.
+void Follow(QAction* entry, const QAction* command)
+{
+    entry->setEnabled(command->isEnabled());
+    QObject::connect(command, &QAction::enabledChanged, entry, &QAction::setEnabled);
+}
+
 QMenu* Add_Menu(QMenuBar* bar, const char* name, const QString& title)
 {
     QMenu* menu = bar->addMenu(title);
@@ -69,26 +76,35 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     Add(file, QStringLiteral("menuNew"), QObject::tr("&New"), [&app] { app.OnMenuNew(); }, QKeySequence::New);
     Add(file, QStringLiteral("openDocument"), QObject::tr("&Open…"), [&app] { app.openDocument(); },
         QKeySequence::Open);
-    Add(file, QStringLiteral("OnMenuSave"), QObject::tr("&Save/Export…"), [&app] { app.OnMenuSave(); },
-        QKeySequence::Save);
+    Follow(Add(file, QStringLiteral("OnMenuSave"), QObject::tr("&Save/Export…"), [&app] { app.OnMenuSave(); },
+               QKeySequence::Save),
+           document->btnSave);
     file->addSeparator();
     Add(file, QStringLiteral("OnMenuQuit"), QObject::tr("&Quit"), [&app] { app.OnMenuQuit(); }, QKeySequence::Quit);
     app.fileMenu = file;
 
     QMenu* edit = Add_Menu(bar, "editMenu", QObject::tr("&Edit"));
-    Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), [&app] { app.undo(); }, QKeySequence::Undo);
-    Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), [&app] { app.redo(); }, QKeySequence::Redo);
+    Follow(Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), [&app] { app.undo(); }, QKeySequence::Undo),
+           document->btnUndo);
+    Follow(Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), [&app] { app.redo(); }, QKeySequence::Redo),
+           document->btnRedo);
     edit->addSeparator();
-    Add(edit, QStringLiteral("cut"), QObject::tr("Cu&t"), [&app] { app.cut(); }, QKeySequence::Cut);
-    Add(edit, QStringLiteral("copy"), QObject::tr("&Copy"), [&app] { app.copy(); }, QKeySequence::Copy);
-    Add(edit, QStringLiteral("paste"), QObject::tr("&Paste…"), [&app] { app.paste(); }, QKeySequence::Paste);
-    Add(edit, QStringLiteral("delete"), QObject::tr("&Delete"), [&app] { app.del(); }, QKeySequence::Delete);
+    Follow(Add(edit, QStringLiteral("cut"), QObject::tr("Cu&t"), [&app] { app.cut(); }, QKeySequence::Cut),
+           document->btnCut);
+    Follow(Add(edit, QStringLiteral("copy"), QObject::tr("&Copy"), [&app] { app.copy(); }, QKeySequence::Copy),
+           document->btnCopy);
+    Follow(Add(edit, QStringLiteral("paste"), QObject::tr("&Paste…"), [&app] { app.paste(); }, QKeySequence::Paste),
+           document->btnPaste);
+    Follow(Add(edit, QStringLiteral("delete"), QObject::tr("&Delete"), [&app] { app.del(); }, QKeySequence::Delete),
+           document->btnDelete);
 
     QMenu* view = Add_Menu(bar, "viewMenu", QObject::tr("&View"));
-    Add(view, QStringLiteral("menuZoomIn"), QObject::tr("Zoom &In"), [document] { document->OnToolbarZoomPlus(); },
-        QKeySequence::ZoomIn);
-    Add(view, QStringLiteral("menuZoomOut"), QObject::tr("Zoom &Out"), [document] { document->OnToolbarZoomMinus(); },
-        QKeySequence::ZoomOut);
+    Follow(Add(view, QStringLiteral("menuZoomIn"), QObject::tr("Zoom &In"),
+               [document] { document->OnToolbarZoomPlus(); }, QKeySequence::ZoomIn),
+           document->btnZoomPlus);
+    Follow(Add(view, QStringLiteral("menuZoomOut"), QObject::tr("Zoom &Out"),
+               [document] { document->OnToolbarZoomMinus(); }, QKeySequence::ZoomOut),
+           document->btnZoomMinus);
     Add(view, QStringLiteral("changeColor"), QObject::tr("Waveform &Colour…"),
         [document] { document->OnMenuWaveformColour(); });
 
@@ -104,9 +120,11 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     QMenu* split = tools->addMenu(QObject::tr("S&plit"));
     split->setObjectName(QStringLiteral("menuSplit"));
     Add_Split_Actions(*document, split);
-    bar->addMenu(tools);
+    Follow(bar->addMenu(tools), document->btnTools);
 
     QMenu* play = Add_Menu(bar, "playMenu", QObject::tr("&Play"));
+    for (QAction* start : document->popupMenuPlay->actions())
+        Follow(start, document->btnPlay);
     play->addActions(document->popupMenuPlay->actions());
     play->addSeparator();
     play->addActions({document->btnPause, document->btnStop, document->btnRecord});

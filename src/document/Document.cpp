@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Main_Menu.h"
+#include "document/Toolbar_States.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
@@ -148,20 +149,12 @@ void Document::Build_Toolbar()
 
 void Document::Apply_Startup_Toolbar_State()
 {
-    for (QAction* on : {btnRecord, btnSoundPreferences, btnUndo, btnRedo, btnPaste, btnOpen})
-        on->setEnabled(true);
-    for (QAction* off : {btnPlay, btnPause, btnStop, btnZoomPlus, btnZoomMinus, btnSave, btnCopy, btnCut, btnDelete,
-                         btnTools})
-        off->setEnabled(false);
+    Apply_Toolbar_State(*this, Toolbar_State::Empty);
 }
 
 void Document::Apply_Loaded_Toolbar_State()
 {
-    for (QAction* on : {btnPlay, btnRecord, btnSoundPreferences, btnZoomPlus, btnZoomMinus, btnSave, btnCopy, btnCut,
-                        btnDelete, btnTools})
-        on->setEnabled(true);
-    for (QAction* off : {btnPause, btnStop})
-        off->setEnabled(false);
+    Apply_Toolbar_State(*this, Toolbar_State::Loaded);
 }
 
 void Document::When_Tools_Idle(QTimer& timer)
@@ -282,8 +275,10 @@ void Document::Operation_Redo()
 void Document::Move_To_History_Entry(qint64 position)
 {
     u_array_WAV_Files_Position = position;
+    const float marker = viewAudioPlot->f_Audio_Position;
     Show_Current_File(array_WAV_Files.at(position));
     Probe_Current_File();
+    Sound_Follows_Current_File(marker);
     viewTimeRule->update();
     viewAudioPlot->update();
     Recovery_Journal::Record_Open_Documents();
@@ -319,9 +314,11 @@ void Document::Commit_New_WAV(const QString& path)
         Show_Error(Nothing_Written);
         return;
     }
+    const float marker = viewAudioPlot->f_Audio_Position;
     Show_Current_File(path);
     Add_WAV_File_To_Undo_Redo_Array();
     Probe_Current_File();
+    Sound_Follows_Current_File(marker);
     viewTimeRule->update();
     viewAudioPlot->update();
 }

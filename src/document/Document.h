@@ -113,6 +113,9 @@ public:
     void stopAudio();
     void recordAudio();
     void TimerHandleAudioPlayingRoutine();
+    // After an edit, undo or redo during playback the sound goes on from the marker in
+    // the new current file, so what is heard is what the waveform shows.
+    void Sound_Follows_Current_File(float marker);
     // The recording sides of pause and stop.
     void Pause_Recording();
     void End_Recording();
@@ -144,7 +147,7 @@ public:
     // Toolbar.
     void OnToolbarUndo() { Operation_Undo(); }
     void OnToolbarRedo() { Operation_Redo(); }
-    void OnToolbarOpen() { Open_And_Select_An_Audio_File(); }
+    void OnToolbarOpen();
     void OnToolbarZoomPlus();
     void OnToolbarZoomMinus();
     void OnMenuWaveformColour();

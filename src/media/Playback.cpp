@@ -1,5 +1,6 @@
 #include "document/Document.h"
 
+#include "document/Toolbar_States.h"
 #include "platform/Sound_Player.h"
 #include "views/View_Audio_Wave.h"
 
@@ -8,37 +9,22 @@
 #include <QMenu>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 constexpr int Tick_ms = 1000;
 
 enum class Start_Point { Track_Start, Marker, Selection_Start };
 
-void Set_Enabled(std::initializer_list<QAction*> actions, bool enabled)
-{
-    for (QAction* action : actions)
-        action->setEnabled(enabled);
-}
-
 float Selection_End_Seconds(const Document& d)
 {
     return d.viewAudioPlot->f_Selection_End * d.viewAudioPlot->f_Audio_Length / 100;
 }
 
-void Show_Playing_Buttons(Document& d)
-{
-    Set_Enabled({d.btnPlay, d.btnRecord, d.btnSoundPreferences, d.btnZoomPlus, d.btnZoomMinus, d.btnTools}, false);
-    Set_Enabled({d.btnPause, d.btnStop}, true);
-}
-
 void Show_Stopped(Document& d)
 {
     d.timerHandleAudioPlaying.stop();
-    Set_Enabled({d.btnPlay, d.btnRecord, d.btnSoundPreferences, d.btnZoomPlus, d.btnZoomMinus, d.btnSave, d.btnTools},
-                true);
-    Set_Enabled({d.btnPause, d.btnStop}, false);
     d.m_RecordStatus = 0;
+    Apply_Toolbar_State(d, Idle_State(d));
 }
 
 // The sound has been heard to its end, the selection's or the track's: the marker
@@ -80,7 +66,7 @@ void Start_Playback(Document& d, Start_Point from)
         return;
     }
     d.m_RecordStatus = 3;
-    Show_Playing_Buttons(d);
+    Apply_Toolbar_State(d, Toolbar_State::Playing);
     d.u_Last_Position = 0;
     d.f_Marker_At_Last_Tick = view.f_Audio_Position;
     d.timerHandleAudioPlaying.start(Tick_ms);
@@ -101,9 +87,8 @@ void Document::OnToolbarPlay()
         Show_Notice(tr("Playback cannot go on: no sound output is available."));
         return;
     }
-    Set_Enabled({btnPlay}, false);
-    Set_Enabled({btnPause, btnStop}, true);
     m_RecordStatus = 3;
+    Apply_Toolbar_State(*this, Toolbar_State::Playing);
 }
 
 void Document::playFromStart()
@@ -129,9 +114,8 @@ void Document::pauseAudio()
         return;
     timerHandleAudioPlaying.stop();
     sound->Pause();
-    Set_Enabled({btnPlay, btnStop}, true);
-    Set_Enabled({btnPause}, false);
     m_RecordStatus = 4;
+    Apply_Toolbar_State(*this, Toolbar_State::Playback_Paused);
 }
 
 void Document::stopAudio()
@@ -142,6 +126,25 @@ void Document::stopAudio()
         return;
     sound->Stop();
     Show_Stopped(*this);
+}
+
+void Document::Sound_Follows_Current_File(float marker)
+{
+    if (m_RecordStatus == 4)
+        return stopAudio();
+    if (m_RecordStatus != 3)
+        return;
+    sound->Stop();
+    m_RecordStatus = 0;
+    viewAudioPlot->f_Audio_Position = std::clamp(marker, 0.0f, viewAudioPlot->f_Audio_Length);
+    Start_Playback(*this, Start_Point::Marker);
+}
+
+void Document::OnToolbarOpen()
+{
+    // The new track replaces the one being played.
+    stopAudio();
+    Open_And_Select_An_Audio_File();
 }
 
 // The marker moves one second per tick; the sound follows the marker only when the

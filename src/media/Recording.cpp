@@ -1,5 +1,6 @@
 #include "document/Document.h"
 
+#include "document/Toolbar_States.h"
 #include "platform/Alert.h"
 #include "platform/Sound_Recorder.h"
 #include "tools/Time_Text.h"
@@ -13,29 +14,12 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include <initializer_list>
-
-namespace {
-void Set_Enabled(std::initializer_list<QAction*> actions, bool enabled)
-{
-    for (QAction* action : actions)
-        action->setEnabled(enabled);
-}
-
-void Show_Recording_Buttons(Document& d)
-{
-    Set_Enabled({d.btnPlay, d.btnRecord, d.btnSoundPreferences, d.btnZoomPlus, d.btnZoomMinus, d.btnSave, d.btnTools},
-                false);
-    Set_Enabled({d.btnPause, d.btnStop}, true);
-}
-}  // namespace
-
 void Document::recordAudio()
 {
     if (m_RecordStatus == 2) {
         soundRecorder->Resume();
         m_RecordStatus = 1;
-        Show_Recording_Buttons(*this);
+        Apply_Toolbar_State(*this, Toolbar_State::Recording);
         return;
     }
     if (m_RecordStatus != 0)
@@ -51,15 +35,14 @@ void Document::recordAudio()
     m_RecordStatus = 1;
     viewAudioPlot->b_Recording = true;
     viewAudioPlot->update();
-    Show_Recording_Buttons(*this);
+    Apply_Toolbar_State(*this, Toolbar_State::Recording);
 }
 
 void Document::Pause_Recording()
 {
     soundRecorder->Pause();
-    Set_Enabled({btnRecord, btnStop}, true);
-    Set_Enabled({btnPause}, false);
     m_RecordStatus = 2;
+    Apply_Toolbar_State(*this, Toolbar_State::Recording_Paused);
 }
 
 void Document::End_Recording_Cut_Short()
@@ -83,11 +66,9 @@ void Document::End_Recording()
     if (Exact_Length_Seconds(s_Sound_File_Source) <= 0) {
         // An empty take must not replace the track and remove its history.
         Remove_Working_File(s_Sound_File_Source);
-        if (b_Audio_Loaded) {
+        if (b_Audio_Loaded)
             openFileWithFilePathURL(s_WAV_File_URL);
-            Apply_Loaded_Toolbar_State();
-        } else
-            Apply_Startup_Toolbar_State();
+        Apply_Toolbar_State(*this, Idle_State(*this));
         viewAudioPlot->update();
         Show_Notice(tr("Nothing was recorded; the track is unchanged."));
         return;
