@@ -6,6 +6,7 @@
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Instance_Channel.h"
+#include "platform/Termination_Signals.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
 
