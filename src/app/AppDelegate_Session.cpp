@@ -52,7 +52,8 @@ AppDelegate::Joining AppDelegate::Join_Running_Editor(const QStringList& files)
 {
     if (Claim_Working_Folder())
         return Joining::Alone;
-    if (!QFileInfo(s_Output_Folder).isDir())
+    // A folder that cannot be used has been named in an alert; no editor can hold it.
+    if (m_Exit_Status != 0 || !QFileInfo(s_Output_Folder).isDir())
         return Joining::Failed;
     if (Instance_Channel::Hand_Over(s_Output_Folder, files))
         return Joining::Handed_Over;
