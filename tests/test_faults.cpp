@@ -22,7 +22,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 // Runs the real tool, then, when its arguments hold `when`, leaves the WAV files it
@@ -80,6 +88,40 @@ void Export_Through_Dialog(Document* d, const QString& path)
 }
 
 const Effect_Request Half_Volume = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); };
+
+// Bounds a reader that would wait on a FIFO: once the longest wait is over, it opens the
+// FIFO for writing whenever a reader waits, which lets that reader go on.
+class Fifo_Release {
+public:
+    explicit Fifo_Release(const QString& fifo)
+        : m_Thread([this, path = QFile::encodeName(fifo)] {
+              QElapsedTimer clock;
+              clock.start();
+              while (!m_Done) {
+                  QThread::msleep(20);
+                  if (clock.elapsed() < kit::Longest_Wait_ms)
+                      continue;
+                  const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0) {
+                      m_Needed = true;
+                      ::close(writer);
+                  }
+              }
+          })
+    {
+    }
+    ~Fifo_Release()
+    {
+        m_Done = true;
+        m_Thread.join();
+    }
+    bool Was_Needed() const { return m_Needed; }
+
+private:
+    std::atomic<bool> m_Done{false};
+    std::atomic<bool> m_Needed{false};
+    std::thread m_Thread;
+};
 
 struct Snapshot {
     QStringList history;
@@ -275,6 +317,48 @@ private slots:
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
         QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
         Check_Named_Files(d);
+    }
+
+    void a_history_file_that_is_no_longer_a_file_is_refused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("entry");   // the history entry a FIFO replaces
+        QTest::newRow("undo onto it") << "undo" << 0;
+        QTest::newRow("delete in it") << "delete" << 1;
+        QTest::newRow("effect on it") << "effect" << 1;
+        QTest::newRow("paste from it") << "paste" << -1;   // the clipboard's file
+    }
+    void a_history_file_that_is_no_longer_a_file_is_refused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, entry);
+        Document* d = kit::Open_Document(kit::Make_Wav("piped.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
+        d->Operation_Copy();
+        d->Operation_Delete();
+        const Snapshot before = Snapshot_Of(d);
+        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->array_WAV_Files.at(entry);
+        QVERIFY(QFile::remove(fifo));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const auto remove = qScopeGuard([fifo] { QFile::remove(fifo); });
+        const Fifo_Release release(fifo);
+
+        Alert_Catcher alerts;
+        if (command == "undo")
+            d->Operation_Undo();
+        else if (command == "delete")
+            d->Operation_Delete();
+        else if (command == "effect")
+            Apply_Effect_Entire_Track(*d, Half_Volume);
+        else
+            d->OnPopupMenuPasteAtStart();
+        QVERIFY2(!release.Was_Needed(), "a reader waited on the FIFO until the longest wait was over");
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY2(alerts.informativeTexts.first().contains(QFileInfo(fifo).fileName()),
+                 qPrintable(alerts.informativeTexts.first()));
+        const Snapshot now = Snapshot_Of(d);
+        QCOMPARE(now.history, before.history);
+        QCOMPARE(now.position, before.position);
+        QCOMPARE(now.current, before.current);
     }
 
 private:
