@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
+#include "document/Recovery_Journal.h"
 #include "document/Window_AF_WAV.h"
 #include "effects/Effect_Application.h"
 #include "platform/Document_Controller.h"
@@ -359,6 +360,35 @@ private slots:
         QCOMPARE(now.history, before.history);
         QCOMPARE(now.position, before.position);
         QCOMPARE(now.current, before.current);
+    }
+
+    // The silent file goes with the folder; it is put back for the tests after this one.
+    void a_removed_working_folder_is_made_again_with_a_notice()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("lost.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
+        const QString lost = d->s_WAV_File_Path;
+        // No journal is on its way into the folder while it goes.
+        Recovery_Journal::Flush();
+        QVERIFY(QDir(m_Folder).removeRecursively());
+        const auto silence = qScopeGuard([] {
+            QFile::copy(kit::Make_Wav("silence.wav", {"trim", "0", "60"}), AppDelegate::Instance().sSilenceWavPath);
+        });
+
+        Alert_Catcher alerts;
+        d->Operation_Delete();
+        QCOMPARE(alerts.texts, (QStringList{"The working folder was made again.", "Error"}));
+        QVERIFY2(alerts.informativeTexts.value(0).contains(m_Folder), qPrintable(alerts.informativeTexts.value(0)));
+        // The track's own file went with the folder, and the alert says so.
+        QVERIFY2(alerts.informativeTexts.value(1).contains(QFileInfo(lost).fileName() + " is gone"),
+                 qPrintable(alerts.informativeTexts.value(1)));
+        QCOMPARE(d->s_WAV_File_Path, lost);
+
+        QVERIFY(d->Open_Audio_File(kit::Make_Wav("found.wav", {"synth", "5", "sine", "440", "vol", "0.5"})));
+        d->Operation_Delete();
+        QCOMPARE(alerts.Count(), 2);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
+        Check_Named_Files(d);
     }
 
 private:

@@ -4,11 +4,27 @@
 #include "tools/Regular_Files.h"
 #include "tools/Working_Files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
-Tool_Command::Tool_Command()
-    : m_T(Unique_Timestamp())
+namespace {
+void Make_Working_Folder_Again_If_Gone()
 {
+    const QString folder = Tools().s_Output_Folder;
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.exists() || info.isSymLink() || !QDir().mkpath(folder))
+        return;
+    Show_Alert(QStringLiteral("The working folder was made again."),
+               QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The "
+                              "files of the tracks that were in it are gone.")
+                   .arg(folder));
+}
+}
+
+Tool_Command::Tool_Command()
+{
+    Make_Working_Folder_Again_If_Gone();
+    m_T = Unique_Timestamp();
     m_Started.start();
 }
 

@@ -10,7 +10,8 @@
 // ends. Once the user cancels a run, the command's later runs are skipped, so a
 // command only has to ask Cancelled() before it commits.
 //
-// A run that would read a working file that is gone or no longer a regular
+// A working folder that was removed is made again when a command starts (the user is
+// told once). A run that would read a working file that is gone or no longer a regular
 // file is not started: the user is told which file, and the command stops as if
 // cancelled.
 class Tool_Command {
