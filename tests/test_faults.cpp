@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
+#include "document/Recovery_Journal.h"
 #include "document/Window_AF_WAV.h"
 #include "effects/Effect_Application.h"
 #include "platform/Document_Controller.h"
@@ -22,7 +23,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 // Runs the real tool, then, when its arguments hold `when`, leaves the WAV files it
@@ -80,6 +89,40 @@ void Export_Through_Dialog(Document* d, const QString& path)
 }
 
 const Effect_Request Half_Volume = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); };
+
+// Bounds a reader that would wait on a FIFO: once the longest wait is over, it opens the
+// FIFO for writing whenever a reader waits, which lets that reader go on.
+class Fifo_Release {
+public:
+    explicit Fifo_Release(const QString& fifo)
+        : m_Thread([this, path = QFile::encodeName(fifo)] {
+              QElapsedTimer clock;
+              clock.start();
+              while (!m_Done) {
+                  QThread::msleep(20);
+                  if (clock.elapsed() < kit::Longest_Wait_ms)
+                      continue;
+                  const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0) {
+                      m_Needed = true;
+                      ::close(writer);
+                  }
+              }
+          })
+    {
+    }
+    ~Fifo_Release()
+    {
+        m_Done = true;
+        m_Thread.join();
+    }
+    bool Was_Needed() const { return m_Needed; }
+
+private:
+    std::atomic<bool> m_Done{false};
+    std::atomic<bool> m_Needed{false};
+    std::thread m_Thread;
+};
 
 struct Snapshot {
     QStringList history;
@@ -273,6 +316,77 @@ private slots:
         Apply_Effect_To_Selection(*d, Half_Volume);
         QCOMPARE(alerts.Count(), 0);
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
+        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
+        Check_Named_Files(d);
+    }
+
+    void a_history_file_that_is_no_longer_a_file_is_refused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("entry");   // the history entry a FIFO replaces
+        QTest::newRow("undo onto it") << "undo" << 0;
+        QTest::newRow("delete in it") << "delete" << 1;
+        QTest::newRow("effect on it") << "effect" << 1;
+        QTest::newRow("paste from it") << "paste" << -1;   // the clipboard's file
+    }
+    void a_history_file_that_is_no_longer_a_file_is_refused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, entry);
+        Document* d = kit::Open_Document(kit::Make_Wav("piped.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
+        d->Operation_Copy();
+        d->Operation_Delete();
+        const Snapshot before = Snapshot_Of(d);
+        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->array_WAV_Files.at(entry);
+        QVERIFY(QFile::remove(fifo));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const auto remove = qScopeGuard([fifo] { QFile::remove(fifo); });
+        const Fifo_Release release(fifo);
+
+        Alert_Catcher alerts;
+        if (command == "undo")
+            d->Operation_Undo();
+        else if (command == "delete")
+            d->Operation_Delete();
+        else if (command == "effect")
+            Apply_Effect_Entire_Track(*d, Half_Volume);
+        else
+            d->OnPopupMenuPasteAtStart();
+        QVERIFY2(!release.Was_Needed(), "a reader waited on the FIFO until the longest wait was over");
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY2(alerts.informativeTexts.first().contains(QFileInfo(fifo).fileName()),
+                 qPrintable(alerts.informativeTexts.first()));
+        const Snapshot now = Snapshot_Of(d);
+        QCOMPARE(now.history, before.history);
+        QCOMPARE(now.position, before.position);
+        QCOMPARE(now.current, before.current);
+    }
+
+    // The silent file goes with the folder; it is put back for the tests after this one.
+    void a_removed_working_folder_is_made_again_with_a_notice()
+    {
+        Document* d = kit::Open_Document(kit::Make_Wav("lost.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
+        const QString lost = d->s_WAV_File_Path;
+        // No journal is on its way into the folder while it goes.
+        Recovery_Journal::Flush();
+        QVERIFY(QDir(m_Folder).removeRecursively());
+        const auto silence = qScopeGuard([] {
+            QFile::copy(kit::Make_Wav("silence.wav", {"trim", "0", "60"}), AppDelegate::Instance().sSilenceWavPath);
+        });
+
+        Alert_Catcher alerts;
+        d->Operation_Delete();
+        QCOMPARE(alerts.texts, (QStringList{"The working folder was made again.", "Error"}));
+        QVERIFY2(alerts.informativeTexts.value(0).contains(m_Folder), qPrintable(alerts.informativeTexts.value(0)));
+        // The track's own file went with the folder, and the alert says so.
+        QVERIFY2(alerts.informativeTexts.value(1).contains(QFileInfo(lost).fileName() + " is gone"),
+                 qPrintable(alerts.informativeTexts.value(1)));
+        QCOMPARE(d->s_WAV_File_Path, lost);
+
+        QVERIFY(d->Open_Audio_File(kit::Make_Wav("found.wav", {"synth", "5", "sine", "440", "vol", "0.5"})));
+        d->Operation_Delete();
+        QCOMPARE(alerts.Count(), 2);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
         QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
         Check_Named_Files(d);
     }

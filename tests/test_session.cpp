@@ -18,8 +18,10 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <unistd.h>
@@ -44,15 +46,21 @@ void Start_Without_Working_Folder()
     QDir(QDir::homePath() + "/Documents").removeRecursively();
 }
 
+// Starts one test function of this program in a child with the same HOME.
+void Start_Child(QProcess& child, const QString& function)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+}
+
 // Runs one test function of this program in a child with the same HOME; returns its
 // output, or fails when it does not end within the longest wait.
 QByteArray Run_Child(const QString& function, int& exitCode, QProcess::ExitStatus& status)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {function});
+    Start_Child(child, function);
     if (!child.waitForFinished(kit::Longest_Wait_ms))
         QTest::qFail(qPrintable(function + " did not end within 30 s"), __FILE__, __LINE__);
     exitCode = child.exitCode();
@@ -60,10 +68,10 @@ QByteArray Run_Child(const QString& function, int& exitCode, QProcess::ExitStatu
     return child.readAllStandardOutput();
 }
 
-// A document opened from a fresh 4 s tone, with one Delete of the middle fifth.
-Document* Edited_Document(const QString& name)
+// A document opened from a fresh tone, with one Delete of the middle fifth.
+Document* Edited_Document(const QString& name, const QString& seconds = "4")
 {
-    Document* d = kit::Open_Document(kit::Make_Wav(name, {"synth", "4", "sine", "440", "vol", "0.5"}));
+    Document* d = kit::Open_Document(kit::Make_Wav(name, {"synth", seconds, "sine", "440", "vol", "0.5"}));
     d->Operation_Delete();
     return d;
 }
@@ -112,6 +120,55 @@ QString Start_Editor(QProcess& editor, const QStringList& files)
     return editor.waitForStarted() ? QString() : editor.errorString();
 }
 
+// A folder whose ffmpeg reads its input at the pace it plays, so that a conversion of a
+// minute lasts a minute. It replaces itself by the real one: the run keeps its process.
+QString Slow_FFmpeg_Folder()
+{
+    const QString folder = QDir::homePath() + "/slow-tools";
+    QDir().mkpath(folder);
+    QFile script(folder + "/ffmpeg");
+    if (!script.open(QIODevice::WriteOnly))
+        QTest::qFail("the slow ffmpeg could not be written", __FILE__, __LINE__);
+    script.write(QString("#!/bin/sh\nexec '%1' -re \"$@\"\n").arg(QStandardPaths::findExecutable("ffmpeg")).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// The path in `folder` that a running `tool` writes (its last argument there), or an
+// empty text when no such tool runs.
+QString Tool_Output_In(const QString& folder, const QString& tool)
+{
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(entry.filePath() + "/cmdline");
+        if (!entry.fileName().toLongLong() || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = file.readAll().split('\0');
+        if (QFileInfo(QString::fromLocal8Bit(arguments.value(0))).fileName() != tool)
+            continue;
+        QString output;
+        for (const QByteArray& argument : arguments)
+            if (QString::fromLocal8Bit(argument).startsWith(folder + "/"))
+                output = QString::fromLocal8Bit(argument);
+        if (!output.isEmpty())
+            return output;
+    }
+    return {};
+}
+
+// ffmpeg has written part of its output: it is past its start, where a closed output
+// pipe would still end it.
+bool FFmpeg_Writes_Into(const QString& folder)
+{
+    const QString output = Tool_Output_In(folder, "ffmpeg");
+    return !output.isEmpty() && QFileInfo(output).size() > 0;
+}
+
+bool FFmpeg_Runs_In(const QString& folder)
+{
+    return !Tool_Output_In(folder, "ffmpeg").isEmpty();
+}
+
 QMap<QString, double> Levels_Of_Working_Files()
 {
     QMap<QString, double> levels;
@@ -142,10 +199,15 @@ private slots:
     void a_damaged_journal_recovers_what_exists();
     void quitting_asks_once_for_all_changed_windows_data();
     void quitting_asks_once_for_all_changed_windows();
+    void a_killed_editor_takes_its_tools_with_it_data();
+    void a_killed_editor_takes_its_tools_with_it();
+    void a_termination_signal_ends_without_questions_and_leaves_the_tracks_data();
+    void a_termination_signal_ends_without_questions_and_leaves_the_tracks();
 
     // Run only as children of the tests above.
     void child_edits_then_dies();
     void child_quits();
+    void child_edits_then_waits_for_a_signal();
 };
 
 void Test_Session::a_second_start_hands_its_files_to_the_first()
@@ -422,6 +484,120 @@ void Test_Session::child_quits()
     AppDelegate::Instance().OnMenuQuit();
     Install_Asker(scripted);
     AppDelegate::Terminate_App(3);
+}
+
+void Test_Session::a_killed_editor_takes_its_tools_with_it_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void Test_Session::a_killed_editor_takes_its_tools_with_it()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(int, signalNumber);
+    Start_Without_Working_Folder();
+    const QString song = kit::Make_Wav("minute.wav", {"synth", "60", "sine", "440", "vol", "0.5"});
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", Slow_FFmpeg_Folder() + ":" + environment.value("PATH"));
+    editor.setProcessEnvironment(environment);
+    editor.start(qEnvironmentVariable("TARNVALE_BINARY"), {song});
+    QVERIFY2(editor.waitForStarted(), "the editor did not start");
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished();
+    });
+    QVERIFY2(kit::Wait_For([] { return FFmpeg_Writes_Into(Working_Folder()); }),
+             "the editor did not start converting the file within 30 s");
+
+    ::kill(pid_t(editor.processId()), signalNumber);
+    QVERIFY2(editor.waitForFinished(kit::Longest_Wait_ms), "the editor did not end within 30 s");
+    QVERIFY2(kit::Wait_For([] { return !FFmpeg_Runs_In(Working_Folder()); }),
+             "ffmpeg still wrote into the working folder 30 s after the editor ended");
+    if (signalNumber == SIGTERM) {
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 128 + SIGTERM);
+    }
+}
+
+void Test_Session::a_termination_signal_ends_without_questions_and_leaves_the_tracks_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM, a logout") << int(SIGTERM);
+    QTest::newRow("SIGINT, Ctrl+C") << int(SIGINT);
+}
+
+void Test_Session::a_termination_signal_ends_without_questions_and_leaves_the_tracks()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(int, signalNumber);
+    Start_Without_Working_Folder();
+    QProcess child;
+    Start_Child(child, "child_edits_then_waits_for_a_signal");
+    const auto stop = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    QByteArray said;
+    QJsonArray history;   // the child's line of JSON, among the test's own lines
+    QVERIFY2(kit::Wait_For([&] {
+                 said += child.readAllStandardOutput();
+                 const qsizetype from = said.indexOf("\n{") + 1;
+                 const qsizetype to = said.indexOf("}\n", from);
+                 if (from > 0 && to > 0)
+                     history = QJsonDocument::fromJson(said.mid(from, to + 1 - from)).object().value("history").toArray();
+                 return !history.isEmpty() && FFmpeg_Writes_Into(Working_Folder());
+             }),
+             "the child did not edit and start a slow Delete within 30 s");
+
+    ::kill(pid_t(child.processId()), signalNumber);
+    QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the child did not end within 30 s");
+    said += child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 128 + signalNumber);
+    QVERIFY2(!said.contains("asked: "), said.constData());
+    QVERIFY2(kit::Wait_For([] { return !FFmpeg_Runs_In(Working_Folder()); }),
+             "the cancelled ffmpeg still ran 30 s after the editor ended");
+    QVERIFY(QFile::exists(Working_Folder() + "/.recovery.json"));
+
+    AppDelegate app;
+    app.awakeFromNib();
+    Alert_Catcher alerts(0);
+    QVERIFY(app.applicationDidFinishLaunching());
+    QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
+    QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 tracks it was working on?"));
+    QVERIFY2(kit::Wait_For([] {
+                 const QList<Document*> open = Document_Controller::Instance().Documents();
+                 return open.size() == 1 && open[0]->b_Audio_Loaded;
+             }),
+             "the recovered document did not load within 30 s");
+    // The Delete under way was cancelled: the track is as it was before it.
+    QStringList expected;
+    for (const QJsonValue& path : history)
+        expected << path.toString();
+    QCOMPARE(Document_Controller::Instance().Documents().constFirst()->array_WAV_Files, expected);
+}
+
+void Test_Session::child_edits_then_waits_for_a_signal()
+{
+    if (!Is_Child())
+        QSKIP("run by a_termination_signal_ends_without_questions_and_leaves_the_tracks");
+    AppDelegate& app = kit::Start_Application();
+    Document* d = Edited_Document("signalled.wav", "60");
+    app.End_On_Termination_Signals();
+    Tools().sFFmpegPath = Slow_FFmpeg_Folder() + "/ffmpeg";
+    // A question would be answered by exporting: the parent sees that it was asked.
+    Printing_Alerts alerts(0);
+    Install_Asker(&alerts);
+    Recovery_Journal::Flush();
+    std::printf("\n%s\n", QJsonDocument(History_Of(d)).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+    QTimer::singleShot(0, d, [d] { d->Operation_Delete(); });
+    app.Exit_After_Main_Loop(QApplication::exec());
 }
 
 TARNVALE_TEST_MAIN(Test_Session)

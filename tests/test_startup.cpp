@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -160,6 +161,47 @@ private slots:
         QCOMPARE(made.channels, 2);
         delete empty;
         delete later;
+    }
+
+    void a_linked_working_folder_is_named_and_nothing_is_removed_data()
+    {
+        QTest::addColumn<bool>("toFolder");
+        QTest::newRow("to a folder with a file and a subfolder") << true;
+        QTest::newRow("to nothing") << false;
+    }
+    void a_linked_working_folder_is_named_and_nothing_is_removed()
+    {
+        QFETCH(bool, toFolder);
+        const QString target = QDir::homePath() + "/elsewhere";
+        QDir(target).removeRecursively();
+        const auto clean = qScopeGuard([target] { QDir(target).removeRecursively(); });
+        if (toFolder) {
+            QVERIFY(QDir().mkpath(target + "/inner"));
+            for (const QString& name : {"/precious.txt", "/inner/also.txt"}) {
+                QFile f(target + name);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("keep me");
+            }
+        }
+        QDir().mkpath(QDir::homePath() + "/Documents");
+        QDir(Working_Folder()).removeRecursively();
+        QVERIFY(QFile::link(target, Working_Folder()));
+
+        Alert_Catcher alerts;
+        AppDelegate app;
+        QCOMPARE(app.Join_Running_Editor({}), AppDelegate::Joining::Failed);
+        QVERIFY(app.Exit_Status() != 0);
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY2(alerts.informativeTexts.first().contains(Working_Folder() + " is a symbolic link"),
+                 qPrintable(alerts.informativeTexts.first()));
+        QVERIFY(QFileInfo(Working_Folder()).isSymLink());
+        if (toFolder)
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     (QStringList{"inner", "precious.txt"}));
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        if (toFolder)
+            QCOMPARE(QDir(target + "/inner").entryList(QDir::Files | QDir::Hidden), QStringList{"also.txt"});
     }
 
     void only_one_document_is_made_while_starting()

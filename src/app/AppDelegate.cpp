@@ -6,7 +6,9 @@
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Instance_Channel.h"
+#include "platform/Termination_Signals.h"
 #include "tools/Silent_File.h"
+#include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,13 @@ QString Find_Tool(const QString& name)
     if (info.isFile() && info.isExecutable())
         return info.canonicalFilePath();
     return QStandardPaths::findExecutable(name);
+}
+
+// A folder itself, not a link to one.
+bool Is_Real_Folder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
 }
 
 Document* Current()
@@ -60,7 +69,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     s_Title_Bar_Text = QStringLiteral("Tarnvale");
     u_Open_New_Document = 0;
     if (!m_Channel && !Claim_Working_Folder()) {
-        if (m_Exit_Status == 0 && QFileInfo(s_Output_Folder).isDir()) {
+        if (m_Exit_Status == 0 && Is_Real_Folder(s_Output_Folder)) {
             Show_Error(QStringLiteral("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
             m_Exit_Status = 1;
         }
@@ -90,6 +99,15 @@ bool AppDelegate::Prepare_Working_Folder()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     s_Output_Folder = QDir::cleanPath(documents + QStringLiteral("/Tarnvale/"));
     const QFileInfo folder(s_Output_Folder);
+    // Start-up empties the folder: through a link it would empty whatever the link names.
+    if (folder.isSymLink()) {
+        Show_Error(QStringLiteral("The working folder %1 is a symbolic link. Tarnvale empties its working folder "
+                                  "at every start, so it only works in a real folder: remove the link, then start "
+                                  "Tarnvale again.")
+                       .arg(s_Output_Folder));
+        m_Exit_Status = 1;
+        return false;
+    }
     if (folder.exists() && !folder.isDir()) {
         Show_Error(QStringLiteral("A file stands where the working folder %1 must be. Move or rename that file, then "
                                   "start Tarnvale again.")

@@ -11,6 +11,7 @@
 class QMenu;
 class Document;
 class Instance_Channel;
+class Termination_Signals;
 struct Recovered_Track;
 
 // The application shell: start-up, the paths every document shares, the clipboard
@@ -51,6 +52,13 @@ public:
     void OnMenuQuit();
     // The end of a normal run: nothing is left to recover.
     void Finish_Normally();
+    // From here on SIGTERM and SIGINT cancel the tool run under way and end the main
+    // loop without a question; the tracks stay to be recovered at the next start.
+    void End_On_Termination_Signals();
+    bool Ending_By_Signal() const { return m_Ending_Signal != 0; }
+    // The end after the main loop: a normal quit leaves nothing to recover, an end by a
+    // signal leaves the journal and the lock, and the status a shell expects.
+    [[noreturn]] void Exit_After_Main_Loop(int status);
     void OnMenuAppHomePage();
     void OnMenuCompanyHomePage();
     void OnMenuPrivacyPolicy();
@@ -97,5 +105,7 @@ private:
     void Open_Requested_Files(const QStringList& files);
     bool Agrees_To_Quit();
     std::unique_ptr<Instance_Channel> m_Channel;
+    std::unique_ptr<Termination_Signals> m_Termination_Signals;
+    int m_Ending_Signal = 0;
     int m_Exit_Status = 0;
 };

@@ -8,7 +8,10 @@
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Instance_Channel.h"
+#include "platform/Termination_Signals.h"
+#include "tools/Tool_Runner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +52,8 @@ AppDelegate::Joining AppDelegate::Join_Running_Editor(const QStringList& files)
 {
     if (Claim_Working_Folder())
         return Joining::Alone;
-    if (!QFileInfo(s_Output_Folder).isDir())
+    // A folder that cannot be used has been named in an alert; no editor can hold it.
+    if (m_Exit_Status != 0 || !QFileInfo(s_Output_Folder).isDir())
         return Joining::Failed;
     if (Instance_Channel::Hand_Over(s_Output_Folder, files))
         return Joining::Handed_Over;
@@ -176,4 +180,25 @@ void AppDelegate::Finish_Normally()
     Recovery_Journal::Remove();
     if (m_Channel)
         m_Channel->Release();
+}
+
+void AppDelegate::End_On_Termination_Signals()
+{
+    m_Termination_Signals = std::make_unique<Termination_Signals>();
+    connect(m_Termination_Signals.get(), &Termination_Signals::Received, this, [this](int signalNumber) {
+        m_Ending_Signal = signalNumber;
+        Cancel_All_Tool_Runs();
+        // exit(), not quit(): quit() would close the windows, and each would ask about its
+        // changes and remove its files.
+        QCoreApplication::exit(128 + signalNumber);
+    });
+}
+
+void AppDelegate::Exit_After_Main_Loop(int status)
+{
+    if (m_Ending_Signal == 0)
+        Finish_Normally();
+    else
+        Recovery_Journal::Flush();
+    Terminate_App(m_Ending_Signal == 0 ? status : 128 + m_Ending_Signal);
 }

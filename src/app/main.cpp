@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     case AppDelegate::Joining::Alone:
         break;
     }
+    app.End_On_Termination_Signals();
     QStringList notices;
     const QStringList files = app.Rescue_From_Working_Folder(options.positionalArguments(), notices);
     app.awakeFromNib();
@@ -73,7 +74,6 @@ int main(int argc, char* argv[])
     if (first)
         for (const QString& notice : std::as_const(notices))
             first->Show_Notice(notice);
-    const int status = QApplication::exec();
-    app.Finish_Normally();
-    AppDelegate::Terminate_App(status);
+    // A signal during the start-up has already ended what ran; the main loop would not see it.
+    app.Exit_After_Main_Loop(app.Ending_By_Signal() ? 0 : QApplication::exec());
 }

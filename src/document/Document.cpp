@@ -7,6 +7,7 @@
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
+#include "tools/Regular_Files.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
@@ -274,6 +275,8 @@ void Document::Operation_Redo()
 
 void Document::Move_To_History_Entry(qint64 position)
 {
+    if (const QString unreadable = Unreadable_File_Sentence(array_WAV_Files.at(position)); !unreadable.isEmpty())
+        return Show_Error(unreadable + QStringLiteral(" The track stays as it is."));
     u_array_WAV_Files_Position = position;
     const float marker = viewAudioPlot->f_Audio_Position;
     Show_Current_File(array_WAV_Files.at(position));
@@ -300,8 +303,12 @@ bool Document::Commit_Result(const Tool_Command& command, const QString& result,
 {
     if (command.Cancelled() || !File_Was_Written(result)) {
         Remove_Working_File(result);
+        // A track whose own file is gone cannot be edited, whatever the command would say.
+        const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
         if (!command.Cancelled())
-            Show_Error(failure.isEmpty() ? Nothing_Written : failure);
+            Show_Error(!unreadable.isEmpty()  ? unreadable + QStringLiteral(" The track is unchanged.")
+                       : failure.isEmpty() ? Nothing_Written
+                                           : failure);
         return false;
     }
     Commit_New_WAV(result);

@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "platform/Document_Controller.h"
+#include "tools/Regular_Files.h"
 #include "tools/Working_Files.h"
 
 #include <QDir>
@@ -120,8 +121,10 @@ Journal_Reading Read()
         return reading;
     reading.found = true;
     QJsonParseError error{};
-    const QJsonDocument journal =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    // Anything but a regular file (a FIFO would never answer) counts as unreadable.
+    const QJsonDocument journal = Is_Regular_File(Path()) && file.open(QIODevice::ReadOnly)
+                                      ? QJsonDocument::fromJson(file.readAll(), &error)
+                                      : QJsonDocument();
     reading.readable = journal.isObject() && error.error == QJsonParseError::NoError;
     if (!reading.readable) {
         reading.tracks = Loose_Files();

@@ -4,21 +4,15 @@
 #include "effects/Effect_Application.h"
 #include "effects/Window_Noise_Reduction.h"
 #include "platform/Alert.h"
+#include "tools/Regular_Files.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
-
-#include <QFile>
-#include <sndfile.h>
 
 namespace {
 qint64 Frame_Count(const QString& path)
 {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return 0;
-    sf_close(file);
-    return qint64(info.frames);
+    const Sound_File file(path);
+    return file.Handle() ? qint64(file.Info().frames) : 0;
 }
 
 // Runs one of the two dialogs; true when the user pressed OK.

@@ -1,14 +1,16 @@
 #include "platform/Sound_Player.h"
 
+#include "tools/Regular_Files.h"
+
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -22,15 +24,11 @@ constexpr int End_Check_Interval_Ms = 10;
 // been heard, so the end is found from the played time rather than from the buffer.
 class Sound_Player::Feeder : public QIODevice {
 public:
-    ~Feeder() override
-    {
-        if (m_File)
-            sf_close(m_File);
-    }
-
     bool Load(const QString& path)
     {
-        m_File = sf_open(QFile::encodeName(path).constData(), SFM_READ, &m_Info);
+        m_Sound = std::make_unique<Sound_File>(path);
+        m_File = m_Sound->Handle();
+        m_Info = m_Sound->Info();
         if (!m_File || m_Info.channels <= 0 || m_Info.samplerate <= 0)
             return false;
         m_End_Frame = m_Info.frames;
@@ -165,6 +163,7 @@ private:
         }
     }
 
+    std::unique_ptr<Sound_File> m_Sound;
     SNDFILE* m_File = nullptr;
     SF_INFO m_Info{};
     QAudioFormat m_Out;

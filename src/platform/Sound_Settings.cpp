@@ -1,5 +1,7 @@
 #include "platform/Sound_Settings.h"
 
+#include "tools/Child_Process.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -9,6 +11,24 @@ struct Settings_Program {
     QString program;
     QStringList arguments;
 };
+
+// Not detached: a detached program's parent is gone at once, so it could not end with
+// the editor. The process object lives until the program ends.
+bool Start_Settings_Program(const QString& path, const QStringList& arguments)
+{
+    auto* process = new QProcess;
+    End_With_Editor(*process);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
+    process->start(path, arguments);
+    return process->waitForStarted();
+}
 }
 
 bool Open_Sound_Settings(QString* missingHint)
@@ -23,7 +43,7 @@ bool Open_Sound_Settings(QString* missingHint)
         const QString path = QStandardPaths::findExecutable(candidate.program);
         if (path.isEmpty())
             continue;
-        if (QProcess::startDetached(path, candidate.arguments))
+        if (Start_Settings_Program(path, candidate.arguments))
             return true;
         if (notStarted.isEmpty())
             notStarted = candidate.program;

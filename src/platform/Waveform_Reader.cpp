@@ -1,13 +1,12 @@
 #include "platform/Waveform_Reader.h"
 
+#include "tools/Regular_Files.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHash>
 #include <QtConcurrent>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cstring>
@@ -33,22 +32,6 @@ QHash<QString, QVector<float>>& Cache()
     static QHash<QString, QVector<float>> cache;
     return cache;
 }
-
-struct Sound_File {
-    SF_INFO info{};   // before the handle: sf_open fills it
-    SNDFILE* handle = nullptr;
-    explicit Sound_File(const QString& path)
-        : handle(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info))
-    {
-    }
-    ~Sound_File()
-    {
-        if (handle)
-            sf_close(handle);
-    }
-    Sound_File(const Sound_File&) = delete;
-    Sound_File& operator=(const Sound_File&) = delete;
-};
 
 // Eight samples side by side, min/max lane by lane in one vector instruction each.
 using Sample_Lanes = short __attribute__((vector_size(16)));
@@ -94,13 +77,13 @@ float Level(short lowest, short highest)
 Waveform_Peaks Read_Waveform_Peaks(const QString& path, int points, const std::function<bool()>& stillWanted)
 {
     Waveform_Peaks peaks;
-    Sound_File file(path);
-    if (!file.handle || points <= 0 || file.info.channels <= 0) {
+    const Sound_File file(path);
+    if (!file.Handle() || points <= 0 || file.Info().channels <= 0) {
         peaks.complete = true;
         return peaks;
     }
-    const int channels = file.info.channels;
-    const sf_count_t frames = std::max<sf_count_t>(file.info.frames, 0);
+    const int channels = file.Info().channels;
+    const sf_count_t frames = std::max<sf_count_t>(file.Info().frames, 0);
     const sf_count_t blockFrames = std::max<sf_count_t>(Block_Samples / channels, 1);
     std::vector<short> block(size_t(blockFrames * channels));
     peaks.values.fill(0.0f, points);
@@ -118,7 +101,7 @@ Waveform_Peaks Read_Waveform_Peaks(const QString& path, int points, const std::f
     while (position < frames && b < points) {
         if (!stillWanted())
             return {};
-        const sf_count_t got = sf_readf_short(file.handle, block.data(), blockFrames);
+        const sf_count_t got = sf_readf_short(file.Handle(), block.data(), blockFrames);
         if (got <= 0)
             break;
         const short* sample = block.data();

@@ -1,10 +1,30 @@
 #include "tools/Tool_Command.h"
 
+#include "platform/Alert.h"
+#include "tools/Regular_Files.h"
 #include "tools/Working_Files.h"
 
-Tool_Command::Tool_Command()
-    : m_T(Unique_Timestamp())
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+void Make_Working_Folder_Again_If_Gone()
 {
+    const QString folder = Tools().s_Output_Folder;
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.exists() || info.isSymLink() || !QDir().mkpath(folder))
+        return;
+    Show_Alert(QStringLiteral("The working folder was made again."),
+               QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The "
+                              "files of the tracks that were in it are gone.")
+                   .arg(folder));
+}
+}
+
+Tool_Command::Tool_Command()
+{
+    Make_Working_Folder_Again_If_Gone();
+    m_T = Unique_Timestamp();
     m_Started.start();
 }
 
@@ -18,6 +38,7 @@ QString Tool_Command::Output(const QString& suffix)
 {
     const QString path = Working_File_Name(m_T, suffix);
     Remove_Working_File(path);
+    m_Named << path;
     return path;
 }
 
@@ -31,6 +52,7 @@ QString Tool_Command::Temporary(const QString& suffix)
 void Tool_Command::Remove_When_Done(const QString& path)
 {
     m_Temporaries << path;
+    m_Named << path;
 }
 
 QString Tool_Command::Sox(const QStringList& arguments)
@@ -43,9 +65,28 @@ QString Tool_Command::FFmpeg(const QStringList& arguments)
     return Run(Tools().sFFmpegPath, arguments);
 }
 
+bool Tool_Command::Stops_On_Unreadable(const QStringList& arguments)
+{
+    const QString inside = Tools().s_Output_Folder + QLatin1Char('/');
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& path = arguments[i];
+        if (!path.startsWith(inside) || Is_Regular_File(path))
+            continue;
+        // Whatever stands there is never handed to a tool; a name that is missing is an
+        // output, unless ffmpeg is to read it.
+        const bool read = i > 0 && arguments[i - 1] == QLatin1String("-i") && !m_Named.contains(path);
+        if (read || QFileInfo(path).isSymLink() || QFileInfo::exists(path)) {
+            m_Cancelled = true;
+            Show_Error(Unreadable_File_Sentence(path) + QStringLiteral(" The command was stopped, and nothing was changed."));
+            return true;
+        }
+    }
+    return false;
+}
+
 QString Tool_Command::Run(const QString& program, const QStringList& arguments)
 {
-    if (m_Cancelled)
+    if (m_Cancelled || Stops_On_Unreadable(arguments))
         return {};
     const Tool_Result result = Run_Tool(program, arguments, Progress_Delay_ms - int(m_Started.elapsed()));
     m_Cancelled = result.cancelled;

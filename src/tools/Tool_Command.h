@@ -9,6 +9,11 @@
 // from it, runs its tools one after another, and removes its temporary pieces when it
 // ends. Once the user cancels a run, the command's later runs are skipped, so a
 // command only has to ask Cancelled() before it commits.
+//
+// A working folder that was removed is made again when a command starts (the user is
+// told once). A run that would read a working file that is gone or no longer a regular
+// file is not started: the user is told which file, and the command stops as if
+// cancelled.
 class Tool_Command {
 public:
     Tool_Command();
@@ -29,6 +34,10 @@ public:
     QString FFmpeg(const QStringList& arguments);
 
     bool Cancelled() const { return m_Cancelled; }
+    // Stops the command, telling the user which file, when these arguments of a run name
+    // a working file that is no longer a regular file, or one ffmpeg is to read ("-i")
+    // that is gone and was not this command's own. True when it stopped.
+    bool Stops_On_Unreadable(const QStringList& arguments);
     // Whether every run so far could be started at all.
     bool Tools_Started() const { return m_Tools_Started; }
 
@@ -36,6 +45,7 @@ private:
     QString Run(const QString& program, const QStringList& arguments);
 
     QString m_T;
+    QStringList m_Named;   // this command's own files, which its later runs may read
     QElapsedTimer m_Started;   // the progress window's delay counts for the whole command
     QStringList m_Temporaries;
     bool m_Cancelled = false;

@@ -1,11 +1,10 @@
 #include "tools/Tool_Patterns.h"
 
+#include "tools/Regular_Files.h"
 #include "tools/Time_Text.h"
 #include "tools/Working_Files.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <sndfile.h>
 
 #include <algorithm>
 
@@ -46,13 +45,14 @@ void Extract_Segment(Tool_Command& command, const QString& input, const QString&
 
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output)
 {
-    // ffmpeg would join a piece cut short (its tool killed, the disk full) without a word,
-    // and the track would silently lose audio: no output then, and the command fails.
-    if (!std::all_of(inputs.cbegin(), inputs.cend(), File_Was_Written))
-        return;
     QStringList arguments;
     for (const QString& input : inputs)
         arguments << QStringLiteral("-i") << input;
+    // ffmpeg would join a piece cut short (its tool killed, the disk full) without a word,
+    // and the track would silently lose audio: no output then, and the command fails.
+    if (command.Cancelled() || command.Stops_On_Unreadable(arguments) ||
+        !std::all_of(inputs.cbegin(), inputs.cend(), File_Was_Written))
+        return;
     arguments << QStringLiteral("-lavfi") << QString::asprintf("concat=n=%d:a=1:v=0", int(inputs.size()));
     arguments << Working_Form_Arguments() << output;
     command.FFmpeg(arguments);
@@ -60,15 +60,16 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
 
 QString GetMediaFileDuration(const QString& path)
 {
+    if (!Is_Regular_File(path))
+        return {};
     return Duration_Text_From_Report(Source_Report(path));
 }
 
 double Exact_Length_Seconds(const QString& path)
 {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
+    const Sound_File file(path);
+    const SF_INFO& info = file.Info();
+    if (!file.Handle())
         return 0;
-    sf_close(file);
     return info.samplerate > 0 ? static_cast<double>(info.frames) / info.samplerate : 0;
 }

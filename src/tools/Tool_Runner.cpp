@@ -1,5 +1,6 @@
 #include "tools/Tool_Runner.h"
 
+#include "tools/Child_Process.h"
 #include "tools/Tool_Progress_Window.h"
 
 #include <QApplication>
@@ -14,8 +15,18 @@
 #include <numeric>
 
 namespace {
-int g_Runs_Under_Way = 0;
+struct Run_Under_Way {
+    QProcess& process;
+    Tool_Result& result;
+};
+QList<Run_Under_Way*> g_Runs_Under_Way;
+bool g_All_Cancelled = false;
 
+void Cancel(Run_Under_Way& run)
+{
+    run.result.cancelled = true;
+    run.process.kill();
+}
 
 double Seconds_Of_Clock(const QString& text)
 {
@@ -70,13 +81,25 @@ private:
 
 bool Tool_Is_Running()
 {
-    return g_Runs_Under_Way > 0;
+    return !g_Runs_Under_Way.isEmpty();
+}
+
+void Cancel_All_Tool_Runs()
+{
+    g_All_Cancelled = true;
+    for (Run_Under_Way* run : std::as_const(g_Runs_Under_Way))
+        Cancel(*run);
 }
 
 Tool_Result Run_Tool(const QString& program, const QStringList& arguments, int progressDelay_ms)
 {
     Tool_Result result;
+    if (g_All_Cancelled) {
+        result.cancelled = true;
+        return result;
+    }
     QProcess process;
+    End_With_Editor(process);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // ffmpeg asks on standard input before it overwrites; it must never wait for an answer.
     process.setStandardInputFile(QProcess::nullDevice());
@@ -103,17 +126,15 @@ Tool_Result Run_Tool(const QString& program, const QStringList& arguments, int p
         return result;
     result.started = true;
 
-    ++g_Runs_Under_Way;
+    Run_Under_Way run{process, result};
+    g_Runs_Under_Way << &run;
     QTimer showTimer;
     const bool hasWindows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (hasWindows) {
         showTimer.setSingleShot(true);
         QObject::connect(&showTimer, &QTimer::timeout, [&] {
             window = std::make_unique<Tool_Progress_Window>(toolName);
-            QObject::connect(window.get(), &Tool_Progress_Window::Cancel_Requested, [&] {
-                result.cancelled = true;
-                process.kill();
-            });
+            QObject::connect(window.get(), &Tool_Progress_Window::Cancel_Requested, [&] { Cancel(run); });
             window->Set_Fraction(isFFmpeg ? progress.Fraction() : -1);
             window->show();
         });
@@ -124,7 +145,7 @@ Tool_Result Run_Tool(const QString& program, const QStringList& arguments, int p
         const auto flags = window ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
         QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
     }
-    --g_Runs_Under_Way;
+    g_Runs_Under_Way.removeOne(&run);
     output += process.readAllStandardOutput();
     result.output = QString::fromUtf8(output);   // invalid bytes become replacement characters
     return result;

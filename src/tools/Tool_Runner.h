@@ -21,3 +21,7 @@ Tool_Result Run_Tool(const QString& program, const QStringList& arguments, int p
 
 // True while a program runs: deferred steps that would run a tool wait for the end.
 bool Tool_Is_Running();
+
+// For the end of the editor: the runs under way are killed and report cancelled, and
+// every later run reports cancelled without starting.
+void Cancel_All_Tool_Runs();
