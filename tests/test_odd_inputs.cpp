@@ -188,8 +188,9 @@ private slots:
 private:
     // The program started with the file's name (after "--", from the corpus folder) in
     // a HOME of its own. A refused file leaves the program waiting in the modal alert:
-    // the conversion has run, nothing follows it (closing the alert would load the
-    // silent file and probe it), and only the silent file is in the working folder.
+    // the source's probe and the conversion have run, nothing follows them (closing the
+    // alert would load the silent file and probe it), and only the silent file is in the
+    // working folder.
     void Check_Command_Line(const QByteArray& name, double seconds, double level_dB)
     {
         QTemporaryDir home;
@@ -212,7 +213,8 @@ private:
         });
         const bool readable = QFileInfo(QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)).isFile();
         if (seconds >= 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2, 30000);   // the conversion, then the probe
+            // The source's probe, the conversion, then the working file's probe.
+            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 3, 30000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(File_Was_Written(folder.filePath("silence.wav")), 20000);
             if (readable)
@@ -228,7 +230,7 @@ private:
         QStringList made = folder.entryList(QDir::Files);
         made.removeOne("silence.wav");
         if (seconds < 0) {
-            QCOMPARE(runs.size(), readable ? 1 : 0);
+            QCOMPARE(runs.size(), readable ? 2 : 0);
             QCOMPARE(made, QStringList());
             return;
         }

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "tools/Output_Space.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -39,6 +40,15 @@ void Document::Open_And_Select_An_Audio_File()
 bool Document::Open_Audio_File(const QString& path)
 {
     const QFileInfo source(path);
+    const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
+    // The source's own length decides before anything is converted; one without a
+    // reported length is judged by what the conversion writes.
+    if (source.isFile()) {
+        const QString refusal =
+            Output_Refusal(Seconds_From_Duration_Text(GetMediaFileDuration(source.absoluteFilePath())));
+        if (Refused(refusal.isEmpty() ? refusal : cannotOpen + refusal))
+            return false;
+    }
     Tool_Command command;
     const QString wav = command.Output();
     if (source.isFile())
@@ -47,10 +57,13 @@ bool Document::Open_Audio_File(const QString& path)
         Remove_Working_File(wav);
         return false;
     }
-    if (!File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
+    if (Exceeds_Working_Form(wav) || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
+        const bool tooLong = Exceeds_Working_Form(wav);
         Remove_Working_File(wav);
-        Show_Error(QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale can read.")
-                       .arg(source.fileName()));
+        Show_Error(tooLong ? cannotOpen + Too_Long_Refusal()
+                           : QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale "
+                                            "can read.")
+                                 .arg(source.fileName()));
         return false;
     }
     s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());

@@ -1,6 +1,8 @@
 #include "document/Document.h"
 
 #include "editing/Window_Silence_Insert.h"
+#include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -23,7 +25,7 @@ QString Generate_Silence(Tool_Command& command, quint64 lengthInMS)
 void Insert_At_Edge(Document& d, bool atStart)
 {
     const quint64 length = d.Get_Silence_Duration_In_MS();
-    if (length == 0)
+    if (length == 0 || Refused(Output_Refusal(d.Track_Length() + double(length) / 1000)))
         return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, length);
@@ -33,10 +35,13 @@ void Insert_At_Edge(Document& d, bool atStart)
     d.Commit_Result(command, result);
 }
 
-// Silence between the track's piece before `point` and its piece from `resume` on.
-void Insert_Between(Document& d, quint64 lengthInMS, const QString& point, const QString& resume,
+// Silence between the track's piece before `point` and its piece from `resume` on, which
+// leave out `replaced` seconds between them.
+void Insert_Between(Document& d, quint64 lengthInMS, double replaced, const QString& point, const QString& resume,
                     const QString& durationAfter)
 {
+    if (Refused(Output_Refusal(d.Track_Length() - replaced + double(lengthInMS) / 1000)))
+        return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, lengthInMS);
     const QString before = command.Temporary(QStringLiteral("Before"));
@@ -70,7 +75,7 @@ void Document::OnPopupSilenceInsertAtCurrentPosition()
     if (length == 0)
         return;
     Calculate_Segment_Variables();
-    Insert_Between(*this, length, sCurrentPosition, sCurrentPosition, sDurationSegmentAfterCurrentPosition);
+    Insert_Between(*this, length, 0, sCurrentPosition, sCurrentPosition, sDurationSegmentAfterCurrentPosition);
 }
 
 void Document::OnPopupSilenceSelection()
@@ -79,5 +84,6 @@ void Document::OnPopupSilenceSelection()
     // The selection as the cut points hold it (kept on the track), rounded to the nearest
     // millisecond: truncating 1999.9998 would make the silence a hundredth too short.
     const float milliseconds = std::max(0.0f, (f_EndSelection - f_StartSelection) * 1000.0f);
-    Insert_Between(*this, quint64(std::lround(milliseconds)), sStartSelection, sEndSelection, sDurationLastSegment);
+    Insert_Between(*this, quint64(std::lround(milliseconds)), milliseconds / 1000, sStartSelection, sEndSelection,
+                   sDurationLastSegment);
 }

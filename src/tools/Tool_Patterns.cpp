@@ -4,6 +4,7 @@
 #include "tools/Working_Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -52,5 +53,9 @@ double Exact_Length_Seconds(const QString& path)
     if (!file)
         return 0;
     sf_close(file);
+    // Past what 32-bit sizes describe, a WAV header only tells where they wrapped or stopped.
+    constexpr qint64 Largest_Described = 0xFFFFFFFFll + 8;
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && QFileInfo(path).size() > Largest_Described)
+        return 0;
     return info.samplerate > 0 ? static_cast<double>(info.frames) / info.samplerate : 0;
 }
