@@ -114,31 +114,40 @@ private slots:
 
     void opening_judges_the_source_before_converting_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<double>("seconds");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("longer than the longest track") << 3.0 << false;
-        QTest::newRow("within it") << 1.5 << true;
+        QTest::addColumn<QString>("refusal");   // empty: it opens
+        // The longest track 2 s; the source's reported length decides, or for a WAV
+        // beyond its sizes, its size.
+        QTest::newRow("longer than the longest track")
+            << "long.flac" << 3.0
+            << "The file \"long.flac\" could not be opened. The track would last 3 s, longer than 2 s, the longest "
+               "track Tarnvale can edit.";
+        QTest::newRow("within it") << "short.flac" << 1.5 << "";
+        QTest::newRow("a WAV beyond its sizes")
+            << "long.wav" << 3.0
+            << QString("The file \"long.wav\" could not be opened. It is a WAV file larger than %1, whose header "
+                       "cannot tell how long it is.")
+                   .arg(File_Size_Text(quint64(Working_WAV_Bytes(2))).trimmed());
     }
     void opening_judges_the_source_before_converting()
     {
+        QFETCH(QString, name);
         QFETCH(double, seconds);
-        QFETCH(bool, opens);
-        const QString source = kit::Make_Wav("long.flac", {"synth", QString::number(seconds), "sine", "440"});
+        QFETCH(QString, refusal);
+        const QString source = kit::Make_Wav(name, {"synth", QString::number(seconds), "sine", "440"});
         Document* d = kit::New_Document();
         const QStringList files = kit::Working_Folder_Files();
         Limits().largestWavBytes = Working_WAV_Bytes(2);
         Alert_Catcher alerts;
-        QCOMPARE(d->Open_Audio_File(source), opens);
-        if (opens) {
+        QCOMPARE(d->Open_Audio_File(source), refusal.isEmpty());
+        if (refusal.isEmpty()) {
             QCOMPARE(alerts.Count(), 0);
             QVERIFY(qAbs(d->Track_Length() - seconds) < 0.001);
             return;
         }
         QCOMPARE(alerts.texts, QStringList{"Error"});
-        // The source's reported length decided: the sentence names it and the limit.
-        QCOMPARE(alerts.informativeTexts.value(0),
-                 QString("The file \"long.flac\" could not be opened. The track would last 3 s, longer than 2 s, the "
-                         "longest track Tarnvale can edit."));
+        QCOMPARE(alerts.informativeTexts.value(0), refusal);
         QCOMPARE(kit::Working_Folder_Files(), files);
         QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
     }

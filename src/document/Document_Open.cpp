@@ -17,6 +17,20 @@ namespace {
 const QStringList Accepted_Types = {"ac3", "aifc", "aiff", "aif", "amr", "au", "caf", "cda",
                                     "flac", "mp3", "ogg", "raw", "spx", "wav", "wma"};
 
+// Why a source cannot become a track, judged before anything is converted; empty when
+// nothing stands in the way. A source without a reported length is judged by what the
+// conversion writes.
+QString Source_Refusal(const QFileInfo& source)
+{
+    if (!source.isFile())
+        return {};
+    // Past 4 GiB a WAV header's sizes have wrapped or stopped: any length read from it is wrong.
+    if (Exceeds_Working_Form(source.absoluteFilePath()))
+        return QStringLiteral("It is a WAV file larger than %1, whose header cannot tell how long it is.")
+            .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
+    return Output_Refusal(Seconds_From_Duration_Text(GetMediaFileDuration(source.absoluteFilePath())));
+}
+
 QString Accepted_Types_Filter()
 {
     QStringList patterns;
@@ -41,14 +55,9 @@ bool Document::Open_Audio_File(const QString& path)
 {
     const QFileInfo source(path);
     const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
-    // The source's own length decides before anything is converted; one without a
-    // reported length is judged by what the conversion writes.
-    if (source.isFile()) {
-        const QString refusal =
-            Output_Refusal(Seconds_From_Duration_Text(GetMediaFileDuration(source.absoluteFilePath())));
-        if (Refused(refusal.isEmpty() ? refusal : cannotOpen + refusal))
-            return false;
-    }
+    const QString refusal = Source_Refusal(source);
+    if (Refused(refusal.isEmpty() ? refusal : cannotOpen + refusal))
+        return false;
     Tool_Command command;
     const QString wav = command.Output();
     if (source.isFile())
@@ -57,8 +66,8 @@ bool Document::Open_Audio_File(const QString& path)
         Remove_Working_File(wav);
         return false;
     }
-    if (Exceeds_Working_Form(wav) || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
-        const bool tooLong = Exceeds_Working_Form(wav);
+    const bool tooLong = Exceeds_Working_Form(wav);
+    if (tooLong || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
         Remove_Working_File(wav);
         Show_Error(tooLong ? cannotOpen + Too_Long_Refusal()
                            : QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale "
