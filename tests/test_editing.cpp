@@ -375,6 +375,9 @@ private slots:
         QTest::newRow("zero, then cancel") << "0" << true << "cancel" << quint64(0);
         QTest::newRow("not a number, then close box") << "abc" << true << "close" << quint64(0);
         QTest::newRow("negative, then cancel") << "-5" << true << "cancel" << quint64(0);
+        QTest::newRow("a whole day") << "86400000" << false << "ok" << quint64(86400000);
+        QTest::newRow("more than a day, then cancel") << "86400001" << true << "cancel" << quint64(0);
+        QTest::newRow("a billion, then cancel") << "1000000000" << true << "cancel" << quint64(0);
         QTest::newRow("cancel") << "" << false << "cancel" << quint64(0);
         QTest::newRow("close box") << "" << false << "close" << quint64(0);
     }

@@ -7,12 +7,16 @@
 #include "mixer/Window_Multiple_Tracks.h"
 #include "platform/Document_Controller.h"
 #include "platform/Sound_Player.h"
+#include "tools/Output_Space.h"
+#include "tools/Time_Text.h"
+#include "tools/Working_Files.h"
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
@@ -124,6 +128,11 @@ private slots:
         QTest::newRow("not a number") << Typed{{1, "ten"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"}
                                       << "10";
         QTest::newRow("fraction") << Typed{{2, "2.5"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"} << "30";
+        QTest::newRow("a whole day") << Typed{{1, "86400"}} << QStringList{"00:00:00", "24:00:00", "00:00:30"} << "";
+        QTest::newRow("more than a day") << Typed{{1, "86401"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"}
+                                         << "10";
+        QTest::newRow("a billion") << Typed{{1, "1000000000"}} << QStringList{"00:00:00", "00:00:10", "00:00:30"}
+                                   << "10";
     }
     void offsets()
     {
@@ -248,18 +257,50 @@ private slots:
         QVERIFY2(Near(seconds, 6.6, 0.02), qPrintable(QString::number(seconds)));
     }
 
+    void a_mix_that_writes_nothing_is_reported_data()
+    {
+        QTest::addColumn<int>("missingRow");
+        QTest::newRow("the mix fails after the padding") << 0;
+        QTest::newRow("the padding fails") << 1;
+    }
     void a_mix_that_writes_nothing_is_reported()
     {
+        QFETCH(int, missingRow);
         Open({m_Ten, m_Twenty});
         AppDelegate& app = AppDelegate::Instance();
         const QString before = app.s_Mixed_WAV_File;
+        const QStringList files = kit::Working_Folder_Files();
         Window_Multiple_Tracks mixer;
-        mixer.arrayTracks[0].s_Path = QFileInfo(m_Ten).path() + "/missing.wav";
+        mixer.arrayTracks[missingRow].s_Path = Tools().s_Output_Folder + "/missing.wav";
         Alert_Catcher alerts;
         mixer.OnMix();
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(app.s_Mixed_WAV_File, before);
         QVERIFY(!mixer.timerCloseWindowOK.isActive());
+        // Neither the padded track nor a piece of the mix stays behind.
+        QCOMPARE(kit::Working_Folder_Files(), files);
+    }
+
+    void a_mix_the_disk_cannot_hold_is_refused()
+    {
+        Open({m_Ten, m_Twenty});
+        const QStringList files = kit::Working_Folder_Files();
+        const Output_Limits saved = Limits();
+        const auto restore = qScopeGuard([saved] { Limits() = saved; });
+        const qint64 free = Limits().reserveBytes + 1000000;
+        Limits().freeBytes = [free](const QString&) { return free; };
+        AppDelegate& app = AppDelegate::Instance();
+        const QString before = app.s_Mixed_WAV_File;
+        Window_Multiple_Tracks mixer;
+        Alert_Catcher alerts;
+        mixer.OnMix();
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        // The second row padded to 30 s, then the 30 s mix.
+        const QString needed = File_Size_Text(quint64(2 * Working_WAV_Bytes(30))).trimmed();
+        const QString text = alerts.informativeTexts.value(0);
+        QVERIFY2(text.contains(needed) && text.contains(File_Size_Text(quint64(free)).trimmed()), qPrintable(text));
+        QCOMPARE(app.s_Mixed_WAV_File, before);
+        QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
     void the_mixer_needs_two_tracks()

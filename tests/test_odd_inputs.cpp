@@ -187,8 +187,9 @@ private slots:
 private:
     // The program started with the file's name (after "--", from the corpus folder) in
     // a HOME of its own. A refused file leaves the program waiting in the modal alert:
-    // the look at the source and the conversion have run, nothing follows them (closing the alert would load the
-    // silent file and probe it), and only the silent file is in the working folder.
+    // the source's probe and the conversion have run, nothing follows them (closing the
+    // alert would load the silent file and probe it), and only the silent file is in the
+    // working folder.
     void Check_Command_Line(const QByteArray& name, double seconds, double level_dB)
     {
         QTemporaryDir home;
@@ -211,7 +212,7 @@ private:
         });
         const bool readable = QFileInfo(QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)).isFile();
         if (seconds >= 0) {
-            // The look at the source, the conversion, then the look at the result.
+            // The source's probe, the conversion, then the working file's probe.
             QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 3, 30000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(File_Was_Written(folder.filePath("silence.wav")), 20000);

@@ -7,6 +7,7 @@
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
+#include "tools/Output_Space.h"
 #include "tools/Regular_Files.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
@@ -297,30 +298,42 @@ void Document::Clear_Array_Of_WAV_Files()
 namespace {
 const QString Nothing_Written =
     QStringLiteral("The command could not be completed: no audio was written. The track is unchanged.");
+const QString Nothing_Left =
+    QStringLiteral("The command would leave a track without any audio, so it was not applied. The track is unchanged.");
+
+// Why a written result cannot become the track; empty when it can.
+QString Result_Refusal(const QString& path, const QString& failure)
+{
+    if (Exceeds_Working_Form(path))
+        return Too_Long_Refusal() + QStringLiteral(" The track is unchanged.");
+    if (!File_Was_Written(path))
+        return failure.isEmpty() ? Nothing_Written : failure;
+    if (Exact_Length_Seconds(path) <= 0)
+        return Nothing_Left;
+    return {};
+}
 }
 
 bool Document::Commit_Result(const Tool_Command& command, const QString& result, const QString& failure)
 {
-    if (command.Cancelled() || !File_Was_Written(result)) {
+    if (command.Cancelled()) {
         Remove_Working_File(result);
-        // A track whose own file is gone cannot be edited, whatever the command would say.
-        const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
-        if (!command.Cancelled())
-            Show_Error(!unreadable.isEmpty()  ? unreadable + QStringLiteral(" The track is unchanged.")
-                       : failure.isEmpty() ? Nothing_Written
-                                           : failure);
         return false;
     }
-    Commit_New_WAV(result);
-    return true;
+    // A track whose own file is gone cannot be edited, whatever the command would say.
+    const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
+    const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
+    if (Refused(Result_Refusal(result, why))) {
+        Remove_Working_File(result);
+        return false;
+    }
+    return Commit_New_WAV(result);
 }
 
-void Document::Commit_New_WAV(const QString& path)
+bool Document::Commit_New_WAV(const QString& path)
 {
-    if (!File_Was_Written(path)) {
-        Show_Error(Nothing_Written);
-        return;
-    }
+    if (Refused(Result_Refusal(path, QString())))
+        return false;
     const float marker = viewAudioPlot->f_Audio_Position;
     Show_Current_File(path);
     Add_WAV_File_To_Undo_Redo_Array();
@@ -328,6 +341,7 @@ void Document::Commit_New_WAV(const QString& path)
     Sound_Follows_Current_File(marker);
     viewTimeRule->update();
     viewAudioPlot->update();
+    return true;
 }
 
 void Document::Load_New_Track(const QColor& colour)

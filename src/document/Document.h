@@ -36,10 +36,13 @@ public:
     void Operation_Undo();
     void Operation_Redo();
     void Clear_Array_Of_WAV_Files();
-    void Commit_New_WAV(const QString& path);
+    // Makes a written result the current file; a file that was not written, is longer than
+    // the working form holds or holds no audio is refused with an alert. True when committed.
+    bool Commit_New_WAV(const QString& path);
     // The last step of a command: a cancelled command leaves no result and changes
     // nothing; a result that was not written is removed and `failure` (or a general
-    // sentence) is shown; otherwise the result is committed. True when it was.
+    // sentence) is shown, as is one that Commit_New_WAV refuses; otherwise the result is
+    // committed. True when it was.
     bool Commit_Result(const Tool_Command& command, const QString& result, const QString& failure = QString());
     void Load_New_Track(const QColor& colour = QColor());
     void Refresh_Audio_Plot();

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "tools/Output_Space.h"
 #include "tools/Silent_File.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
@@ -16,6 +17,20 @@
 namespace {
 const QStringList Accepted_Types = {"ac3", "aifc", "aiff", "aif", "amr", "au", "caf", "cda",
                                     "flac", "mp3", "ogg", "raw", "spx", "wav", "wma"};
+
+// Why a source cannot become a track, judged before anything is converted; empty when
+// nothing stands in the way. A source without a reported length is judged by what the
+// conversion writes.
+QString Source_Refusal(const QFileInfo& source, const QString& report)
+{
+    if (!source.isFile())
+        return {};
+    // Past 4 GiB a WAV header's sizes have wrapped or stopped: any length read from it is wrong.
+    if (Exceeds_Working_Form(source.absoluteFilePath()))
+        return QStringLiteral("It is a WAV file larger than %1, whose header cannot tell how long it is.")
+            .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
+    return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
+}
 
 QString Accepted_Types_Filter()
 {
@@ -40,18 +55,27 @@ void Document::Open_And_Select_An_Audio_File()
 bool Document::Open_Audio_File(const QString& path)
 {
     const QFileInfo source(path);
+    const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
+    // One look at the source tells its length and its channels.
+    const QString report = source.isFile() ? Source_Report(source.absoluteFilePath()) : QString();
+    const QString refusal = Source_Refusal(source, report);
+    if (Refused(refusal.isEmpty() ? refusal : cannotOpen + refusal))
+        return false;
     Tool_Command command;
     const QString wav = command.Output();
     if (source.isFile())
-        Convert_To_Working_WAV(command, source.absoluteFilePath(), Source_Report(source.absoluteFilePath()), wav);
+        Convert_To_Working_WAV(command, source.absoluteFilePath(), report, wav);
     if (command.Cancelled()) {
         Remove_Working_File(wav);
         return false;
     }
-    if (!File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
+    const bool tooLong = Exceeds_Working_Form(wav);
+    if (tooLong || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
         Remove_Working_File(wav);
-        Show_Error(QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale can read.")
-                       .arg(source.fileName()));
+        Show_Error(tooLong ? cannotOpen + Too_Long_Refusal()
+                           : QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale "
+                                            "can read.")
+                                 .arg(source.fileName()));
         return false;
     }
     s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());

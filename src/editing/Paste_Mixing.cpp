@@ -1,20 +1,34 @@
 #include "document/Document.h"
 
 #include "app/AppDelegate.h"
-#include "tools/Tool_Command.h"
+#include "platform/Alert.h"
+#include "tools/Output_Space.h"
+#include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
+// The mix lasts as long as the longer of the track and the clipboard from its start; a
+// padded clipboard of the latter length is written on the way.
+bool Mix_Refused(const Document& d, int start, bool padded)
+{
+    const double clip = start + Exact_Length_Seconds(AppDelegate::Instance().s_Copied_WAV_File);
+    return Refused(Output_Refusal(std::max(d.Track_Length(), clip), padded ? clip : 0));
+}
+
 // The clipboard audio after `seconds` of silence, beside the clipboard file, so that
-// one padded file at most exists per clipboard.
+// one padded file at most exists per clipboard; a run that did not finish leaves none.
 QString Padded_Clipboard(Tool_Command& command, int seconds)
 {
     const QFileInfo clip(AppDelegate::Instance().s_Copied_WAV_File);
     const QString padded = clip.absolutePath() + QLatin1Char('/') + clip.completeBaseName() + QStringLiteral("_PAD.wav");
     Remove_Working_File(padded);
     command.Sox({clip.absoluteFilePath(), padded, QStringLiteral("pad"), QString::asprintf("%d", seconds)});
+    if (command.Cancelled() || !File_Was_Written(padded))
+        Remove_Working_File(padded);
     return padded;
 }
 
@@ -32,6 +46,8 @@ void Mix_Into_Track(Document& d, Tool_Command& command, const QString& addition)
 
 void Mix_At(Document& d, float seconds)
 {
+    if (Mix_Refused(d, int(seconds), true))
+        return;
     Tool_Command command;
     const QString padded = Padded_Clipboard(command, int(seconds));
     Mix_Into_Track(d, command, padded);
@@ -40,6 +56,8 @@ void Mix_At(Document& d, float seconds)
 
 void Document::OnPopupPasteMixingAtStart()
 {
+    if (Mix_Refused(*this, 0, false))
+        return;
     Tool_Command command;
     Mix_Into_Track(*this, command, AppDelegate::Instance().s_Copied_WAV_File);
 }

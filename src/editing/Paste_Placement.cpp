@@ -1,13 +1,23 @@
 #include "document/Document.h"
 
 #include "app/AppDelegate.h"
+#include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
 namespace {
+// Whatever the place, a paste makes the track longer by the whole clipboard.
+bool Paste_Refused(const Document& d)
+{
+    return Refused(Output_Refusal(d.Track_Length() + Exact_Length_Seconds(AppDelegate::Instance().s_Copied_WAV_File)));
+}
+
 // The track and the clipboard, whole, one after the other.
 void Paste_Whole(Document& d, bool clipboardFirst)
 {
+    if (Paste_Refused(d))
+        return;
     Tool_Command command;
     const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
     const QString result = command.Output(QStringLiteral("Before"));
@@ -19,6 +29,8 @@ void Paste_Whole(Document& d, bool clipboardFirst)
 // The clipboard between the track's piece before `point` and the piece from there on.
 void Paste_Between(Document& d, const QString& point, const QString& durationAfter)
 {
+    if (Paste_Refused(d))
+        return;
     Tool_Command command;
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));

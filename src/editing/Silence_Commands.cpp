@@ -1,6 +1,8 @@
 #include "document/Document.h"
 
 #include "editing/Window_Silence_Insert.h"
+#include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -25,7 +27,7 @@ QString Duration_Of_MS(quint64 lengthInMS)
 void Insert_At_Edge(Document& d, bool atStart)
 {
     const quint64 length = d.Get_Silence_Duration_In_MS();
-    if (length == 0)
+    if (length == 0 || Refused(Output_Refusal(d.Track_Length() + double(length) / 1000)))
         return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, Duration_Of_MS(length));
@@ -35,10 +37,13 @@ void Insert_At_Edge(Document& d, bool atStart)
     d.Commit_Result(command, result);
 }
 
-// Silence between the track's piece before `point` and its piece from `resume` on.
-void Insert_Between(Document& d, const QString& silenceDuration, const QString& point, const QString& resume,
-                    const QString& durationAfter)
+// Silence between the track's piece before `point` and its piece from `resume` on; the
+// track grows by `added` seconds.
+void Insert_Between(Document& d, const QString& silenceDuration, double added, const QString& point,
+                    const QString& resume, const QString& durationAfter)
 {
+    if (Refused(Output_Refusal(d.Track_Length() + added)))
+        return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, silenceDuration);
     const QString before = command.Temporary(QStringLiteral("Before"));
@@ -72,7 +77,7 @@ void Document::OnPopupSilenceInsertAtCurrentPosition()
     if (length == 0)
         return;
     Calculate_Segment_Variables();
-    Insert_Between(*this, Duration_Of_MS(length), sCurrentPosition, sCurrentPosition,
+    Insert_Between(*this, Duration_Of_MS(length), double(length) / 1000, sCurrentPosition, sCurrentPosition,
                    sDurationSegmentAfterCurrentPosition);
 }
 
@@ -80,5 +85,5 @@ void Document::OnPopupSilenceSelection()
 {
     Calculate_Segment_Variables();
     // As long as the piece it takes the place of, so the track keeps every sample.
-    Insert_Between(*this, sDurationSelection, sStartSelection, sEndSelection, sDurationLastSegment);
+    Insert_Between(*this, sDurationSelection, 0, sStartSelection, sEndSelection, sDurationLastSegment);
 }

@@ -4,6 +4,11 @@
 
 #include <QLineEdit>
 
+namespace {
+// A day of silence is far beyond the longest track; more is a typing slip.
+constexpr qint64 Longest_Silence_ms = 24ll * 3600 * 1000;
+}
+
 Window_Silence_Insert::Window_Silence_Insert()
     : Parameter_Dialog(QStringLiteral("Window_Silence_Insert"))
 {
@@ -23,7 +28,7 @@ QString Window_Silence_Insert::Read_And_Check()
 {
     const qint64 length = As_Integer(textLengthInMS->text());
     // A negative entry would become an enormous length once read as unsigned.
-    if (length <= 0)
+    if (length <= 0 || length > Longest_Silence_ms)
         return QStringLiteral("Length invalid.");
     u_Length_In_MS = quint64(length);
     return {};

@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
@@ -18,7 +19,7 @@ QString Parameters_Not_Accepted()
 void Apply_Effect_Entire_Track(Document& document, const Effect_Request& request)
 {
     const std::optional<Effect_Words> words = request();
-    if (!words)
+    if (!words || Refused(Output_Refusal(document.Track_Length() * words->lengthFactor)))
         return;
     Tool_Command command;
     const QString result = command.Output();
@@ -32,6 +33,9 @@ void Apply_Effect_To_Selection(Document& document, const Effect_Request& request
     if (!words)
         return;
     document.Calculate_Segment_Variables();
+    const double selected = document.f_EndSelection - document.f_StartSelection;
+    if (Refused(Output_Refusal(document.Track_Length() + selected * (words->lengthFactor - 1))))
+        return;
     Tool_Command command;
     const QString input = document.s_WAV_File_Path;
     const QString before = command.Temporary(QStringLiteral("Before"));

@@ -11,6 +11,8 @@ class Document;
 struct Effect_Words {
     QStringList leading;
     QStringList effect;
+    // How many times longer the processed audio is than the input (slower speed or tempo).
+    double lengthFactor = 1;
 };
 
 // What an effect brings to the two procedures: it asks the user for its parameters (its
@@ -24,6 +26,7 @@ QStringList Sox_Effect_Arguments(const Effect_Words& words, const QString& input
 QString Parameters_Not_Accepted();
 
 // One sox run over the whole current file; its output becomes the new current file.
+// Both procedures refuse to run when their result would not fit (see tools/Output_Space.h).
 void Apply_Effect_Entire_Track(Document& document, const Effect_Request& request);
 
 // The selection is cut out, processed on its own and joined back between the parts

@@ -38,6 +38,12 @@ float Over(float value, float divisor)
     return value / divisor;
 }
 
+// A rate of `percentage` of the original plays the audio in 100/percentage of its time.
+double Length_Factor(float percentage)
+{
+    return percentage > 0 ? 100.0 / double(percentage) : 1;
+}
+
 QString Fade_Shape_Word(quint64 index)
 {
     static const QStringList shapes{QStringLiteral("t"), QStringLiteral("q"), QStringLiteral("h"), QStringLiteral("l"),
@@ -95,9 +101,13 @@ std::vector<Catalogue_Entry> Build_Catalogue()
         Row<Window_Pitch>(QObject::tr("Pitch"), "OnPopupPitchEntireTrack", "OnPopupPitchSelection", {},
             [](const Window_Pitch& w) { return W{{}, {"pitch", QString::asprintf("%f", double(w.f_Semitones))}}; }),
         Row<Window_Speed>(QObject::tr("Speed"), "OnPopupSpeedEntireTrack", "OnPopupSpeedSelection", {},
-            [](const Window_Speed& w) { return W{{}, {"speed", F2(Over(w.f_Percentage, 100))}}; }),
+            [](const Window_Speed& w) {
+                return W{{}, {"speed", F2(Over(w.f_Percentage, 100))}, Length_Factor(w.f_Percentage)};
+            }),
         Row<Window_Tempo>(QObject::tr("Tempo"), "OnPopupTempoEntireTrack", "OnPopupTempoSelection", {},
-            [](const Window_Tempo& w) { return W{{}, {"tempo", F2(Over(w.f_Percentage, 100))}}; }),
+            [](const Window_Tempo& w) {
+                return W{{}, {"tempo", F2(Over(w.f_Percentage, 100))}, Length_Factor(w.f_Percentage)};
+            }),
         Row<Window_Echo>(QObject::tr("Echo"), "OnPopupEchoEntireTrack", "OnPopupEchoSelection", {},
             [](const Window_Echo& w) {
                 return W{{}, {"echo", F2(Over(w.f_Gain_In, 100)), F2(Over(w.f_Gain_Out, 100)), F2(w.f_Delay_MS),

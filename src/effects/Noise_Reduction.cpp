@@ -4,6 +4,7 @@
 #include "effects/Effect_Application.h"
 #include "effects/Window_Noise_Reduction.h"
 #include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Regular_Files.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -62,6 +63,8 @@ void Document::OnPopupNoiseReduction()
         return;
 
     Calculate_Segment_Variables();
+    if (Refused(Output_Refusal(Track_Length())))
+        return;
     Tool_Command command;
     const QString profile = Tools().s_Output_Folder + QStringLiteral("/noise.prof");
     Remove_Working_File(profile);

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -25,6 +26,22 @@ QString Padded_Path(const QString& path, QSet<QString>& used)
     used.insert(padded);
     return padded;
 }
+
+// The mix lasts until the row that ends last; each row that starts later is padded
+// into a file of its own first.
+QString Mix_Refusal(const QList<Object_Audio_Track>& rows)
+{
+    double longest = 0;
+    double padding = 0;
+    for (const Object_Audio_Track& row : rows) {
+        const double length = Exact_Length_Seconds(row.s_Path);
+        const double end = double(row.f_Position_To_Start) + (length > 0 ? length : double(row.f_Duration));
+        longest = std::max(longest, end);
+        if (row.f_Position_To_Start > 0)
+            padding += end;
+    }
+    return Output_Refusal(longest, padding);
+}
 }
 
 void Window_Multiple_Tracks::OnMix()
@@ -35,17 +52,21 @@ void Window_Multiple_Tracks::OnMix()
     std::stable_sort(rows.begin(), rows.end(), [](const Object_Audio_Track& a, const Object_Audio_Track& b) {
         return a.f_Position_To_Start < b.f_Position_To_Start;
     });
+    if (Refused(Mix_Refusal(rows)))
+        return;
 
     Tool_Command command;
     const QString result = command.Output();
     // The rows keep their own files: a second mix pads the tracks again from them, and
     // the preview plays the tracks themselves.
     QSet<QString> used;
+    QStringList padded;
     QStringList arguments{QStringLiteral("-m")};
     for (const Object_Audio_Track& row : std::as_const(rows)) {
         QString input = row.s_Path;
         if (row.f_Position_To_Start > 0) {
             input = Padded_Path(row.s_Path, used);
+            padded << input;
             command.Sox({row.s_Path, input, QStringLiteral("pad"), QString::number(row.f_Position_To_Start)});
         }
         // Unity gain: sox -m would otherwise scale every input by 1/N.
@@ -53,13 +74,16 @@ void Window_Multiple_Tracks::OnMix()
     }
     arguments << result;
     command.Sox(arguments);
-    if (command.Cancelled()) {
-        Remove_Working_File(result);
-        return;
-    }
-    if (!File_Was_Written(result) || Exact_Length_Seconds(result) <= 0) {
-        Remove_Working_File(result);
-        return Show_Error(QStringLiteral("The tracks could not be mixed: no audio was written. Nothing was opened."));
+    const bool mixed = !command.Cancelled() && File_Was_Written(result) && Exact_Length_Seconds(result) > 0;
+    if (!mixed) {
+        const bool tooLong = Exceeds_Working_Form(result);
+        for (const QString& path : std::as_const(padded) + QStringList{result})
+            Remove_Working_File(path);
+        if (command.Cancelled())
+            return;
+        return Show_Error(tooLong ? Too_Long_Refusal() + QStringLiteral(" Nothing was opened.")
+                                  : QStringLiteral("The tracks could not be mixed: no audio was written. "
+                                                   "Nothing was opened."));
     }
     AppDelegate::Instance().s_Mixed_WAV_File = result;
     timerCloseWindowOK.start(Close_After_Mix_ms);

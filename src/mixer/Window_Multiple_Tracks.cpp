@@ -23,6 +23,8 @@
 
 namespace {
 const char* const Column_Keys[] = {"key1", "key2", "key3"};
+// A day is far beyond the longest track; a later start is a typing slip.
+constexpr quint64 Latest_Start_Seconds = 24 * 3600;
 
 QString Cell_Text(const Object_Audio_Track& track, int column)
 {
@@ -299,9 +301,10 @@ void Window_Multiple_Tracks::OnUpdatePosition()
         return;
     static const QRegularExpression whole(QStringLiteral("^\\s*\\+?(\\d{1,9})\\s*$"));
     const QRegularExpressionMatch match = whole.match(textPosition->text());
-    if (!match.hasMatch()) {
+    if (!match.hasMatch() || match.captured(1).toULongLong() > Latest_Start_Seconds) {
         textPosition->setText(QString::number(arrayTracks.at(row).f_Position_To_Start));
-        return Show_Error(QStringLiteral("The start must be a whole number of seconds, 0 or more."));
+        return Show_Error(QStringLiteral("The start must be a whole number of seconds from 0 to %1 (24 hours).")
+                              .arg(Latest_Start_Seconds));
     }
     arrayTracks[row].f_Position_To_Start = match.captured(1).toULongLong();
     const bool oneAtZero = std::any_of(arrayTracks.cbegin(), arrayTracks.cend(),

@@ -8,3 +8,12 @@ inline void Show_Error(const QString& informativeText)
 {
     Show_Alert(QStringLiteral("Error"), informativeText);
 }
+
+// Shows the refusal when there is one; true when it did, and the command goes no further.
+inline bool Refused(const QString& refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    Show_Error(refusal);
+    return true;
+}

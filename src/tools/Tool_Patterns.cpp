@@ -4,7 +4,9 @@
 #include "tools/Time_Text.h"
 #include "tools/Working_Files.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <sndfile.h>
 
 #include <algorithm>
 
@@ -70,6 +72,10 @@ double Exact_Length_Seconds(const QString& path)
     const Sound_File file(path);
     const SF_INFO& info = file.Info();
     if (!file.Handle())
+        return 0;
+    // Past what 32-bit sizes describe, a WAV header only tells where they wrapped or stopped.
+    constexpr qint64 Largest_Described = 0xFFFFFFFFll + 8;
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && QFileInfo(path).size() > Largest_Described)
         return 0;
     return info.samplerate > 0 ? static_cast<double>(info.frames) / info.samplerate : 0;
 }

@@ -25,5 +25,6 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
 // Whole seconds of a file's length as ffmpeg reports it.
 QString GetMediaFileDuration(const QString& path);
 
-// The exact length of a WAV file in seconds, read from its header; 0 when unreadable.
+// The exact length of a WAV file in seconds, read from its header; 0 when unreadable or
+// when the file is larger than its header's sizes can describe.
 double Exact_Length_Seconds(const QString& path);

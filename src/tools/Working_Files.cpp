@@ -1,5 +1,7 @@
 #include "tools/Working_Files.h"
 
+#include "tools/Output_Space.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,7 @@ bool File_Was_Written(const QString& path)
         return false;
     char magic[4];
     const bool riff = file.peek(magic, 4) == 4 && std::memcmp(magic, "RIFF", 4) == 0;
-    // Sizes beyond 4 GB do not fit the header's fields; other formats have no sizes to check.
-    return !riff || info.size() > qint64(0xFFFFFFFF) || WAV_Sizes_Match(file);
+    // A WAV beyond the working form's largest has sizes that no longer tell its length;
+    // other formats have no sizes to check.
+    return !riff || (info.size() <= Limits().largestWavBytes && WAV_Sizes_Match(file));
 }

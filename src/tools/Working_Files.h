@@ -25,6 +25,6 @@ QString File_URL_Text(const QString& path);
 // Removes a working file; a missing file or a failure is ignored.
 void Remove_Working_File(const QString& path);
 
-// A tool wrote this file to its end: it exists, is not empty and, for a WAV file, holds
-// all the data its header announces.
+// A tool wrote this file to its end: it exists, is not empty and, for a WAV file, is no
+// larger than the working form holds and holds all the data its header announces.
 bool File_Was_Written(const QString& path);

@@ -1,0 +1,96 @@
+#include "tools/Output_Space.h"
+
+#include "tools/Time_Text.h"
+#include "tools/Working_Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+
+#include <cmath>
+
+namespace {
+constexpr qint64 Header_Bytes = 44;
+
+qint64 Free_Bytes_Of(const QString& folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+// "6 h 45 min", "3 min 20 s" or "12 s": whole units, as a person says a length.
+QString Length_Text(double seconds)
+{
+    const qint64 whole = qint64(std::max(0.0, seconds));
+    if (whole >= 3600)
+        return QStringLiteral("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+    if (whole >= 60)
+        return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return QStringLiteral("%1 s").arg(whole);
+}
+
+QString Longest_Track_Text()
+{
+    return Length_Text(double(Limits().largestWavBytes - Header_Bytes) / Working_Bytes_Per_Second);
+}
+
+bool Is_RIFF(const QString& path)
+{
+    QFile file(path);
+    char magic[4];
+    return file.open(QIODevice::ReadOnly) && file.read(magic, 4) == 4 && QByteArray(magic, 4) == "RIFF";
+}
+}
+
+Output_Limits& Limits()
+{
+    static Output_Limits limits{.freeBytes = Free_Bytes_Of};
+    return limits;
+}
+
+qint64 Working_WAV_Bytes(double seconds)
+{
+    if (!(seconds > 0))
+        return Header_Bytes;
+    return Header_Bytes + qint64(std::ceil(seconds * 44100.0)) * 4;
+}
+
+QString Output_Refusal(double seconds, double alongside)
+{
+    if (!(seconds > 0))
+        return {};
+    const Output_Limits& limits = Limits();
+    const qint64 bytes = Working_WAV_Bytes(seconds);
+    if (bytes > limits.largestWavBytes)
+        return QStringLiteral("The track would last %1, longer than %2, the longest track Tarnvale can edit.")
+            .arg(Length_Text(seconds), Longest_Track_Text());
+    const qint64 needed = bytes + (alongside > 0 ? Working_WAV_Bytes(alongside) : 0);
+    const qint64 available = limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
+    if (available >= 0 && available - needed < limits.reserveBytes)
+        return QStringLiteral("This needs %1 of free space in the working folder and %2 must stay free, "
+                              "but only %3 are free.")
+            .arg(File_Size_Text(quint64(needed)).trimmed(), File_Size_Text(quint64(limits.reserveBytes)).trimmed(),
+                 File_Size_Text(quint64(available)).trimmed());
+    return {};
+}
+
+bool Exceeds_Working_Form(const QString& path)
+{
+    return QFileInfo(path).size() > Limits().largestWavBytes && Is_RIFF(path);
+}
+
+QString Too_Long_Refusal()
+{
+    return QStringLiteral("The audio is longer than %1, the longest track Tarnvale can edit.")
+        .arg(Longest_Track_Text());
+}
+
+double Seconds_From_Duration_Text(const QString& durationText)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d+):(\\d{2}):(\\d{2}(?:\\.\\d+)?)"));
+    const QRegularExpressionMatch match = pattern.match(durationText);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toDouble() * 3600 + match.captured(2).toDouble() * 60 + match.captured(3).toDouble();
+}

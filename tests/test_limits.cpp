@@ -1,0 +1,273 @@
+// The limits of a track: no open or command makes a track longer than the working WAV
+// holds or larger than the disk's free space, and none leaves a track without audio.
+// Small stand-in limits take the place of 4 GiB files and a full disk.
+#include "Test_Kit.h"
+
+#include "app/AppDelegate.h"
+#include "document/Document.h"
+#include "editing/Window_Silence_Insert.h"
+#include "effects/Effect_Application.h"
+#include "effects/Window_Silence_Trim.h"
+#include "effects/Window_Speed_And_Tempo.h"
+#include "platform/Document_Controller.h"
+#include "tools/Output_Space.h"
+#include "tools/Time_Text.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+using Command = std::function<void(Document*)>;
+
+void Place(Document* d, float selectionStart, float selectionEnd, float position)
+{
+    d->viewAudioPlot->f_Selection_Start = selectionStart;
+    d->viewAudioPlot->f_Selection_End = selectionEnd;
+    d->viewAudioPlot->f_Audio_Position = position;
+}
+
+void Trigger(QMenu* menu, const QString& handler)
+{
+    QAction* action = menu->findChild<QAction*>(handler);
+    QVERIFY2(action, qPrintable(handler));
+    action->trigger();
+}
+
+Command Paste(const QString& handler)
+{
+    return [handler](Document* d) { Trigger(d->popupMenuPaste, handler); };
+}
+
+Command Insert_Silence(const QString& milliseconds)
+{
+    return [milliseconds](Document* d) {
+        kit::Answer_Dialog<Window_Silence_Insert>([milliseconds](Window_Silence_Insert* dialog) {
+            dialog->textLengthInMS->setText(milliseconds);
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        });
+        d->OnPopupSilenceInsertAtStart();
+    };
+}
+
+Command Tempo(const QString& handler, int percentage)
+{
+    return [handler, percentage](Document* d) {
+        kit::Answer_Dialog<Window_Tempo>([percentage](Window_Tempo* dialog) {
+            dialog->sliderPercentage->setValue(percentage);
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        });
+        Trigger(d->popupMenuTools, handler);
+    };
+}
+
+Command Sox_Effect(const QStringList& effect)
+{
+    return [effect](Document* d) {
+        Apply_Effect_Entire_Track(*d, [effect] { return std::optional<Effect_Words>(Effect_Words{{}, effect}); });
+    };
+}
+
+Command Trim_Silence()
+{
+    return [](Document* d) {
+        kit::Answer_Dialog<Window_Silence_Trim>(
+            [](Window_Silence_Trim* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
+        Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
+    };
+}
+
+void Check_Unchanged(Document* d, const QStringList& history, const QStringList& files)
+{
+    QCOMPARE(d->array_WAV_Files, history);
+    QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
+    QCOMPARE(d->s_WAV_File_Path, history.constLast());
+    QCOMPARE(kit::Working_Folder_Files(), files);
+}
+}
+
+class Test_Limits : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kit::Start_Application();
+        m_Limits = Limits();
+        m_Track = kit::Make_Wav("track4.wav", {"synth", "4", "sine", "440", "vol", "0.5"});
+    }
+    void cleanup()
+    {
+        Limits() = m_Limits;
+        for (Document* d : Document_Controller::Instance().Documents())
+            delete d;
+        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        kit::Answers().Check_All_Used();
+    }
+
+    void opening_judges_the_source_before_converting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("refusal");   // empty: it opens
+        // The longest track 2 s; the source's reported length decides, or for a WAV
+        // beyond its sizes, its size.
+        QTest::newRow("longer than the longest track")
+            << "long.flac" << 3.0
+            << "The file \"long.flac\" could not be opened. The track would last 3 s, longer than 2 s, the longest "
+               "track Tarnvale can edit.";
+        QTest::newRow("within it") << "short.flac" << 1.5 << "";
+        QTest::newRow("a WAV beyond its sizes")
+            << "long.wav" << 3.0
+            << QString("The file \"long.wav\" could not be opened. It is a WAV file larger than %1, whose header "
+                       "cannot tell how long it is.")
+                   .arg(File_Size_Text(quint64(Working_WAV_Bytes(2))).trimmed());
+    }
+    void opening_judges_the_source_before_converting()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, seconds);
+        QFETCH(QString, refusal);
+        const QString source = kit::Make_Wav(name, {"synth", QString::number(seconds), "sine", "440"});
+        Document* d = kit::New_Document();
+        const QStringList files = kit::Working_Folder_Files();
+        Limits().largestWavBytes = Working_WAV_Bytes(2);
+        Alert_Catcher alerts;
+        QCOMPARE(d->Open_Audio_File(source), refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            QCOMPARE(alerts.Count(), 0);
+            QVERIFY(qAbs(d->Track_Length() - seconds) < 0.001);
+            return;
+        }
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts.value(0), refusal);
+        QCOMPARE(kit::Working_Folder_Files(), files);
+        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+    }
+
+    void commands_beyond_the_longest_track_change_nothing_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("refusal");   // empty: the result fits and is committed
+        // A 4 s track, 1 s to 3 s selected and copied, play position 2 s; the longest
+        // track 4.5 s.
+        const QString estimated = "The track would last %1 s, longer than 4 s, the longest track Tarnvale can edit.";
+        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << estimated.arg(6);
+        QTest::newRow("paste at the play position") << Paste("OnPopupMenuPasteAtCurrentPosition") << estimated.arg(6);
+        QTest::newRow("mix at the end of the selection")
+            << Paste("OnPopupPasteMixingAtEndOfSelection") << estimated.arg(5);
+        QTest::newRow("mix at the start fits") << Paste("OnPopupPasteMixingAtStart") << "";
+        QTest::newRow("1 s of silence") << Insert_Silence("1000") << estimated.arg(5);
+        QTest::newRow("half tempo, whole track") << Tempo("OnPopupTempoEntireTrack", 50) << estimated.arg(8);
+        QTest::newRow("half tempo, selection") << Tempo("OnPopupTempoSelection", 50) << estimated.arg(6);
+        QTest::newRow("double tempo fits") << Tempo("OnPopupTempoEntireTrack", 200) << "";
+        QTest::newRow("an effect whose result is judged once written")
+            << Sox_Effect({"pad", "0", "2"})
+            << "The audio is longer than 4 s, the longest track Tarnvale can edit. The track is unchanged.";
+    }
+    void commands_beyond_the_longest_track_change_nothing()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, refusal);
+        Document* d = kit::Open_Document(m_Track);
+        Place(d, 25, 75, 2);
+        d->Operation_Copy();
+        const QStringList history = d->array_WAV_Files;
+        const QStringList files = kit::Working_Folder_Files();
+        Limits().largestWavBytes = Working_WAV_Bytes(4.5);
+        Alert_Catcher alerts;
+        command(d);
+        if (refusal.isEmpty()) {
+            QCOMPARE(alerts.Count(), 0);
+            QCOMPARE(d->array_WAV_Files.size(), history.size() + 1);
+            return;
+        }
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts.value(0), refusal);
+        Check_Unchanged(d, history, files);
+    }
+
+    void a_working_wav_beyond_its_sizes_is_never_written()
+    {
+        const QString path = kit::Make_Wav("just-over.wav", {"synth", "1", "sine", "440"});
+        QVERIFY(File_Was_Written(path));
+        Limits().largestWavBytes = QFileInfo(path).size() - 1;
+        QVERIFY(Exceeds_Working_Form(path));
+        QVERIFY(!File_Was_Written(path));
+    }
+
+    void commands_the_disk_cannot_hold_are_refused_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<double>("resultSeconds");
+        QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0;
+        QTest::newRow("1 s of silence") << Insert_Silence("1000") << 5.0;
+        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0;
+        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0;
+    }
+    void commands_the_disk_cannot_hold_are_refused()
+    {
+        QFETCH(Command, command);
+        QFETCH(double, resultSeconds);
+        Document* d = kit::Open_Document(m_Track);
+        Place(d, 25, 75, 2);
+        d->Operation_Copy();
+        const QStringList history = d->array_WAV_Files;
+        const QStringList files = kit::Working_Folder_Files();
+        // A result of about a second still fits, the 4 s track does not.
+        const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(1);
+        Limits().freeBytes = [free](const QString&) { return free; };
+        Alert_Catcher alerts;
+        command(d);
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        const QString text = alerts.informativeTexts.value(0);
+        const auto size = [](qint64 bytes) { return File_Size_Text(quint64(bytes)).trimmed(); };
+        QCOMPARE(text, QString("%1This needs %2 of free space in the working folder and 200.00 MB must stay free, "
+                               "but only %3 are free.")
+                           .arg(text.startsWith("The file") ? "The file \"track4.wav\" could not be opened. " : "",
+                                size(Working_WAV_Bytes(resultSeconds)), size(free)));
+        Check_Unchanged(d, history, files);
+    }
+
+    void a_result_without_audio_changes_nothing_data()
+    {
+        QTest::addColumn<QStringList>("synth");
+        QTest::addColumn<Command>("command");
+        QTest::newRow("trimming an all-silent track") << QStringList{"trim", "0", "2"} << Trim_Silence();
+        QTest::newRow("trimming a one-sample track") << QStringList{"trim", "0", "1s"} << Trim_Silence();
+        QTest::newRow("deleting the whole track")
+            << QStringList{"synth", "2", "sine", "440"} << Command([](Document* d) {
+                   Place(d, 0, 100, 0);
+                   d->Operation_Delete();
+               });
+    }
+    void a_result_without_audio_changes_nothing()
+    {
+        QFETCH(QStringList, synth);
+        QFETCH(Command, command);
+        Document* d = kit::Open_Document(kit::Make_Wav("emptied.wav", synth));
+        QVERIFY(d->Track_Length() > 0);
+        const QStringList history = d->array_WAV_Files;
+        const QStringList files = kit::Working_Folder_Files();
+        Alert_Catcher alerts;
+        command(d);
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts.value(0), QString("The command would leave a track without any audio, so it "
+                                                           "was not applied. The track is unchanged."));
+        Check_Unchanged(d, history, files);
+    }
+
+private:
+    Output_Limits m_Limits;
+    QString m_Track;
+};
+
+TARNVALE_TEST_MAIN(Test_Limits)
+#include "test_limits.moc"
