@@ -9,12 +9,25 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace perf {
+
+// Waits for `done`; a benchmark whose step never happens ends at once, naming the step,
+// instead of measuring what follows it.
+template <typename Done>
+void Wait_Or_Exit(Done done, int timeout_ms, const char* step)
+{
+    if (!QTest::qWaitFor(done, timeout_ms)) {
+        std::fprintf(stderr, "benchmark: %s did not happen within %d ms\n", step, timeout_ms);
+        std::exit(1);
+    }
+}
 
 // The benchmark's own HOME (and so its own working folder), offscreen unless a display
 // is asked for.

@@ -37,7 +37,7 @@ qint64 Folder_Bytes(const QString& folder)
 // Waits until the waveform of the current file has arrived.
 void Settle(Document* d)
 {
-    QTest::qWaitFor([d] { return !d->audioPlot->Values().isEmpty(); }, 60000);
+    perf::Wait_Or_Exit([d] { return !d->audioPlot->Values().isEmpty(); }, 60000, "the waveform");
 }
 }
 
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
                        QStringLiteral("-ac"), QStringLiteral("2"), track});
 
     Document* d = Document_Controller::Instance().New_Document();
-    QTest::qWaitFor([d] { return d->b_Audio_Loaded; }, 10000);
+    perf::Wait_Or_Exit([d] { return d->b_Audio_Loaded; }, 10000, "the first track");
     if (!d->Open_Audio_File(track))
         return 1;
     Settle(d);

@@ -10,6 +10,7 @@
 #include "platform/Document_Controller.h"
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Command.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
@@ -204,6 +205,7 @@ private slots:
     void record_pause_record_stop_gives_one_file();
     void closing_while_recording_completes_the_take();
     void a_full_disk_ends_the_recording_and_keeps_the_take();
+    void a_take_ends_at_the_longest_track();
     void without_a_sound_server_nothing_pretends();
     void a_failed_start_in_an_empty_document_enables_nothing();
 
@@ -606,6 +608,34 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].Hz() - 700) < 10, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].heard - 0.5) < 0.1, qPrintable(Describe(heard)));
+}
+
+void Test_Media::a_take_ends_at_the_longest_track()
+{
+    REQUIRE_SERVER();
+    // A stand-in for the 4 GiB of the working form: 0.3 s of frames after the header.
+    const qint64 frames = 13230;
+    Document* d = kit::Open_Document(m_Tone3);
+    const Output_Limits saved = Limits();
+    const auto restore = qScopeGuard([saved] { Limits() = saved; });
+    Limits().largestWavBytes = 44 + frames * 4;
+    Alert_Catcher alerts;
+    d->btnRecord->trigger();
+    QCOMPARE(d->m_RecordStatus, quint64(1));
+    const QString take = d->s_Sound_File_Source;
+    // The server's input runs only while something plays.
+    Sound_Player source;
+    QVERIFY(source.Open(m_Tone3) && source.Play(0));
+    QVERIFY2(Wait_For([d] { return d->m_RecordStatus == 0; }), "the recording to end at the longest track");
+    source.Stop();
+
+    QCOMPARE(alerts.texts, QStringList{"Error"});
+    QVERIFY2(alerts.informativeTexts.first().contains("the longest track Tarnvale can edit"),
+             qPrintable(alerts.informativeTexts.first()));
+    Expect_Toolbar(d, Stopped);
+    QCOMPARE(d->array_WAV_Files, QStringList{take});
+    QVERIFY(File_Was_Written(take));
+    QCOMPARE(QFileInfo(take).size(), 44 + frames * 4);
 }
 
 void Test_Media::without_a_sound_server_nothing_pretends()

@@ -198,6 +198,8 @@ void Document::OnPopupSplitOnSilence()
     if (!dialog->bOK)
         return;
 
+    // The command first, so that a working folder removed meanwhile is there again.
+    Tool_Command command;
     const QString folder = QFileInfo(s_WAV_File_Path).absolutePath();
     const QString base = Base_Name(*this);
     Remove_Unused_Parts(folder, base);
@@ -206,7 +208,6 @@ void Document::OnPopupSplitOnSilence()
     const QTemporaryDir scratch(folder + QLatin1Char('/') + base + QStringLiteral("_split-XXXXXX"));
     if (!scratch.isValid())
         return Show_Split_Failure();
-    Tool_Command command;
     Run_Silence_Split(command, s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), limits);
     if (command.Cancelled())
         return;

@@ -3,6 +3,7 @@
 #include "document/Toolbar_States.h"
 #include "platform/Alert.h"
 #include "platform/Sound_Recorder.h"
+#include "tools/Output_Space.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
@@ -27,6 +28,7 @@ void Document::recordAudio()
     // The command's timestamp names the file, so it never collides with another working file.
     Tool_Command command;
     s_Sound_File_Source = command.Output();
+    soundRecorder->Set_Longest_Take(Longest_Track_Frames());
     if (!soundRecorder->Start(s_Sound_File_Source)) {
         Show_Error(QStringLiteral("Could not start recording. Change record settings and try again."));
         return;
@@ -48,7 +50,7 @@ void Document::Pause_Recording()
 void Document::End_Recording_Cut_Short()
 {
     // A report that arrives after the user stopped has been dealt with by that stop.
-    if ((m_RecordStatus == 1 || m_RecordStatus == 2) && soundRecorder->Write_Failed())
+    if ((m_RecordStatus == 1 || m_RecordStatus == 2) && soundRecorder->Ended_Early())
         End_Recording();
 }
 
@@ -59,6 +61,10 @@ void Document::End_Recording()
     m_RecordStatus = 0;
     viewAudioPlot->b_Recording = false;
     const bool cutShort = soundRecorder->Write_Failed();
+    if (!cutShort && soundRecorder->Longest_Take_Reached())
+        Show_Error(QStringLiteral("The recording stopped at %1, the longest track Tarnvale can edit. What was "
+                                  "recorded until then is the track.")
+                       .arg(Longest_Track_Text()));
     if (cutShort)
         Show_Error(QStringLiteral("The recording stopped because the working folder %1 is full or cannot be written "
                                   "to. Free some space on its disk before recording again.")

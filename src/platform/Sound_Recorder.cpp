@@ -54,6 +54,7 @@ bool Sound_Recorder::Start(const QString& wavPath)
     m_Input = input;
     m_Paused = false;
     m_Write_Failed = false;
+    m_Written = 0;
     m_Peaks.fill(0.0f, Live_Value_Count);
     m_Block_Peak = 0;
     m_Block_Frames = 0;
@@ -96,10 +97,14 @@ void Sound_Recorder::Take_Input()
     if (frames == 0)
         return;
     const auto* samples = reinterpret_cast<const qint16*>(m_Carry.constData());
-    if (!m_Paused && !m_Write_Failed && sf_writef_short(m_File, samples, sf_count_t(frames)) < frames) {
+    if (!m_Paused && !Ended_Early()) {
+        const qint64 room = std::min<qint64>(frames, m_Longest_Take - m_Written);
+        const sf_count_t written = sf_writef_short(m_File, samples, sf_count_t(room));
+        m_Written += std::max<sf_count_t>(written, 0);
         // The header written on closing counts only the frames that reached the file.
-        m_Write_Failed = true;
-        emit Write_Failure();
+        m_Write_Failed = written < room;
+        if (Ended_Early())
+            emit Write_Failure();
     }
 
     for (qsizetype f = 0; f < frames; ++f) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
 #include <memory>
 
 class QAudioSource;
@@ -22,21 +23,26 @@ public:
 
     // False when no input can be opened or the file cannot be written.
     bool Start(const QString& wavPath);
+    // The file takes at most this many frames; the take then ends as a failed write does.
+    void Set_Longest_Take(qint64 frames) { m_Longest_Take = frames; }
     // The input keeps running and feeding the live display; nothing is written meanwhile.
     void Pause();
     void Resume();
     // The file is complete and closed on return.
     void Stop();
     // Started, not paused, and the file still takes what arrives.
-    bool Is_Recording() const { return m_File && !m_Paused && !m_Write_Failed; }
+    bool Is_Recording() const { return m_File && !m_Paused && !Ended_Early(); }
     // The file took less than arrived (a full disk): nothing more is written to it, and
     // Stop() closes it with what it holds.
     bool Write_Failed() const { return m_Write_Failed; }
+    // The file holds the longest take it may: nothing more is written to it.
+    bool Longest_Take_Reached() const { return m_Written >= m_Longest_Take; }
+    bool Ended_Early() const { return Write_Failed() || Longest_Take_Reached(); }
 
 signals:
     // The newest Live_Value_Count peaks of the first channel, 0..1, oldest first.
     void Live_Values(const QVector<float>& values);
-    // Emitted once, when Write_Failed() becomes true.
+    // Emitted once, when Ended_Early() becomes true.
     void Write_Failure();
 
 private:
@@ -47,6 +53,8 @@ private:
     SNDFILE* m_File = nullptr;
     bool m_Paused = false;
     bool m_Write_Failed = false;
+    qint64 m_Written = 0;   // frames
+    qint64 m_Longest_Take = std::numeric_limits<qint64>::max();
     QByteArray m_Carry;             // a partial frame left from the last read
     QVector<float> m_Peaks;
     float m_Block_Peak = 0;

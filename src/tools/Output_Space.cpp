@@ -30,11 +30,6 @@ QString Length_Text(double seconds)
     return QStringLiteral("%1 s").arg(whole);
 }
 
-QString Longest_Track_Text()
-{
-    return Length_Text(double(Limits().largestWavBytes - Header_Bytes) / Working_Bytes_Per_Second);
-}
-
 bool Is_RIFF(const QString& path)
 {
     QFile file(path);
@@ -78,6 +73,16 @@ QString Output_Refusal(double seconds, double alongside)
 bool Exceeds_Working_Form(const QString& path)
 {
     return QFileInfo(path).size() > Limits().largestWavBytes && Is_RIFF(path);
+}
+
+qint64 Longest_Track_Frames()
+{
+    return std::max<qint64>(0, Limits().largestWavBytes - Header_Bytes) / (Working_Bytes_Per_Second / 44100);
+}
+
+QString Longest_Track_Text()
+{
+    return Length_Text(double(Limits().largestWavBytes - Header_Bytes) / Working_Bytes_Per_Second);
 }
 
 QString Too_Long_Refusal()

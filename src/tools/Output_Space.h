@@ -34,6 +34,10 @@ QString Output_Refusal(double seconds, double alongside = 0);
 // A written file that is a WAV larger than the working form can describe.
 bool Exceeds_Working_Form(const QString& path);
 
+// The frames of the longest working WAV, and its length in words ("6 h 45 min").
+qint64 Longest_Track_Frames();
+QString Longest_Track_Text();
+
 // The sentence for audio that turned out longer than the working form holds.
 QString Too_Long_Refusal();
 
