@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -382,8 +383,12 @@ private slots:
         QTest::newRow("zoomed twice") << true << qint64(60) << 60.0f << 1620.0 << 20 << "00:00:03" << "00:00:06" << "00:01:00";
         QTest::newRow("75 minutes") << true << qint64(4500) << 0.0f << 6075.0 << 75 << "00:01:00" << "00:02:00" << "00:75:00";
         QTest::newRow("0 seconds") << true << qint64(0) << 0.0f << 810.0 << 10 << "00:00:00" << "00:00:00" << "00:00:00";
-        QTest::newRow("fraction of a second counts") << true << qint64(1) << 1.6f << 243.0 << 3 << "00:00:00" << "00:00:01" << "00:00:01";
-        QTest::newRow("whole seconds when no length") << true << qint64(1) << 0.0f << 243.0 << 3 << "00:00:00" << "00:00:00" << "00:00:01";
+        QTest::newRow("fraction of a second counts") << true << qint64(1) << 1.6f << 243.0 << 3 << "00:00:00.5" << "00:00:01.1" << "00:00:01.6";
+        QTest::newRow("whole seconds when no length") << true << qint64(1) << 0.0f << 243.0 << 3 << "00:00:00.3" << "00:00:00.7" << "00:00:01.0";
+        QTest::newRow("rounding carries into the seconds") << true << qint64(9) << 9.99f << 1620.0 << 20 << "00:00:00.5" << "00:00:01.0" << "00:00:10.0";
+        QTest::newRow("hundredths") << true << qint64(0) << 0.5f << 810.0 << 10 << "00:00:00.05" << "00:00:00.10" << "00:00:00.50";
+        QTest::newRow("thousandths") << true << qint64(0) << 0.05f << 810.0 << 10 << "00:00:00.005" << "00:00:00.010" << "00:00:00.050";
+        QTest::newRow("a second a tick") << true << qint64(10) << 10.0f << 810.0 << 10 << "00:00:01" << "00:00:02" << "00:00:10";
         QTest::newRow("no width") << true << qint64(60) << 60.0f << 0.0 << 0 << "" << "" << "";
     }
     void ruler_Labels()
@@ -405,6 +410,34 @@ private slots:
         QCOMPARE(labels.first().text, first);
         QCOMPARE(labels[1].text, second);
         QCOMPARE(labels.last().text, last);
+    }
+
+    void ruler_Labels_Never_Repeat_And_Fit_data()
+    {
+        QTest::addColumn<float>("length");
+        QTest::addColumn<double>("width");
+        QTest::newRow("1.6 s") << 1.6f << 810.0;
+        QTest::newRow("1.6 s zoomed 64 times") << 1.6f << 64 * 810.0;
+        QTest::newRow("0.3 s zoomed 64 times") << 0.3f << 64 * 1000.0;
+        QTest::newRow("10 s zoomed 64 times") << 10.0f << 64 * 1000.0;
+        QTest::newRow("7 s zoomed 13 times") << 7.0f << 13 * 777.0;
+        QTest::newRow("an hour zoomed 64 times") << 3600.0f << 64 * 1000.0;
+    }
+    void ruler_Labels_Never_Repeat_And_Fit()
+    {
+        QFETCH(float, length);
+        QFETCH(double, width);
+        const QVector<Ruler_Label> labels = Ruler_Labels(true, qint64(length), length, width);
+        QVERIFY(labels.size() > 2);
+        QFont font(QStringLiteral("Verdana"));
+        font.setPixelSize(10);
+        const QFontMetricsF metrics(font);
+        for (int i = 0; i < labels.size(); ++i) {
+            QVERIFY2(metrics.horizontalAdvance(labels[i].text) < View_Time_Rule::Tick_Spacing - 5,
+                     qPrintable(labels[i].text));
+            if (i > 0)
+                QVERIFY2(labels[i].text != labels[i - 1].text, qPrintable(labels[i].text));
+        }
     }
 
     void ruler_Draws_Line_Ticks_And_Labels_Left_Of_Ticks()
