@@ -317,6 +317,47 @@ private slots:
         }
     }
 
+    void plot_Paints_Detail_While_It_Has_Any()
+    {
+        View_Audio_Wave view;
+        view.resize(1000, 100);
+        auto* plot = new Waveform_Plot(&view);
+        plot->Show_Values(QVector<float>(1024, 0.0f));
+        QVector<float> detail(1000, 0.0f);
+        detail[500] = 1.0f;
+        plot->Show_Detail(detail);
+        QImage image = Picture(view);
+        QCOMPARE(image.pixelColor(500, 5), QColor(0, 255, 0));
+        QVERIFY(Is_Dark(image.pixelColor(499, 5)));
+        QVERIFY(Is_Dark(image.pixelColor(501, 5)));
+
+        plot->Clear_Detail();
+        QVERIFY(Is_Dark(Picture(view).pixelColor(500, 5)));
+        QCOMPARE(plot->Values().size(), 1024);
+
+        plot->Show_Detail(detail);
+        plot->Clear();
+        QVERIFY(plot->Detail_Values().isEmpty());
+        plot->Set_Plot_Style(Waveform_Plot::Plot_Style_Rolling);
+        plot->Show_Detail(detail);
+        QVERIFY(plot->Detail_Values().isEmpty());
+    }
+
+    void plot_Tells_Its_New_Width()
+    {
+        QWidget base;
+        base.resize(300, 100);
+        auto* plot = new Waveform_Plot(&base);
+        base.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&base));
+        QSignalSpy widths(plot, &Waveform_Plot::Width_Changed);
+        base.resize(300, 50);
+        QCOMPARE(widths.count(), 0);
+        base.resize(900, 50);
+        QCOMPARE(widths.count(), 1);
+        QCOMPARE(widths.first().at(0).toInt(), 900);
+    }
+
     void rolling_Plot_Keeps_One_Peak_Per_Delivery()
     {
         QWidget base;
@@ -584,6 +625,19 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(ready.count(), 1);
         QCOMPARE(ready.first().at(0).toString(), newer);
+    }
+
+    void cancelled_Request_Never_Answers()
+    {
+        const QString path = kit::Make_Wav("cancelled.wav", {"synth", "5", "sine", "440"});
+        Waveform_Reader reader;
+        QSignalSpy ready(&reader, &Waveform_Reader::Values_Ready);
+        reader.Request(path, 5000);
+        reader.Cancel();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 0);
     }
 
     void repeated_Request_Answers_From_Cache_Later()
