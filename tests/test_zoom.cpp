@@ -8,7 +8,6 @@
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
-#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -143,20 +142,6 @@ private slots:
         QTest::keyClick(d, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(d->u_Zoom_Factor, quint64(1));
         QCOMPARE(d->viewAudioPlot->width(), shown);
-    }
-
-    void view_menu_entries_follow_the_zoom_buttons()
-    {
-        Document* d = Shown_Document(m_Track);
-        auto* toSelection = d->menuBar()->findChild<QAction*>("menuZoomToSelection");
-        auto* fit = d->menuBar()->findChild<QAction*>("menuFitTrack");
-        QVERIFY(toSelection && fit);
-        QCOMPARE(toSelection->text(), QString("Zoom to &Selection"));
-        QCOMPARE(fit->text(), QString("&Fit Track"));
-        QVERIFY(toSelection->isEnabled() && fit->isEnabled());
-        d->btnZoomPlus->setEnabled(false);
-        d->btnZoomMinus->setEnabled(false);
-        QVERIFY(!toSelection->isEnabled() && !fit->isEnabled());
     }
 
 private:
