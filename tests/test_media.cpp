@@ -159,7 +159,8 @@ void Expect_Toolbar(const Document* d, Toolbar_Row row)
     QList<std::pair<QString, QAction*>> entries = {
         {"OnMenuSave", d->btnSave}, {"undo", d->btnUndo},  {"redo", d->btnRedo},
         {"cut", d->btnCut},          {"copy", d->btnCopy},  {"paste", d->btnPaste},
-        {"delete", d->btnDelete},    {"menuZoomIn", d->btnZoomPlus}, {"menuZoomOut", d->btnZoomMinus}};
+        {"delete", d->btnDelete},    {"menuZoomIn", d->btnZoomPlus}, {"menuZoomOut", d->btnZoomMinus},
+        {"menuZoomToSelection", d->btnZoomPlus}, {"menuFitTrack", d->btnZoomMinus}};
     for (QAction* start : d->popupMenuPlay->actions())
         entries << std::pair{start->objectName(), d->btnPlay};
     QList<QAction*> tools;

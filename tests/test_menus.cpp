@@ -50,7 +50,7 @@ private slots:
     {
         QStringList expected = {
             "menuNew", "openDocument", "OnMenuSave", "OnMenuQuit", "undo", "redo", "cut", "copy", "paste", "delete",
-            "menuZoomIn", "menuZoomOut", "changeColor", "OnPopupEqualizerEntireTrack", "OnPopupNoiseReduction",
+            "menuZoomIn", "menuZoomOut", "menuZoomToSelection", "menuFitTrack", "changeColor", "OnPopupEqualizerEntireTrack", "OnPopupNoiseReduction",
             "OnPopupSilenceTrim", "OnPopupSilenceInsertAtStart", "OnPopupSilenceInsertAtEnd",
             "OnPopupSilenceInsertAtCurrentPosition", "OnPopupSilenceSelection", "OnPopupSplit2PartsCurrentPosition",
             "OnPopupSplit3PartsBeforeSelectionAfter", "OnPopupSplitOnSilence", "OnPopupMenuPlayFromStart",

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -316,6 +317,47 @@ private slots:
         }
     }
 
+    void plot_Paints_Detail_While_It_Has_Any()
+    {
+        View_Audio_Wave view;
+        view.resize(1000, 100);
+        auto* plot = new Waveform_Plot(&view);
+        plot->Show_Values(QVector<float>(1024, 0.0f));
+        QVector<float> detail(1000, 0.0f);
+        detail[500] = 1.0f;
+        plot->Show_Detail(detail);
+        QImage image = Picture(view);
+        QCOMPARE(image.pixelColor(500, 5), QColor(0, 255, 0));
+        QVERIFY(Is_Dark(image.pixelColor(499, 5)));
+        QVERIFY(Is_Dark(image.pixelColor(501, 5)));
+
+        plot->Clear_Detail();
+        QVERIFY(Is_Dark(Picture(view).pixelColor(500, 5)));
+        QCOMPARE(plot->Values().size(), 1024);
+
+        plot->Show_Detail(detail);
+        plot->Clear();
+        QVERIFY(plot->Detail_Values().isEmpty());
+        plot->Set_Plot_Style(Waveform_Plot::Plot_Style_Rolling);
+        plot->Show_Detail(detail);
+        QVERIFY(plot->Detail_Values().isEmpty());
+    }
+
+    void plot_Tells_Its_New_Width()
+    {
+        QWidget base;
+        base.resize(300, 100);
+        auto* plot = new Waveform_Plot(&base);
+        base.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&base));
+        QSignalSpy widths(plot, &Waveform_Plot::Width_Changed);
+        base.resize(300, 50);
+        QCOMPARE(widths.count(), 0);
+        base.resize(900, 50);
+        QCOMPARE(widths.count(), 1);
+        QCOMPARE(widths.first().at(0).toInt(), 900);
+    }
+
     void rolling_Plot_Keeps_One_Peak_Per_Delivery()
     {
         QWidget base;
@@ -382,8 +424,12 @@ private slots:
         QTest::newRow("zoomed twice") << true << qint64(60) << 60.0f << 1620.0 << 20 << "00:00:03" << "00:00:06" << "00:01:00";
         QTest::newRow("75 minutes") << true << qint64(4500) << 0.0f << 6075.0 << 75 << "00:01:00" << "00:02:00" << "00:75:00";
         QTest::newRow("0 seconds") << true << qint64(0) << 0.0f << 810.0 << 10 << "00:00:00" << "00:00:00" << "00:00:00";
-        QTest::newRow("fraction of a second counts") << true << qint64(1) << 1.6f << 243.0 << 3 << "00:00:00" << "00:00:01" << "00:00:01";
-        QTest::newRow("whole seconds when no length") << true << qint64(1) << 0.0f << 243.0 << 3 << "00:00:00" << "00:00:00" << "00:00:01";
+        QTest::newRow("fraction of a second counts") << true << qint64(1) << 1.6f << 243.0 << 3 << "00:00:00.5" << "00:00:01.1" << "00:00:01.6";
+        QTest::newRow("whole seconds when no length") << true << qint64(1) << 0.0f << 243.0 << 3 << "00:00:00.3" << "00:00:00.7" << "00:00:01.0";
+        QTest::newRow("rounding carries into the seconds") << true << qint64(9) << 9.99f << 1620.0 << 20 << "00:00:00.5" << "00:00:01.0" << "00:00:10.0";
+        QTest::newRow("hundredths") << true << qint64(0) << 0.5f << 810.0 << 10 << "00:00:00.05" << "00:00:00.10" << "00:00:00.50";
+        QTest::newRow("thousandths") << true << qint64(0) << 0.05f << 810.0 << 10 << "00:00:00.005" << "00:00:00.010" << "00:00:00.050";
+        QTest::newRow("a second a tick") << true << qint64(10) << 10.0f << 810.0 << 10 << "00:00:01" << "00:00:02" << "00:00:10";
         QTest::newRow("no width") << true << qint64(60) << 60.0f << 0.0 << 0 << "" << "" << "";
     }
     void ruler_Labels()
@@ -405,6 +451,34 @@ private slots:
         QCOMPARE(labels.first().text, first);
         QCOMPARE(labels[1].text, second);
         QCOMPARE(labels.last().text, last);
+    }
+
+    void ruler_Labels_Never_Repeat_And_Fit_data()
+    {
+        QTest::addColumn<float>("length");
+        QTest::addColumn<double>("width");
+        QTest::newRow("1.6 s") << 1.6f << 810.0;
+        QTest::newRow("1.6 s zoomed 64 times") << 1.6f << 64 * 810.0;
+        QTest::newRow("0.3 s zoomed 64 times") << 0.3f << 64 * 1000.0;
+        QTest::newRow("10 s zoomed 64 times") << 10.0f << 64 * 1000.0;
+        QTest::newRow("7 s zoomed 13 times") << 7.0f << 13 * 777.0;
+        QTest::newRow("an hour zoomed 64 times") << 3600.0f << 64 * 1000.0;
+    }
+    void ruler_Labels_Never_Repeat_And_Fit()
+    {
+        QFETCH(float, length);
+        QFETCH(double, width);
+        const QVector<Ruler_Label> labels = Ruler_Labels(true, qint64(length), length, width);
+        QVERIFY(labels.size() > 2);
+        QFont font(QStringLiteral("Verdana"));
+        font.setPixelSize(10);
+        const QFontMetricsF metrics(font);
+        for (int i = 0; i < labels.size(); ++i) {
+            QVERIFY2(metrics.horizontalAdvance(labels[i].text) < View_Time_Rule::Tick_Spacing - 5,
+                     qPrintable(labels[i].text));
+            if (i > 0)
+                QVERIFY2(labels[i].text != labels[i - 1].text, qPrintable(labels[i].text));
+        }
     }
 
     void ruler_Draws_Line_Ticks_And_Labels_Left_Of_Ticks()
@@ -551,6 +625,19 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(ready.count(), 1);
         QCOMPARE(ready.first().at(0).toString(), newer);
+    }
+
+    void cancelled_Request_Never_Answers()
+    {
+        const QString path = kit::Make_Wav("cancelled.wav", {"synth", "5", "sine", "440"});
+        Waveform_Reader reader;
+        QSignalSpy ready(&reader, &Waveform_Reader::Values_Ready);
+        reader.Request(path, 5000);
+        reader.Cancel();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 0);
     }
 
     void repeated_Request_Answers_From_Cache_Later()

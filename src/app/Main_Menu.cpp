@@ -105,6 +105,13 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     Follow(Add(view, QStringLiteral("menuZoomOut"), QObject::tr("Zoom &Out"),
                [document] { document->OnToolbarZoomMinus(); }, QKeySequence::ZoomOut),
            document->btnZoomMinus);
+    Follow(Add(view, QStringLiteral("menuZoomToSelection"), QObject::tr("Zoom to &Selection"),
+               [document] { document->OnMenuZoomToSelection(); }, QKeySequence(Qt::CTRL | Qt::Key_E)),
+           document->btnZoomPlus);
+    Follow(Add(view, QStringLiteral("menuFitTrack"), QObject::tr("&Fit Track"),
+               [document] { document->OnMenuFitTrack(); }, QKeySequence(Qt::CTRL | Qt::Key_F)),
+           document->btnZoomMinus);
+    view->addSeparator();
     Add(view, QStringLiteral("changeColor"), QObject::tr("Waveform &Colour…"),
         [document] { document->OnMenuWaveformColour(); });
 

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/Main_Menu.h"
 #include "document/Toolbar_States.h"
+#include "document/Zoom_Detail.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
@@ -101,6 +102,7 @@ void Document::Build_Window()
         audioPlot->Show_Values(values);
         viewAudioPlot->update();
     });
+    zoomDetail = new Zoom_Detail(audioPlot, [this] { return u_Zoom_Factor; }, this);
 }
 
 void Document::Build_Toolbar()
@@ -216,6 +218,7 @@ void Document::openFileWithFilePathURL(const QUrl& url)
     audioPlot->Set_Mirror(true);
     audioPlot->Clear();
     audioFile->Request(url.toLocalFile());
+    zoomDetail->Follow_File(url.toLocalFile());
 }
 
 void Document::Show_Current_File(const QString& path)

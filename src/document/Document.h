@@ -153,6 +153,9 @@ public:
     void OnToolbarOpen();
     void OnToolbarZoomPlus();
     void OnToolbarZoomMinus();
+    // The selection fills the window, or the whole track does.
+    void OnMenuZoomToSelection();
+    void OnMenuFitTrack();
     void OnMenuWaveformColour();
     void changeColor(const QColor& colour);
 
@@ -192,6 +195,7 @@ public:
     qint64 i_Audio_Duration_Seconds = 0;
     bool b_Audio_Loaded = false;
     Waveform_Reader* audioFile = nullptr;
+    class Zoom_Detail* zoomDetail = nullptr;
     QStringList array_WAV_Files;
     qint64 u_array_WAV_Files_Position = 0;
     quint64 u_array_WAV_Files_Length = 0;

@@ -1,6 +1,7 @@
 #include "document/Document.h"
 
 #include "document/Toolbar_States.h"
+#include "document/Zoom_Detail.h"
 #include "platform/Alert.h"
 #include "platform/Sound_Recorder.h"
 #include "tools/Output_Space.h"
@@ -34,6 +35,8 @@ void Document::recordAudio()
         return;
     }
     connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
+    // The live input takes the whole width, with no detail of the track over it.
+    zoomDetail->Follow_File(QString());
     m_RecordStatus = 1;
     viewAudioPlot->b_Recording = true;
     viewAudioPlot->update();

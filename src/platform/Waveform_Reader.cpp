@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QHash>
+#include <QCache>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -26,10 +26,11 @@ QString Cache_Key(const QString& path, int points)
         + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n') + QString::number(points);
 }
 
-// Touched on the main thread only.
-QHash<QString, QVector<float>>& Cache()
+// Touched on the main thread only. A zoomed plot asks for many values per file and edits
+// make new files, so the cache is bounded instead of growing with the session.
+QCache<QString, QVector<float>>& Cache()
 {
-    static QHash<QString, QVector<float>> cache;
+    static QCache<QString, QVector<float>> cache(Waveform_Reader::Cached_Values_Limit);
     return cache;
 }
 
@@ -139,12 +140,16 @@ Waveform_Reader::~Waveform_Reader()
     ++*m_Generation;
 }
 
+void Waveform_Reader::Cancel()
+{
+    ++*m_Generation;
+}
+
 void Waveform_Reader::Request(const QString& path, int points)
 {
     const quint64 generation = ++*m_Generation;
     const QString key = Cache_Key(path, points);
-    const auto cached = Cache().constFind(key);
-    if (cached != Cache().constEnd()) {
+    if (const QVector<float>* cached = Cache().object(key)) {
         const QVector<float> values = *cached;
         QMetaObject::invokeMethod(
             this,
@@ -162,7 +167,7 @@ void Waveform_Reader::Request(const QString& path, int points)
         if (!peaks.complete)
             return;
         if (!peaks.values.isEmpty())
-            Cache().insert(key, peaks.values);
+            Cache().insert(key, new QVector<float>(peaks.values), peaks.values.size());
         if (*m_Generation == generation)
             emit Values_Ready(path, peaks.values);
     });

@@ -10,13 +10,19 @@
 // Reads the waveform of an audio file off the main thread: the peak over all channels of the
 // magnitude (0..1) in each of `points` equal stretches of the file. The answer arrives on
 // the main thread; a newer request supersedes an older one, which then never answers.
+// Answers are cached per file and number of points, the least recently used going first
+// once the cache holds Cached_Values_Limit values.
 class Waveform_Reader : public QObject {
     Q_OBJECT
 public:
+    static constexpr qsizetype Cached_Values_Limit = qsizetype(1) << 22;
+
     explicit Waveform_Reader(QObject* parent = nullptr);
     ~Waveform_Reader() override;
 
     void Request(const QString& path, int points = 1024);
+    // The request under way, if any, never answers.
+    void Cancel();
 
 signals:
     // Empty values when the file cannot be read.

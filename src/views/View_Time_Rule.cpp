@@ -5,15 +5,40 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // How far a glyph may reach beyond its advance.
 constexpr int Glyph_Margin = 2;
 
+// The most places after the point: a label of ten thousandths still fits the spacing.
+constexpr int Most_Decimals = 4;
+
 QString Label_Text(qint64 minutes, qint64 seconds)
 {
     return QString::asprintf("00:%02lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(seconds));
+}
+
+// The places after the point that keep labels one step apart from reading the same.
+int Decimals_For_Step(float step)
+{
+    int decimals = 0;
+    for (double unit = 1; step > 0 && step < unit && decimals < Most_Decimals; unit /= 10)
+        ++decimals;
+    return decimals;
+}
+
+// A time rounded to `decimals` places; the rounding may carry into the seconds and minutes.
+QString Fraction_Label_Text(float t, int decimals)
+{
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const qint64 units = std::llround(double(t) * double(scale));
+    const qint64 seconds = units / scale;
+    return Label_Text(seconds / 60, seconds % 60) + QLatin1Char('.')
+        + QString::number(units % scale).rightJustified(decimals, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -27,13 +52,16 @@ QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, qint64 durationSeconds, floa
     const int spacing = View_Time_Rule::Tick_Spacing;
     const float D = lengthSeconds > 0 ? lengthSeconds : float(durationSeconds);
     const float step = D / float(width / spacing);
+    const int decimals = Decimals_For_Step(step);
     // The times are summed from the first pass on, also where no label is wanted, so each
     // label keeps the rounding of the whole sum.
     float t = 0;
     for (int k = 1; k <= toK; ++k) {
         t += step;
         if (k >= fromK) {
-            if (audioLoaded) {
+            if (audioLoaded && decimals > 0) {
+                labels.append({k, Fraction_Label_Text(t, decimals)});
+            } else if (audioLoaded) {
                 const qint64 m = qint64(t / 60);
                 const qint64 sec = qint64(t - float(60 * m));
                 labels.append({k, Label_Text(m, sec)});

@@ -12,7 +12,8 @@ struct Ruler_Label {
 };
 
 // The labels of a ruler of the given width, those of the passes fromK to toK. The step is
-// the exact length when known, else the whole seconds; no audio gives 3 s per tick.
+// the exact length when known, else the whole seconds; no audio gives 3 s per tick. A step
+// under a second adds as many places after the point as keep neighbours apart.
 QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, qint64 durationSeconds, float lengthSeconds, double width,
                                   int fromK = 1, int toK = std::numeric_limits<int>::max());
 

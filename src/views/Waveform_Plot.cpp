@@ -27,8 +27,12 @@ Waveform_Plot::Waveform_Plot(QWidget* covered) : QWidget(covered)
 
 bool Waveform_Plot::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize)
+    if (watched == parent() && event->type() == QEvent::Resize) {
+        const int before = width();
         setGeometry(parentWidget()->rect());
+        if (width() != before)
+            emit Width_Changed(width());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -38,6 +42,7 @@ void Waveform_Plot::Set_Plot_Style(int style)
         return;
     m_Style = style;
     m_Values.clear();
+    m_Detail.clear();
     update();
 }
 
@@ -56,7 +61,29 @@ void Waveform_Plot::Set_Mirror(bool mirror)
 void Waveform_Plot::Clear()
 {
     m_Values.clear();
+    m_Detail.clear();
     update();
+}
+
+void Waveform_Plot::Show_Detail(const QVector<float>& values)
+{
+    if (m_Style != Plot_Style_Buffer)
+        return;
+    m_Detail = values;
+    update();
+}
+
+void Waveform_Plot::Clear_Detail()
+{
+    if (m_Detail.isEmpty())
+        return;
+    m_Detail.clear();
+    update();
+}
+
+const QVector<float>& Waveform_Plot::Painted_Values() const
+{
+    return m_Detail.isEmpty() ? m_Values : m_Detail;
 }
 
 void Waveform_Plot::Show_Values(const QVector<float>& values)
@@ -98,26 +125,27 @@ void Waveform_Plot::Set_Opacity(double opacity)
 // peak, a share wider than a column is interpolated between the shares' centres.
 float Waveform_Plot::Level_At_Column(int x) const
 {
-    const int n = int(m_Values.size());
+    const QVector<float>& values = Painted_Values();
+    const int n = int(values.size());
     const double W = width();
     if (n == 0 || W <= 0)
         return 0;
     if (W < n) {
         const int first = std::clamp(int(x * n / W), 0, n - 1);
         const int last = std::clamp(int(std::ceil((x + 1) * n / W)), first + 1, n);
-        return *std::max_element(m_Values.begin() + first, m_Values.begin() + last);
+        return *std::max_element(values.begin() + first, values.begin() + last);
     }
     const double u = (x + 0.5) * n / W - 0.5;
     const int i = std::clamp(int(std::floor(u)), 0, n - 1);
     const int j = std::min(i + 1, n - 1);
     const float t = float(std::clamp(u - i, 0.0, 1.0));
-    return m_Values[i] + (m_Values[j] - m_Values[i]) * t;
+    return values[i] + (values[j] - values[i]) * t;
 }
 
 void Waveform_Plot::Paint_Layer(QPainter& painter, const QRect& exposed) const
 {
     painter.fillRect(exposed, m_Background);
-    if (m_Values.isEmpty())
+    if (Painted_Values().isEmpty())
         return;
     const double centre = height() / 2.0;
     const double reach = m_Mirror ? height() / 2.0 : height();

@@ -22,6 +22,11 @@ public:
     // Negative samples count by their size, so live input can be shown as it comes.
     void Show_Values(const QVector<float>& values);
     const QVector<float>& Values() const { return m_Values; }
+    // Values read for the width the plot is drawn at while zoomed: while there are any, the
+    // buffer style paints them instead of the whole-track values. Clear() drops them too.
+    void Show_Detail(const QVector<float>& values);
+    void Clear_Detail();
+    const QVector<float>& Detail_Values() const { return m_Detail; }
 
     QColor Background_Colour() const { return m_Background; }
     void Set_Background_Colour(const QColor& colour);
@@ -30,11 +35,16 @@ public:
     double Opacity() const { return m_Opacity; }
     void Set_Opacity(double opacity);
 
+signals:
+    // The plot followed the covered widget to a new width.
+    void Width_Changed(int width);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QVector<float>& Painted_Values() const;
     float Level_At_Column(int x) const;
     void Paint_Layer(QPainter& painter, const QRect& exposed) const;
 
@@ -42,6 +52,7 @@ private:
     bool m_Fill = true;
     bool m_Mirror = true;
     QVector<float> m_Values;
+    QVector<float> m_Detail;
     QColor m_Background = Qt::black;
     QColor m_Waveform = QColor(0, 255, 0);
     double m_Opacity = 1.0;

@@ -1,0 +1,152 @@
+// Zooming shows detail: the plot reads values for the width it is drawn at, and the View
+// menu zooms to the selection and back to the whole track.
+#include "Test_Kit.h"
+
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
+#include "views/View_Audio_Wave.h"
+#include "views/Waveform_Plot.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// Ten seconds of silence with a burst of one millisecond at 5 s.
+QString Burst_Track()
+{
+    return kit::Make_Wav("burst.wav", {"synth", "0.001", "square", "1000", "pad", "5", "4.999"});
+}
+
+// Columns where the green curve shows, whether over the white band or the black ground.
+bool Is_Wave(const QColor& c)
+{
+    return c.green() - c.red() > 60;
+}
+
+Document* Shown_Document(const QString& path)
+{
+    Document* d = kit::Open_Document(path);
+    d->show();
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d))
+        qWarning("the document window did not become active");
+    if (!kit::Wait_For([d] { return d->audioPlot->Values().size() == 1024; }))
+        qWarning("the whole-track values did not arrive within 30 s");
+    return d;
+}
+
+bool Detail_Matches_Width(const Document* d)
+{
+    return d->audioPlot->Detail_Values().size() == d->audioPlot->width();
+}
+}  // namespace
+
+class Test_Zoom : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kit::Start_Application();
+        m_Track = Burst_Track();
+    }
+    void cleanup()
+    {
+        for (Document* d : Document_Controller::Instance().Documents())
+            delete d;
+        kit::Answers().Check_All_Used();
+    }
+
+    void zoomed_plot_is_drawn_from_values_for_its_width()
+    {
+        Document* d = Shown_Document(m_Track);
+        QVERIFY(d->audioPlot->Detail_Values().isEmpty());
+        auto* zoomIn = qobject_cast<QToolButton*>(d->findChild<QToolBar*>("toolbar")->widgetForAction(d->btnZoomPlus));
+        QVERIFY(zoomIn);
+        for (int i = 0; i < 9; ++i)
+            QTest::mouseClick(zoomIn, Qt::LeftButton);
+        QCOMPARE(d->u_Zoom_Factor, quint64(10));
+        QVERIFY2(kit::Wait_For([d] { return Detail_Matches_Width(d); }), "the detail values for the zoomed width");
+        QCOMPARE(d->audioPlot->Values().size(), 1024);
+
+        // A share of the 1024 values spans ten columns here and, stretched, would draw the
+        // burst over a dozen of them; values for each column draw it in one or two.
+        const int x = d->viewAudioPlot->width() / 2;
+        const int row = d->viewAudioPlot->height() / 2 - d->viewAudioPlot->height() / 8;
+        const QImage part = d->viewAudioPlot->grab(QRect(x - 30, 0, 61, d->viewAudioPlot->height())).toImage();
+        int wide = 0;
+        for (int c = 0; c < part.width(); ++c)
+            wide += Is_Wave(part.pixelColor(c, row));
+        QVERIFY2(wide >= 1 && wide <= 3, qPrintable(QString("the burst spans %1 columns").arg(wide)));
+
+        for (int i = 0; i < 9; ++i)
+            QTest::mouseClick(qobject_cast<QToolButton*>(
+                                  d->findChild<QToolBar*>("toolbar")->widgetForAction(d->btnZoomMinus)),
+                              Qt::LeftButton);
+        QCOMPARE(d->u_Zoom_Factor, quint64(1));
+        QVERIFY2(kit::Wait_For([d] { return d->audioPlot->Detail_Values().isEmpty(); }),
+                 "the whole-track plot to drop the detail values");
+    }
+
+    void detail_follows_an_edit()
+    {
+        Document* d = Shown_Document(m_Track);
+        d->OnMenuZoomToSelection();
+        QVERIFY2(kit::Wait_For([d] { return Detail_Matches_Width(d); }), "the detail values for the zoomed width");
+        const QVector<float> before = d->audioPlot->Detail_Values();
+        d->Operation_Delete();
+        QVERIFY2(kit::Wait_For([d] { return d->Track_Length() < 9 && Detail_Matches_Width(d); }),
+                 "the detail values of the edited track");
+        QVERIFY(d->audioPlot->Detail_Values() != before);
+    }
+
+    void zoom_to_selection_and_fit_track_data()
+    {
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        QTest::addColumn<quint64>("factor");
+        QTest::newRow("a fifth") << 40.0f << 60.0f << quint64(5);
+        QTest::newRow("a tenth near the start") << 2.0f << 12.0f << quint64(10);
+        QTest::newRow("a third") << 33.333f << 66.666f << quint64(3);
+        QTest::newRow("the whole track") << 0.0f << 100.0f << quint64(1);
+        QTest::newRow("no selection") << 30.0f << 30.0f << quint64(1);
+    }
+    void zoom_to_selection_and_fit_track()
+    {
+        QFETCH(float, start);
+        QFETCH(float, end);
+        QFETCH(quint64, factor);
+        Document* d = Shown_Document(m_Track);
+        d->viewAudioPlot->f_Selection_Start = start;
+        d->viewAudioPlot->f_Selection_End = end;
+        QTest::keyClick(d, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d->u_Zoom_Factor, factor);
+        if (start == end)
+            QCOMPARE(d->statusBar()->currentMessage(), QString("Select a part of the track to zoom to it."));
+
+        // The selection lies within the window, its middle in the window's middle.
+        const QScrollBar* bar = d->scrollviewAudioPlot->horizontalScrollBar();
+        const double W = d->viewAudioPlot->width();
+        const int shown = d->scrollviewAudioPlot->viewport()->width();
+        QVERIFY(bar->value() <= start * W / 100 + 1);
+        QVERIFY(bar->value() + shown >= end * W / 100 - 1);
+        if (factor > 1)
+            QVERIFY(std::abs(bar->value() + shown / 2.0 - (start + end) / 2 * W / 100) <= 1);
+        QCOMPARE(d->viewAudioPlot->f_Selection_Start, start);
+        QCOMPARE(d->viewAudioPlot->f_Selection_End, end);
+
+        QTest::keyClick(d, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(d->u_Zoom_Factor, quint64(1));
+        QCOMPARE(d->viewAudioPlot->width(), shown);
+    }
+
+private:
+    QString m_Track;
+};
+
+TARNVALE_TEST_MAIN(Test_Zoom)
+#include "test_zoom.moc"
