@@ -32,6 +32,7 @@ void Document::recordAudio()
         return;
     }
     connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
+    connect(soundRecorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
     m_RecordStatus = 1;
     viewAudioPlot->b_Recording = true;
     viewAudioPlot->update();

@@ -16,6 +16,12 @@ constexpr int Channels = 2;
 constexpr int Bytes_Per_Frame = Channels * int(sizeof(qint16));
 // 1024 peaks of 32 frames show the last three quarters of a second.
 constexpr int Frames_Per_Peak = 32;
+constexpr int Frames_Per_Level = Sample_Rate / 10;
+
+float Magnitude(qint16 sample)
+{
+    return float(std::abs(int(sample))) / 32768.0f;
+}
 }
 
 Sound_Recorder::Sound_Recorder(QObject* parent) : QObject(parent) {}
@@ -57,6 +63,9 @@ bool Sound_Recorder::Start(const QString& wavPath)
     m_Peaks.fill(0.0f, Live_Value_Count);
     m_Block_Peak = 0;
     m_Block_Frames = 0;
+    m_Frames_Written = 0;
+    m_Level = m_Level_Peak = 0;
+    m_Level_Frames = 0;
     m_Carry.clear();
     // Queued when the backend signals from its own thread, so reading stays on this one.
     connect(m_Input, &QIODevice::readyRead, this, &Sound_Recorder::Take_Input);
@@ -87,6 +96,11 @@ void Sound_Recorder::Stop()
     m_Paused = false;
 }
 
+double Sound_Recorder::Recorded_Seconds() const
+{
+    return double(m_Frames_Written) / Sample_Rate;
+}
+
 void Sound_Recorder::Take_Input()
 {
     if (!m_Input)
@@ -96,14 +110,24 @@ void Sound_Recorder::Take_Input()
     if (frames == 0)
         return;
     const auto* samples = reinterpret_cast<const qint16*>(m_Carry.constData());
-    if (!m_Paused && !m_Write_Failed && sf_writef_short(m_File, samples, sf_count_t(frames)) < frames) {
-        // The header written on closing counts only the frames that reached the file.
-        m_Write_Failed = true;
-        emit Write_Failure();
+    if (!m_Paused && !m_Write_Failed) {
+        const sf_count_t written = sf_writef_short(m_File, samples, sf_count_t(frames));
+        m_Frames_Written += std::max<sf_count_t>(written, 0);
+        if (written < frames) {
+            // The header written on closing counts only the frames that reached the file.
+            m_Write_Failed = true;
+            emit Write_Failure();
+        }
     }
 
     for (qsizetype f = 0; f < frames; ++f) {
-        m_Block_Peak = std::max(m_Block_Peak, float(std::abs(int(samples[f * Channels]))) / 32768.0f);
+        m_Level_Peak = std::max({m_Level_Peak, Magnitude(samples[f * Channels]), Magnitude(samples[f * Channels + 1])});
+        if (++m_Level_Frames == Frames_Per_Level) {
+            m_Level = m_Level_Peak;
+            m_Level_Peak = 0;
+            m_Level_Frames = 0;
+        }
+        m_Block_Peak = std::max(m_Block_Peak, Magnitude(samples[f * Channels]));
         if (++m_Block_Frames == Frames_Per_Peak) {
             m_Peaks.append(m_Block_Peak);
             m_Block_Peak = 0;

@@ -32,6 +32,11 @@ public:
     // The file took less than arrived (a full disk): nothing more is written to it, and
     // Stop() closes it with what it holds.
     bool Write_Failed() const { return m_Write_Failed; }
+    // The length of what the file holds so far.
+    double Recorded_Seconds() const;
+    // The loudest sample of either channel over the last tenth of a second, 0..1; the
+    // input is measured also while paused.
+    float Recent_Peak() const { return m_Level; }
 
 signals:
     // The newest Live_Value_Count peaks of the first channel, 0..1, oldest first.
@@ -51,4 +56,8 @@ private:
     QVector<float> m_Peaks;
     float m_Block_Peak = 0;
     int m_Block_Frames = 0;
+    qint64 m_Frames_Written = 0;
+    float m_Level = 0;
+    float m_Level_Peak = 0;
+    int m_Level_Frames = 0;
 };
