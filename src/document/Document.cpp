@@ -99,7 +99,9 @@ void Document::Build_Window()
     readout = new Track_Readout;
     // Permanent, so that a notice does not hide it.
     statusBar()->addPermanentWidget(readout);
-    connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout);
+    // Queued: the meter repaints at once when its value changes, which must not happen
+    // inside the view's drawing.
+    connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);
 
     audioFile = new Waveform_Reader(this);
     connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
