@@ -99,6 +99,13 @@ private slots:
         Names_Below(bar, names);
         QVERIFY2(names.contains("Selection: 0:04.000 to 0:06.000"), qPrintable(names.join(" | ")));
 
+        // A notice takes the room of the lengths, never that of the position and selection.
+        d->Show_Notice("Nothing can be played: no sound output is available.");
+        QVERIFY(!readout->labelLength->isVisible() && !readout->labelSelectionLength->isVisible());
+        QVERIFY(readout->labelPosition->isVisible() && readout->labelSelection->isVisible());
+        d->statusBar()->clearMessage();
+        QVERIFY(readout->labelLength->isVisible() && readout->labelSelectionLength->isVisible());
+
         // Dragging the end handle is read out before the button is let go.
         View_Audio_Wave* view = d->viewAudioPlot;
         const int W = int(view->f_AudioPlot_Width);

@@ -99,6 +99,8 @@ void Document::Build_Window()
     readout = new Track_Readout;
     // Permanent, so that a notice does not hide it.
     statusBar()->addPermanentWidget(readout);
+    connect(statusBar(), &QStatusBar::messageChanged, readout,
+            [this](const QString& message) { readout->Make_Room_For_Notice(!message.isEmpty()); });
     // Queued: the meter repaints at once when its value changes, which must not happen
     // inside the view's drawing.
     connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);

@@ -87,10 +87,19 @@ int Track_Readout::Peak_dBFS(float peak)
     return std::clamp(int(std::lround(20 * std::log10(double(peak)))), Quietest_dBFS, 0);
 }
 
+void Track_Readout::Make_Room_For_Notice(bool notice)
+{
+    m_Notice = notice;
+    Show_Recording_Part(m_Recording);
+}
+
 void Track_Readout::Show_Recording_Part(bool recording)
 {
-    for (QLabel* label : {labelPosition, labelSelection, labelSelectionLength, labelLength})
+    m_Recording = recording;
+    for (QLabel* label : {labelPosition, labelSelection})
         label->setVisible(!recording);
+    for (QLabel* label : {labelSelectionLength, labelLength})
+        label->setVisible(!recording && !m_Notice);
     for (QWidget* part : std::initializer_list<QWidget*>{labelRecording, labelPeak, meterPeak})
         part->setVisible(recording);
 }

@@ -18,6 +18,10 @@ public:
     // peak: the input's newest peak, 0..1.
     void Show_Recording(double elapsed, float peak);
 
+    // While the status bar shows a notice, the readout keeps to position and selection,
+    // leaving the notice room to be read.
+    void Make_Room_For_Notice(bool notice);
+
     // The level the meter shows for a peak: dBFS, floored at Quietest_dBFS.
     static int Peak_dBFS(float peak);
     static constexpr int Quietest_dBFS = -60;
@@ -32,4 +36,6 @@ public:
 
 private:
     void Show_Recording_Part(bool recording);
+    bool m_Recording = false;
+    bool m_Notice = false;
 };
