@@ -11,14 +11,18 @@
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 #include "tools/Output_Space.h"
+#include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
 #include "tools/Working_Files.h"
+#include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QLabel>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -204,6 +208,7 @@ private slots:
     void opening_while_playing_stops_the_playback();
     void recording_takes_over_the_document_while_another_plays();
     void record_pause_record_stop_gives_one_file();
+    void the_status_bar_reads_out_the_take();
     void closing_while_recording_completes_the_take();
     void a_full_disk_ends_the_recording_and_keeps_the_take();
     void a_take_ends_at_the_longest_track();
@@ -536,6 +541,39 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     QVERIFY2(std::abs(heard[1].Hz() - 1000) < 10, qPrintable(Describe(heard)));
     for (const Piece& p : heard)
         QVERIFY2(std::abs(p.heard - 0.5) < 0.1, qPrintable(Describe(heard)));
+}
+
+void Test_Media::the_status_bar_reads_out_the_take()
+{
+    REQUIRE_SERVER();
+    Document* d = kit::New_Document();
+    d->btnRecord->trigger();
+    QCOMPARE(d->m_RecordStatus, quint64(1));
+    const Track_Readout* readout = d->readout;
+    QVERIFY2(Wait_For([readout, d] {
+                 return readout->labelRecording->isVisibleTo(d) && !readout->labelPosition->isVisibleTo(d);
+             }),
+             "the readout to show the take instead of the track");
+    Sound_Player tone;
+    QVERIFY(tone.Open(kit::Make_Wav("readout.wav", {"synth", "1", "sine", "1000", "vol", "0.5"})) && tone.Play(0));
+    // Half the full scale is 6 dB below it.
+    QVERIFY2(Wait_For([readout] { return std::abs(readout->meterPeak->value() + 6) <= 1; }),
+             qPrintable("the peak meter to show the tone at about -6 dBFS, not " + readout->labelPeak->text()));
+    QCOMPARE(readout->labelPeak->text(), QString("Peak: %1 dBFS").arg(readout->meterPeak->value()));
+    QCOMPARE(readout->labelPeak->accessibleName(), readout->labelPeak->text());
+    QVERIFY2(Wait_For([&tone] { return !tone.Is_Playing(); }), "the tone played into the recording to end");
+    const auto elapsed = [readout] {
+        double seconds = 0;
+        return Seconds_Of_Clock_Text(readout->labelRecording->text().section(' ', 1), &seconds) ? seconds : -1;
+    };
+    QVERIFY2(Wait_For([&elapsed] { return elapsed() >= 1.0; }),
+             qPrintable("the elapsed time to pass the tone's second, not " + readout->labelRecording->text()));
+    d->btnStop->trigger();
+    QCOMPARE(d->m_RecordStatus, quint64(0));
+    const QString length = QStringLiteral("Length: ") + Clock_Text(d->Track_Length());
+    QVERIFY2(Wait_For([readout, length] { return readout->labelLength->text() == length; }),
+             qPrintable("the readout to show the take as the track, " + length + ", not " + readout->labelLength->text()));
+    QVERIFY(!readout->labelRecording->isVisibleTo(d));
 }
 
 void Test_Media::closing_while_recording_completes_the_take()

@@ -50,6 +50,9 @@ private slots:
     {
         QStringList expected = {
             "menuNew", "openDocument", "OnMenuSave", "OnMenuQuit", "undo", "redo", "cut", "copy", "paste", "delete",
+            "selectAll", "selectRange", "menuPositionToStart", "menuPositionToEnd", "menuPositionBack",
+            "menuPositionForward", "menuExtendPositionToStart", "menuExtendPositionToEnd", "menuExtendPositionBack",
+            "menuExtendPositionForward",
             "menuZoomIn", "menuZoomOut", "menuZoomToSelection", "menuFitTrack", "changeColor", "OnPopupEqualizerEntireTrack", "OnPopupNoiseReduction",
             "OnPopupSilenceTrim", "OnPopupSilenceInsertAtStart", "OnPopupSilenceInsertAtEnd",
             "OnPopupSilenceInsertAtCurrentPosition", "OnPopupSilenceSelection", "OnPopupSplit2PartsCurrentPosition",

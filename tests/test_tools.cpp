@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 #include "tools/Tool_Progress_Window.h"
 
 class Test_Tools : public QObject {
@@ -50,6 +52,58 @@ private slots:
         QFETCH(float, seconds);
         QFETCH(QString, text);
         QCOMPARE(Time_String(seconds), text);
+    }
+
+    void clock_text_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << "0:00.000";
+        QTest::newRow("4") << 4.0 << "0:04.000";
+        QTest::newRow("nearest ms") << 2.0004999 << "0:02.000";
+        QTest::newRow("rounds up into a minute") << 59.9996 << "1:00.000";
+        QTest::newRow("minutes") << 754.25 << "12:34.250";
+        QTest::newRow("an hour") << 3600.0 << "1:00:00.000";
+        QTest::newRow("hours") << 37230.007 << "10:20:30.007";
+        QTest::newRow("negative") << -1.0 << "0:00.000";
+    }
+    void clock_text()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(Clock_Text(seconds), text);
+    }
+
+    void typed_times_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("seconds") << "2" << true << 2.0;
+        QTest::newRow("fraction") << "2.5" << true << 2.5;
+        QTest::newRow("fraction only") << ".25" << true << 0.25;
+        QTest::newRow("many seconds") << "125" << true << 125.0;
+        QTest::newRow("m:ss.mmm") << "1:02.500" << true << 62.5;
+        QTest::newRow("m:ss") << "0:02" << true << 2.0;
+        QTest::newRow("h:mm:ss.mmm") << "1:00:02.005" << true << 3602.005;
+        QTest::newRow("blanks") << " 0:04.000 " << true << 4.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("words") << "two" << false << 0.0;
+        QTest::newRow("negative") << "-2" << false << 0.0;
+        QTest::newRow("seconds field of 60") << "1:60" << false << 0.0;
+        QTest::newRow("minutes field of 60") << "1:60:00" << false << 0.0;
+        QTest::newRow("four fields") << "1:1:1:1" << false << 0.0;
+        QTest::newRow("comma") << "2,5" << false << 0.0;
+    }
+    void typed_times()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, seconds);
+        double read = -1;
+        QCOMPARE(Seconds_Of_Clock_Text(text, &read), valid);
+        if (valid)
+            QVERIFY2(std::abs(read - seconds) < 1e-9, qPrintable(QString::number(read, 'f', 9)));
     }
 
     void file_size_text_data()

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
+#include "editing/Selection_Commands.h"
 #include "editing/Split_Commands.h"
 #include "platform/Ask.h"
 
@@ -56,6 +57,35 @@ void Show_About()
                                         "ffmpeg on files in ~/Documents/Tarnvale.")});
 }
 
+// The keys that move the play position, and with Shift extend the selection to it.
+void Add_Position_Keys(QMenu* edit, Document* document)
+{
+    struct Key {
+        const char* name;
+        const char* text;
+        const char* extendText;
+        Position_Step step;
+        Qt::Key key;
+    };
+    const Key keys[] = {
+        {"PositionToStart", "Go to &Start", "Extend Selection to Start", Position_Step::To_Start, Qt::Key_Home},
+        {"PositionToEnd", "Go to &End", "Extend Selection to End", Position_Step::To_End, Qt::Key_End},
+        {"PositionBack", "&Back One Second", "Extend Selection Back One Second", Position_Step::Back, Qt::Key_Left},
+        {"PositionForward", "&Forward One Second", "Extend Selection Forward One Second", Position_Step::Forward,
+         Qt::Key_Right},
+    };
+    QMenu* position = edit->addMenu(QObject::tr("Play P&osition"));
+    position->setObjectName(QStringLiteral("menuPlayPosition"));
+    for (const Key& key : keys)
+        Add(position, QStringLiteral("menu") + QLatin1String(key.name), QObject::tr(key.text),
+            [document, step = key.step] { Move_Play_Position(*document, step, false); }, QKeySequence(key.key));
+    position->addSeparator();
+    for (const Key& key : keys)
+        Add(position, QStringLiteral("menuExtend") + QLatin1String(key.name), QObject::tr(key.extendText),
+            [document, step = key.step] { Move_Play_Position(*document, step, true); },
+            QKeySequence(Qt::SHIFT | key.key));
+}
+
 // Space starts playback from the play position and stops it again.
 void Toggle_Playback(Document* document)
 {
@@ -97,6 +127,11 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
            document->btnPaste);
     Follow(Add(edit, QStringLiteral("delete"), QObject::tr("&Delete"), [&app] { app.del(); }, QKeySequence::Delete),
            document->btnDelete);
+    edit->addSeparator();
+    Add(edit, QStringLiteral("selectAll"), QObject::tr("Select &All"), [document] { Select_All(*document); },
+        QKeySequence::SelectAll);
+    Add(edit, QStringLiteral("selectRange"), QObject::tr("Select &Range…"), [document] { Select_Range(*document); });
+    Add_Position_Keys(edit, document);
 
     QMenu* view = Add_Menu(bar, "viewMenu", QObject::tr("&View"));
     Follow(Add(view, QStringLiteral("menuZoomIn"), QObject::tr("Zoom &In"),

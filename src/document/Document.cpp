@@ -7,6 +7,7 @@
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Document_Controller.h"
+#include "platform/Sound_Recorder.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Output_Space.h"
 #include "tools/Regular_Files.h"
@@ -17,6 +18,7 @@
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 #include "views/View_Time_Rule.h"
+#include "views/Track_Readout.h"
 #include "views/Waveform_Plot.h"
 #include "views/Zoom_Layout.h"
 
@@ -94,6 +96,15 @@ void Document::Build_Window()
     Follow_Scroll_Area_Size(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot,
                             [this] { return u_Zoom_Factor; });
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setAccessibleName(tr("Status bar"));
+    readout = new Track_Readout;
+    // Permanent, so that a notice does not hide it.
+    statusBar()->addPermanentWidget(readout);
+    connect(statusBar(), &QStatusBar::messageChanged, readout,
+            [this](const QString& message) { readout->Make_Room_For_Notice(!message.isEmpty()); });
+    // Queued: the meter repaints at once when its value changes, which must not happen
+    // inside the view's drawing.
+    connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);
 
     audioFile = new Waveform_Reader(this);
     connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
@@ -414,6 +425,18 @@ void Document::changeColor(const QColor& colour)
 void Document::Show_Notice(const QString& text)
 {
     statusBar()->showMessage(text, 8000);
+}
+
+void Document::Refresh_Readout()
+{
+    const View_Audio_Wave& view = *viewAudioPlot;
+    if (m_RecordStatus == 1 || m_RecordStatus == 2)
+        return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
+    if (!b_Audio_Loaded)
+        return readout->Show_No_Track();
+    const double length = view.f_Audio_Length;
+    readout->Show_Track(view.f_Audio_Position, view.f_Selection_Start * length / 100,
+                        view.f_Selection_End * length / 100, length);
 }
 
 Recovered_Track Document::Recovery_State() const

@@ -163,6 +163,9 @@ public:
     double Track_Length() const { return m_Track_Length; }
     // Shows a short notice in the window's status bar.
     void Show_Notice(const QString& text);
+    // The status bar's readout shows the position and selection the view shows, or the
+    // take under way.
+    void Refresh_Readout();
 
     QAction* btnPlay = nullptr;
     QAction* btnRecord = nullptr;
@@ -184,6 +187,7 @@ public:
     View_Time_Rule* viewTimeRule = nullptr;
     View_Audio_Wave* viewAudioPlot = nullptr;
     Waveform_Plot* audioPlot = nullptr;
+    class Track_Readout* readout = nullptr;
     QWidget* viewTimePlusAudioPlot = nullptr;
     QScrollArea* scrollviewAudioPlot = nullptr;
     QMenu* popupMenuPlay = nullptr;

@@ -27,3 +27,9 @@ inline constexpr float Track_End_Margin = 0.02f;
 // its nearest end, so no negative or beyond-the-end time reaches a tool.
 Segment_Times Calculate_Segment_Times(float length, float selectionStart, float selectionEnd, float position,
                                       float endMargin = Track_End_Margin);
+
+// The selection's percent that puts a cut point at `seconds`, to the millisecond, brought
+// onto the track. Cut points fall on hundredths: the percent is the smallest whose cut
+// point reaches the typed time's hundredth, which single precision would otherwise miss
+// (2.07 s would be cut at 2.06 s).
+float Percent_Of_Cut_Point(float length, double seconds);

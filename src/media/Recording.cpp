@@ -37,6 +37,7 @@ void Document::recordAudio()
     connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
     // The live input takes the whole width, with no detail of the track over it.
     zoomDetail->Follow_File(QString());
+    connect(soundRecorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
     m_RecordStatus = 1;
     viewAudioPlot->b_Recording = true;
     viewAudioPlot->update();

@@ -16,6 +16,12 @@ constexpr int Channels = 2;
 constexpr int Bytes_Per_Frame = Channels * int(sizeof(qint16));
 // 1024 peaks of 32 frames show the last three quarters of a second.
 constexpr int Frames_Per_Peak = 32;
+constexpr int Frames_Per_Level = Sample_Rate / 10;
+
+float Magnitude(qint16 sample)
+{
+    return float(std::abs(int(sample))) / 32768.0f;
+}
 }
 
 Sound_Recorder::Sound_Recorder(QObject* parent) : QObject(parent) {}
@@ -58,6 +64,8 @@ bool Sound_Recorder::Start(const QString& wavPath)
     m_Peaks.fill(0.0f, Live_Value_Count);
     m_Block_Peak = 0;
     m_Block_Frames = 0;
+    m_Level = m_Level_Peak = 0;
+    m_Level_Frames = 0;
     m_Carry.clear();
     // Queued when the backend signals from its own thread, so reading stays on this one.
     connect(m_Input, &QIODevice::readyRead, this, &Sound_Recorder::Take_Input);
@@ -88,6 +96,11 @@ void Sound_Recorder::Stop()
     m_Paused = false;
 }
 
+double Sound_Recorder::Recorded_Seconds() const
+{
+    return double(m_Written) / Sample_Rate;
+}
+
 void Sound_Recorder::Take_Input()
 {
     if (!m_Input)
@@ -108,7 +121,13 @@ void Sound_Recorder::Take_Input()
     }
 
     for (qsizetype f = 0; f < frames; ++f) {
-        m_Block_Peak = std::max(m_Block_Peak, float(std::abs(int(samples[f * Channels]))) / 32768.0f);
+        m_Level_Peak = std::max({m_Level_Peak, Magnitude(samples[f * Channels]), Magnitude(samples[f * Channels + 1])});
+        if (++m_Level_Frames == Frames_Per_Level) {
+            m_Level = m_Level_Peak;
+            m_Level_Peak = 0;
+            m_Level_Frames = 0;
+        }
+        m_Block_Peak = std::max(m_Block_Peak, Magnitude(samples[f * Channels]));
         if (++m_Block_Frames == Frames_Per_Peak) {
             m_Peaks.append(m_Block_Peak);
             m_Block_Peak = 0;

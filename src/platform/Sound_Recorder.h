@@ -38,6 +38,11 @@ public:
     // The file holds the longest take it may: nothing more is written to it.
     bool Longest_Take_Reached() const { return m_Written >= m_Longest_Take; }
     bool Ended_Early() const { return Write_Failed() || Longest_Take_Reached(); }
+    // The length of what the file holds so far.
+    double Recorded_Seconds() const;
+    // The loudest sample of either channel over the last tenth of a second, 0..1; the
+    // input is measured also while paused.
+    float Recent_Peak() const { return m_Level; }
 
 signals:
     // The newest Live_Value_Count peaks of the first channel, 0..1, oldest first.
@@ -59,4 +64,7 @@ private:
     QVector<float> m_Peaks;
     float m_Block_Peak = 0;
     int m_Block_Frames = 0;
+    float m_Level = 0;
+    float m_Level_Peak = 0;
+    int m_Level_Frames = 0;
 };

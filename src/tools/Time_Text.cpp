@@ -1,5 +1,6 @@
 #include "tools/Time_Text.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,6 +42,31 @@ QString Time_String_Of_Hundredths(std::int64_t hundredths)
     return QString::asprintf("%02lld:%02lld:%02lld.%02lld", static_cast<long long>(h / 360000),
                              static_cast<long long>(h / 6000 % 60), static_cast<long long>(h / 100 % 60),
                              static_cast<long long>(h % 100));
+}
+
+QString Clock_Text(double seconds)
+{
+    const auto ms = static_cast<long long>(std::llround(std::max(seconds, 0.0) * 1000));
+    const long long h = ms / 3600000, m = ms / 60000 % 60, s = ms / 1000 % 60, f = ms % 1000;
+    if (h > 0)
+        return QString::asprintf("%lld:%02lld:%02lld.%03lld", h, m, s, f);
+    return QString::asprintf("%lld:%02lld.%03lld", m, s, f);
+}
+
+bool Seconds_Of_Clock_Text(const QString& text, double* seconds)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(?:(?:(\\d+):)?(\\d+):)?(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    const bool hasHours = match.capturedLength(1) > 0, hasMinutes = match.capturedLength(2) > 0;
+    const double hours = match.captured(1).toDouble(), minutes = match.captured(2).toDouble();
+    const double secs = match.captured(3).toDouble();
+    if ((hasMinutes && secs >= 60) || (hasHours && minutes >= 60))
+        return false;
+    *seconds = (hours * 60 + minutes) * 60 + secs;
+    return true;
 }
 
 QString File_Size_Text(std::uint64_t n)

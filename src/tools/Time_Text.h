@@ -13,6 +13,15 @@ QString Time_String(float seconds);
 std::int64_t Hundredths_Of_Time_String(const QString& text);
 QString Time_String_Of_Hundredths(std::int64_t hundredths);
 
+// Seconds as the user reads them: "m:ss.mmm", or "h:mm:ss.mmm" from an hour on, to the
+// nearest millisecond; negatives show as 0.
+QString Clock_Text(double seconds);
+
+// What a user types for a time: seconds ("2", "2.5") or "m:ss.mmm" / "h:mm:ss.mmm" (the
+// fraction may be left out or shorter). False when the text is none of these, or a
+// minutes or seconds field after the first reaches 60.
+bool Seconds_Of_Clock_Text(const QString& text, double* seconds);
+
 // Bytes as "%4.2f unit" with 1024 steps from "bytes" to "TB".
 QString File_Size_Text(std::uint64_t bytes);
 

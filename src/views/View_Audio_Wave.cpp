@@ -37,6 +37,12 @@ QRectF View_Audio_Wave::Top_Left_Rect(const QRectF& r) const
 
 void View_Audio_Wave::paintEvent(QPaintEvent*)
 {
+    Paint();
+    emit Drawn();
+}
+
+void View_Audio_Wave::Paint()
+{
     QPainter painter(this);
     const double H = height();
     painter.fillRect(rect(), Qt::black);

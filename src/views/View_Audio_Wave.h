@@ -27,6 +27,8 @@ public:
 signals:
     // The mouse changed the position or the selection.
     void Mouse_Changed();
+    // A drawing is done: what readouts of the position and selection show follows it.
+    void Drawn();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Paint();
     QPointF Lower_Left_Point(const QPointF& widgetPoint) const;
     QRectF Top_Left_Rect(const QRectF& lowerLeftRect) const;
 };

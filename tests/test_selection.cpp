@@ -1,0 +1,257 @@
+// Selecting exactly: the status bar's readout, Select All, Select Range with typed times
+// through the real tools, and the keys that move the play position.
+#include "Test_Kit.h"
+
+#include "document/Document.h"
+#include "editing/Window_Select_Range.h"
+#include "platform/Document_Controller.h"
+#include "views/Track_Readout.h"
+#include "views/View_Audio_Wave.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <sndfile.h>
+
+namespace {
+constexpr int Rate = 44100;
+
+qint64 Frames(const QString& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return -1;
+    sf_close(file);
+    return info.frames;
+}
+
+void Names_Below(QAccessibleInterface* node, QStringList& names)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        names << child->text(QAccessible::Name);
+        Names_Below(child, names);
+    }
+}
+
+// "End Left S-Right": keys by name, S- holds Shift.
+void Press(QWidget* window, const QString& keys)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}};
+    for (QString key : keys.split(' ', Qt::SkipEmptyParts)) {
+        const bool shift = key.startsWith("S-");
+        QTest::keyClick(window, named.value(key.remove("S-")), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+// Answers the Select Range dialog with the two texts; pressing OK leaves it open when
+// they are refused.
+void Answer_Range(const QString& start, const QString& end, bool* stayedOpen = nullptr)
+{
+    kit::Answer_Dialog<Window_Select_Range>([=](Window_Select_Range* dialog) {
+        dialog->textStart->setText(start);
+        dialog->textEnd->setText(end);
+        dialog->findChild<QPushButton*>("btnOK")->click();
+        if (stayedOpen)
+            *stayedOpen = dialog->isVisible();
+        if (dialog->isVisible())
+            dialog->findChild<QPushButton*>("btnCancel")->click();
+    });
+}
+}  // namespace
+
+class Test_Selection : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        kit::Start_Application();
+        m_Ten = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"});
+    }
+    void cleanup()
+    {
+        for (Document* d : Document_Controller::Instance().Documents())
+            delete d;
+        kit::Answers().Check_All_Used();
+    }
+
+    void status_bar_reads_out_the_track()
+    {
+        Document* d = Open_Shown(m_Ten);
+        Track_Readout* readout = d->readout;
+        QVERIFY2(kit::Wait_For([readout] { return readout->labelLength->text() == "Length: 0:10.000"; }),
+                 qPrintable("the readout to show the track's length, not " + readout->labelLength->text()));
+        QCOMPARE(readout->labelPosition->text(), QString("Position: 0:00.000"));
+        QCOMPARE(readout->labelSelection->text(), QString("Selection: 0:04.000 to 0:06.000"));
+        QCOMPARE(readout->labelSelectionLength->text(), QString("Selected: 0:02.000"));
+        QVERIFY(readout->isVisible());
+
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(d->statusBar());
+        QCOMPARE(bar->text(QAccessible::Name), QString("Status bar"));
+        QStringList names;
+        Names_Below(bar, names);
+        QVERIFY2(names.contains("Selection: 0:04.000 to 0:06.000"), qPrintable(names.join(" | ")));
+
+        // A notice takes the room of the lengths, never that of the position and selection.
+        d->Show_Notice("Nothing can be played: no sound output is available.");
+        QVERIFY(!readout->labelLength->isVisible() && !readout->labelSelectionLength->isVisible());
+        QVERIFY(readout->labelPosition->isVisible() && readout->labelSelection->isVisible());
+        d->statusBar()->clearMessage();
+        QVERIFY(readout->labelLength->isVisible() && readout->labelSelectionLength->isVisible());
+
+        // Dragging the end handle is read out before the button is let go.
+        View_Audio_Wave* view = d->viewAudioPlot;
+        const int W = int(view->f_AudioPlot_Width);
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.6), view->height() / 2));
+        QTest::mouseMove(view, QPoint(int(W * 0.8), view->height() / 2));
+        QVERIFY2(kit::Wait_For([readout] { return readout->labelSelection->text().endsWith("0:08.000"); }),
+                 qPrintable("the readout to follow the drag, not " + readout->labelSelection->text()));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(int(W * 0.8), view->height() / 2));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(W / 2, view->height() - 5));
+        QVERIFY2(kit::Wait_For([readout] { return readout->labelPosition->text() == "Position: 0:05.000"; }),
+                 qPrintable("the readout to show the clicked position, not " + readout->labelPosition->text()));
+    }
+
+    void ctrl_a_selects_the_whole_track()
+    {
+        Document* d = Open_Shown(m_Ten);
+        QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 0.0f);
+        QCOMPARE(d->viewAudioPlot->f_Selection_End, 100.0f);
+        QVERIFY2(kit::Wait_For([d] { return d->readout->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
+                 qPrintable("the readout to show the whole track selected, not " + d->readout->labelSelection->text()));
+    }
+
+    void typed_range_then_delete_removes_exactly_it_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<double>("left");
+        QTest::newRow("seconds") << "0" << "2" << 8.0;
+        QTest::newRow("m:ss.mmm") << "0:00.000" << "0:02.000" << 8.0;
+        QTest::newRow("h:mm:ss.mmm") << "0:00:00.000" << "0:00:02.000" << 8.0;
+        QTest::newRow("hundredths single precision misses") << "1.5" << "0:02.070" << 9.43;
+        QTest::newRow("end beyond the track") << "8" << "20" << 8.0;
+    }
+    void typed_range_then_delete_removes_exactly_it()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(double, left);
+        Document* d = Open_Shown(m_Ten);
+        Answer_Range(start, end);
+        d->findChild<QAction*>("selectRange")->trigger();
+        QTest::keyClick(d, Qt::Key_Delete);
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const qint64 frames = Frames(d->s_WAV_File_Path);
+        QVERIFY2(std::abs(double(frames) / Rate - left) <= 0.001, qPrintable(QString::number(frames)));
+        QCOMPARE(frames, qint64(std::llround(left * Rate)));
+    }
+
+    void select_range_starts_from_the_selection_and_shows_it()
+    {
+        Document* d = Open_Shown(m_Ten);
+        kit::Answer_Dialog<Window_Select_Range>([](Window_Select_Range* dialog) {
+            QCOMPARE(dialog->textStart->text(), QString("0:04.000"));
+            QCOMPARE(dialog->textEnd->text(), QString("0:06.000"));
+            QCOMPARE(dialog->textStart->accessibleName(), QString("Start"));
+            QCOMPARE(dialog->textEnd->accessibleName(), QString("End"));
+            dialog->textStart->setText("2.5");
+            dialog->textEnd->setText("0:07.25");
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        });
+        d->findChild<QAction*>("selectRange")->trigger();
+        QVERIFY2(kit::Wait_For([d] { return d->readout->labelSelection->text() == "Selection: 0:02.500 to 0:07.250"; }),
+                 qPrintable("the readout to show the typed range, not " + d->readout->labelSelection->text()));
+        QCOMPARE(d->readout->labelSelectionLength->text(), QString("Selected: 0:04.750"));
+    }
+
+    void refused_ranges_keep_the_dialog_open_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("no time") << "two" << "4" << "The start \"two\" is not a time.";
+        QTest::newRow("seconds field of 75") << "1" << "0:75" << "The end \"0:75\" is not a time.";
+        QTest::newRow("end before start") << "5" << "4" << "The end must come after the start.";
+        QTest::newRow("empty range") << "3" << "3" << "The end must come after the start.";
+        QTest::newRow("start beyond the track") << "12" << "15" << "which is 0:10.000 long.";
+    }
+    void refused_ranges_keep_the_dialog_open()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, alert);
+        Document* d = Open_Shown(m_Ten);
+        bool stayedOpen = false;
+        Alert_Catcher alerts;
+        Answer_Range(start, end, &stayedOpen);
+        d->findChild<QAction*>("selectRange")->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(alerts.Count(), 1);
+        QVERIFY2((alerts.texts + alerts.informativeTexts).join(' ').contains(alert),
+                 qPrintable((alerts.texts + alerts.informativeTexts).join(' ')));
+        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
+        QCOMPARE(d->viewAudioPlot->f_Selection_End, 60.0f);
+    }
+
+    void keys_move_the_play_position_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<float>("position");
+        QTest::addColumn<float>("selectionStart");
+        QTest::addColumn<float>("selectionEnd");
+        QTest::newRow("End") << "End" << 10.0f << 4.0f << 6.0f;
+        QTest::newRow("Home") << "End Home" << 0.0f << 4.0f << 6.0f;
+        QTest::newRow("Right steps a second") << "Right Right Right" << 3.0f << 4.0f << 6.0f;
+        QTest::newRow("Left steps back") << "Right Right Left" << 1.0f << 4.0f << 6.0f;
+        QTest::newRow("Left stops at the start") << "Left" << 0.0f << 4.0f << 6.0f;
+        QTest::newRow("Right stops at the end") << "End Right" << 10.0f << 4.0f << 6.0f;
+        QTest::newRow("Shift+Right selects from the position") << "Right Right S-Right S-Right" << 4.0f << 2.0f << 4.0f;
+        QTest::newRow("Shift+Left takes it back") << "Right Right S-Right S-Right S-Left" << 3.0f << 2.0f << 3.0f;
+        QTest::newRow("Shift+End from the selection's end") << "Right Right Right Right Right Right S-End" << 10.0f
+                                                              << 4.0f << 10.0f;
+        QTest::newRow("Shift+Home from the selection's start") << "Right Right Right Right S-Home" << 0.0f << 0.0f
+                                                                 << 6.0f;
+        QTest::newRow("Shift+Home across the other end") << "Right Right S-Right S-Right S-Home" << 0.0f << 0.0f
+                                                           << 2.0f;
+    }
+    void keys_move_the_play_position()
+    {
+        QFETCH(QString, keys);
+        QFETCH(float, position);
+        QFETCH(float, selectionStart);
+        QFETCH(float, selectionEnd);
+        Document* d = Open_Shown(m_Ten);
+        Press(d, keys);
+        const View_Audio_Wave& view = *d->viewAudioPlot;
+        QCOMPARE(view.f_Audio_Position, position);
+        QVERIFY2(std::abs(view.f_Selection_Start * 10 / 100 - selectionStart) < 1e-4f,
+                 qPrintable(QString::number(view.f_Selection_Start)));
+        QVERIFY2(std::abs(view.f_Selection_End * 10 / 100 - selectionEnd) < 1e-4f,
+                 qPrintable(QString::number(view.f_Selection_End)));
+    }
+
+private:
+    Document* Open_Shown(const QString& path)
+    {
+        Document* d = kit::Open_Document(path);
+        d->show();
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d))
+            qWarning("the document window did not become active");
+        return d;
+    }
+
+    QString m_Ten;
+};
+
+TARNVALE_TEST_MAIN(Test_Selection)
+#include "test_selection.moc"
