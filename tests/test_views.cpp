@@ -422,7 +422,7 @@ private slots:
         QTest::newRow("placeholder at 800") << false << qint64(0) << 0.0f << 800.0 << 10 << "00:00:03" << "00:00:06" << "00:00:30";
         QTest::newRow("60 s at 810") << true << qint64(60) << 60.0f << 810.0 << 10 << "00:00:06" << "00:00:12" << "00:01:00";
         QTest::newRow("zoomed twice") << true << qint64(60) << 60.0f << 1620.0 << 20 << "00:00:03" << "00:00:06" << "00:01:00";
-        QTest::newRow("75 minutes") << true << qint64(4500) << 0.0f << 6075.0 << 75 << "00:01:00" << "00:02:00" << "00:75:00";
+        QTest::newRow("75 minutes") << true << qint64(4500) << 0.0f << 6075.0 << 75 << "00:01:00" << "00:02:00" << "01:15:00";
         QTest::newRow("0 seconds") << true << qint64(0) << 0.0f << 810.0 << 10 << "00:00:00" << "00:00:00" << "00:00:00";
         QTest::newRow("fraction of a second counts") << true << qint64(1) << 1.6f << 243.0 << 3 << "00:00:00.5" << "00:00:01.1" << "00:00:01.6";
         QTest::newRow("whole seconds when no length") << true << qint64(1) << 0.0f << 243.0 << 3 << "00:00:00.3" << "00:00:00.7" << "00:00:01.0";

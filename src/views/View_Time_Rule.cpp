@@ -15,9 +15,11 @@ constexpr int Glyph_Margin = 2;
 // The most places after the point: a label of ten thousandths still fits the spacing.
 constexpr int Most_Decimals = 4;
 
+// Hours past the hour: 75 minutes read 01:15:00.
 QString Label_Text(qint64 minutes, qint64 seconds)
 {
-    return QString::asprintf("00:%02lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(seconds));
+    return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(minutes / 60),
+                             static_cast<long long>(minutes % 60), static_cast<long long>(seconds));
 }
 
 // The places after the point that keep labels one step apart from reading the same.
