@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,13 +36,17 @@ int Widest_Line(const QFontMetrics& metrics, const QString& text)
     return widest;
 }
 
-// The message box sizes itself to its widest control; a spacer across its grid makes
-// that at least the width the title and the text need.
+// The message box sizes itself to its widest control; a spacer in the texts' column
+// makes that at least the width the title and the text need.
 void Widen_For_Title_And_Text(QMessageBox& box, const Alert_Question& question)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid)
+    const auto* textLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const int index = grid && textLabel ? grid->indexOf(textLabel) : -1;
+    if (index < 0)
         return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
     const QFontMetrics text(box.font());
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
     const int readable = text.averageCharWidth() * Readable_Line_Characters;
@@ -50,8 +55,8 @@ void Widen_For_Title_And_Text(QMessageBox& box, const Alert_Question& question)
                                                      Widest_Line(text, question.informativeText))));
     if (const QScreen* screen = box.screen())
         width = std::min(width, screen->availableGeometry().width() * 9 / 10);
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), column, 1,
+                  columns);
 }
 }
 
