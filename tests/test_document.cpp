@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -68,7 +69,10 @@ private slots:
         QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
         QVERIFY(d->viewTimeRule->b_Audio_Loaded);
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
-        QVERIFY(d->minimumSize().width() >= 800 && d->minimumSize().height() >= 140);
+        // 800 x 140 at the least, unless the screen has less room.
+        const QSize room = d->screen()->availableGeometry().size();
+        QVERIFY(d->minimumSize().width() >= std::min(800, room.width() * 9 / 10) && d->minimumSize().height() >= 140);
+        QVERIFY(d->frameGeometry().width() <= room.width());
         QCOMPARE(d->audioPlot->Opacity(), 0.5);
         QCOMPARE(d->audioPlot->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
     }

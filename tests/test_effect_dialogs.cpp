@@ -29,6 +29,7 @@
 #include "effects/Window_Speed_And_Tempo.h"
 #include "effects/Window_Tremolo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +110,10 @@ private slots:
     void Every_Control_Is_Named_data();
     void Every_Control_Is_Named();
     void Close_Box_Is_Cancel();
+    void Enter_Is_OK_From_The_First_Field_data();
+    void Enter_Is_OK_From_The_First_Field();
+    void Sliders_Report_Their_Labels_data();
+    void Sliders_Report_Their_Labels();
     void Silence_Trim_Words_data();
     void Silence_Trim_Words();
     void Noise_Reduction_Keeps_The_Length();
@@ -290,6 +295,72 @@ void Test_Effect_Dialogs::Every_Control_Is_Named()
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
     QVERIFY(checked >= 2);
+}
+
+void Test_Effect_Dialogs::Enter_Is_OK_From_The_First_Field_data()
+{
+    Every_Control_Is_Named_data();
+}
+
+// The keyboard starts in the first value field, where Enter does what OK does.
+void Test_Effect_Dialogs::Enter_Is_OK_From_The_First_Field()
+{
+    QFETCH(QString, dialog);
+    Alert_Catcher alerts;
+    const auto clicked = Make(dialog);
+    clicked->findChild<QPushButton*>("btnOK")->click();
+
+    const auto window = Make(dialog);
+    QWidget* focused = nullptr;
+    bool isDefault = false;
+    kit::Answers().Next_Dialog([&](QDialog* shown) {
+        focused = shown->focusWidget();
+        isDefault = shown->findChild<QPushButton*>("btnOK")->isDefault();
+        if (focused)
+            QTest::keyClick(focused, Qt::Key_Return);
+        if (shown->isVisible())
+            shown->reject();
+        return true;
+    });
+    Asker().Run_Dialog(*window);
+
+    QVERIFY(isDefault);
+    QVERIFY(focused);
+    const bool hasFields = !window->findChildren<QLineEdit*>().isEmpty() || !window->findChildren<QSlider*>().isEmpty()
+                           || !window->findChildren<QComboBox*>().isEmpty();
+    if (!hasFields)
+        QCOMPARE(focused->objectName(), QString("btnOK"));
+    for (QWidget* before = window->nextInFocusChain(); before != focused; before = before->nextInFocusChain())
+        QVERIFY2(!qobject_cast<QLineEdit*>(before) && !qobject_cast<QSlider*>(before) && !qobject_cast<QComboBox*>(before),
+                 qPrintable(before->objectName() + " comes before the focused " + focused->objectName()));
+    QCOMPARE(window->bOK, clicked->bOK);
+}
+
+void Test_Effect_Dialogs::Sliders_Report_Their_Labels_data()
+{
+    Every_Control_Is_Named_data();
+}
+
+// A screen reader hears the value the label shows, not the slider's position.
+void Test_Effect_Dialogs::Sliders_Report_Their_Labels()
+{
+    QFETCH(QString, dialog);
+    const auto window = Make(dialog);
+    for (QSlider* slider : window->findChildren<QSlider*>()) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : window->findChildren<QLabel*>())
+            if (candidate->objectName().startsWith("label") && candidate->accessibleName() == slider->accessibleName())
+                label = candidate;
+        QVERIFY2(label, qPrintable(slider->objectName()));
+        QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(slider);
+        QVERIFY(reported);
+        for (int value : {slider->minimum(), slider->maximum()}) {
+            slider->setValue(value);
+            QCOMPARE(reported->text(QAccessible::Value), label->text());
+        }
+        QCOMPARE(reported->text(QAccessible::Name), slider->accessibleName());
+        QCOMPARE(reported->role(), QAccessible::Slider);
+    }
 }
 
 void Test_Effect_Dialogs::Close_Box_Is_Cancel()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -98,11 +99,11 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QStringList>("stream");
-        QTest::newRow("defaults") << "WAV" << "44100" << "Stereo" << "40k" << "defaults.wav" << "output.wav"
+        QTest::newRow("defaults") << "WAV" << "44100" << "Stereo" << "40k" << "defaults.wav" << "tone.wav"
                                   << QStringList{"pcm_s16le", "44100 Hz", "stereo"};
-        QTest::newRow("MP3 22050 Mono 128k") << "MP3" << "22050" << "Mono" << "128k" << "small.mp3" << "output.mp3"
+        QTest::newRow("MP3 22050 Mono 128k") << "MP3" << "22050" << "Mono" << "128k" << "small.mp3" << "tone.mp3"
                                              << QStringList{"Audio: mp3", "22050 Hz", "mono", "128 kb/s"};
-        QTest::newRow("WAV named .m4a") << "WAV" << "44100" << "Stereo" << "40k" << "typed.m4a" << "output.wav"
+        QTest::newRow("WAV named .m4a") << "WAV" << "44100" << "Stereo" << "40k" << "typed.m4a" << "tone.wav"
                                         << QStringList{"Audio: aac", "44100 Hz", "stereo"};
     }
     void export_writes_the_chosen_form()
@@ -125,6 +126,8 @@ private slots:
         QVERIFY(outcome.saved);
         QCOMPARE(alerts.texts, QStringList{"Success"});
         QCOMPARE(alerts.informativeTexts, QStringList{"Audio file saved successfully."});
+        // Enter closes the alert instead of starting another program.
+        QCOMPARE(alerts.defaultButtons, QStringList{"Close"});
         const QString probe = Probe(path);
         for (const QString& word : stream)
             QVERIFY2(probe.contains(word), qPrintable(probe));
@@ -142,7 +145,6 @@ private slots:
         QTest::newRow("M4A 192000") << "M4A" << "192000" << "high.m4a";
         QTest::newRow("MP3 64000") << "MP3" << "64000" << "high.mp3";
         QTest::newRow("WAV chosen, named .mp3, 96000") << "WAV" << "96000" << "typed.mp3";
-        QTest::newRow("a type ffmpeg does not write") << "WAV" << "44100" << "unknown.xyz";
     }
     void a_refused_sample_rate_is_reported()
     {
@@ -159,6 +161,69 @@ private slots:
         QVERIFY2(alerts.informativeTexts.value(0).contains(sampleRate + " Hz"),
                  qPrintable(alerts.informativeTexts.value(0)));
         QVERIFY(!QFile::exists(path));
+    }
+
+    void an_unknown_extension_is_named_as_the_cause_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("sentence");
+        const QString choice = "Choose a name that ends in .wav, .m4a or .mp3.";
+        QTest::newRow("an extension ffmpeg does not write")
+            << "unknown.xyz"
+            << "The file \"unknown.xyz\" was not written, because Tarnvale cannot write audio files with the "
+               "extension \".xyz\". " + choice;
+        QTest::newRow("no extension") << "bare"
+                                      << "The file \"bare\" was not written, because a name without an extension "
+                                         "does not say which format to write. " + choice;
+    }
+    void an_unknown_extension_is_named_as_the_cause()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, sentence);
+        const QString path = m_Out + "/" + fileName;
+        QFile::remove(path);
+        Alert_Catcher alerts;
+
+        QVERIFY(!Export(m_Document, Defaults, path).saved);
+
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts, QStringList{sentence});
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void the_dialog_answers_to_enter_data()
+    {
+        QTest::addColumn<int>("downs");   // presses of the Down key in the format list
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("bitrate");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("WAV") << 0 << "WAV" << false << "tone.wav";
+        QTest::newRow("M4A") << 1 << "M4A" << true << "tone.m4a";
+        QTest::newRow("MP3") << 2 << "MP3" << true << "tone.mp3";
+    }
+    void the_dialog_answers_to_enter()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, format);
+        QFETCH(bool, bitrate);
+        QFETCH(QString, suggested);
+        const qsizetype asked = kit::Answers().panels.size();
+        bool answered = false;
+        kit::Answer_Save_Panel("");
+        kit::Answer_Dialog<Window_AF_WAV>([&](Window_AF_WAV* dialog) {
+            QCOMPARE(dialog->focusWidget(), dialog->comboFormat);
+            QVERIFY(dialog->findChild<QPushButton*>("btnOK")->isDefault());
+            for (int press = 0; press < downs; ++press)
+                QTest::keyClick(dialog->comboFormat, Qt::Key_Down);
+            QCOMPARE(dialog->comboFormat->currentText(), format);
+            QCOMPARE(dialog->comboBitrate->isEnabled(), bitrate);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            answered = kit::Answers().panels.size() == asked + 1;
+            dialog->OnUserCancel();
+        });
+        m_Document->btnSave->trigger();
+        QVERIFY2(answered, "Enter in the export dialog did not open the save panel");
+        QCOMPARE(kit::Answers().panels.constLast().suggestedName, suggested);
     }
 
     void an_export_onto_a_full_disk_is_a_failure_data()

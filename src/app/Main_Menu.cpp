@@ -1,6 +1,7 @@
 #include "app/Main_Menu.h"
 
 #include "app/AppDelegate.h"
+#include "app/Window_Menu.h"
 #include "document/Document.h"
 #include "editing/Selection_Commands.h"
 #include "editing/Split_Commands.h"
@@ -176,6 +177,7 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     QMenu* window = Add_Menu(bar, "windowMenu", QObject::tr("&Window"));
     Add(window, QStringLiteral("OnMultipleTrackConcatenate"), QObject::tr("&Mixer…"),
         [&app] { app.OnMultipleTrackConcatenate(); });
+    Add_Document_List(window, document);
 
     QMenu* help = Add_Menu(bar, "helpMenu", QObject::tr("&Help"));
     Add(help, QStringLiteral("OnMenuAppHomePage"), QObject::tr("Tarnvale &Home Page"), [&app] { app.OnMenuAppHomePage(); });

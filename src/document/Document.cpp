@@ -119,6 +119,7 @@ void Document::Build_Window()
 void Document::Build_Toolbar()
 {
     QToolBar* toolbar = addToolBar(tr("Toolbar"));
+    m_Toolbar = toolbar;
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setMovable(false);
@@ -160,6 +161,20 @@ void Document::Build_Toolbar()
     connect(btnZoomPlus, &QAction::triggered, this, &Document::OnToolbarZoomPlus);
     btnZoomMinus = add("btnZoomMinus", tr("Zoom Out"), "zoom-out", QStyle::SP_ArrowDown);
     connect(btnZoomMinus, &QAction::triggered, this, &Document::OnToolbarZoomMinus);
+    m_Toolbar_Labelled_Width = toolbar->sizeHint().width();
+}
+
+void Document::Fit_Toolbar_To_Width()
+{
+    m_Toolbar->setToolButtonStyle(width() >= m_Toolbar_Labelled_Width ? Qt::ToolButtonTextUnderIcon
+                                                                      : Qt::ToolButtonIconOnly);
+}
+
+void Document::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_Toolbar)
+        Fit_Toolbar_To_Width();
 }
 
 void Document::Apply_Startup_Toolbar_State()

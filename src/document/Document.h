@@ -15,6 +15,7 @@ class QAction;
 class Tool_Command;
 class QMenu;
 class QScrollArea;
+class QToolBar;
 class View_Audio_Wave;
 class View_Time_Rule;
 class Waveform_Plot;
@@ -227,12 +228,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void Build_Window();
     void Build_Toolbar();
+    // The toolbar's buttons lose their texts when the window is too narrow for them all,
+    // so that no command is hidden behind the toolbar's overflow button.
+    void Fit_Toolbar_To_Width();
     // Each subsystem fills its own menus and connects its toolbar buttons.
     void Build_Editing_Menus();
     void Build_Effects_Menu();
@@ -258,5 +263,7 @@ private:
     // The history file that matches what is on disk outside the working folder.
     QString m_Exported_File;
     double m_Track_Length = 0;
+    QToolBar* m_Toolbar = nullptr;
+    int m_Toolbar_Labelled_Width = 0;
     bool m_Closed_At_Construction = false;
 };

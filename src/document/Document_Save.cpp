@@ -37,6 +37,7 @@ bool Document::SaveWAVFile()
     Window_AF_WAV dialog(this);
     dialog.s_WAV_File_Path = s_WAV_File_Path;
     dialog.s_Source_Folder = QFileInfo(s_File_Path).absolutePath();
+    dialog.s_Source_Name = QFileInfo(s_File_Path).completeBaseName();
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
         m_Exported_File = s_WAV_File_Path;

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "platform/Dialog_Keys.h"
 #include "tools/Media_Length.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
@@ -35,6 +36,7 @@ const QStringList Channels = {"Mono", "Stereo"};
 const QStringList Bitrates = {"16k", "24k", "32k", "40k", "48k", "56k", "64k", "80k",
                               "96k", "112k", "128k", "144k", "160k", "192k", "224k", "256k"};
 const QStringList Extensions = {"wav", "m4a", "mp3"};
+constexpr int WAV_Format = 0;
 
 // ffmpeg's encoders refuse these rates and leave an empty file, so they are refused
 // before it runs. The written file is still tested afterwards for anything else.
@@ -69,6 +71,19 @@ QString No_Space_Sentence(const QFileInfo& target)
     return QStringLiteral("The file \"%1\" could not be written completely: there is not enough space in the folder "
                           "\"%2\", which has %3 free. Nothing was saved. Free some space or choose another folder.")
         .arg(target.fileName(), target.absolutePath(), File_Size_Text(std::uint64_t(std::max<qint64>(free, 0))));
+}
+
+// A name whose extension names no format ffmpeg writes: the name is the cause, not the settings.
+QString Unknown_Extension_Sentence(const QFileInfo& target)
+{
+    const QString choice = QStringLiteral("Choose a name that ends in .wav, .m4a or .mp3.");
+    if (target.suffix().isEmpty())
+        return QStringLiteral("The file \"%1\" was not written, because a name without an extension does not say "
+                              "which format to write. %2")
+            .arg(target.fileName(), choice);
+    return QStringLiteral("The file \"%1\" was not written, because Tarnvale cannot write audio files with the "
+                          "extension \".%2\". %3")
+        .arg(target.fileName(), target.suffix(), choice);
 }
 
 QString Canonical(const QString& path)
@@ -148,13 +163,24 @@ Window_AF_WAV::Window_AF_WAV(QWidget* parent)
     QPushButton* ok = buttons->addButton(tr("Export…"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setAccessibleName(ok->text());
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &Window_AF_WAV::OnUserOK);
     connect(cancel, &QPushButton::clicked, this, &Window_AF_WAV::OnUserCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    Answer_To_Enter(*this, *ok);
+
+    // A WAV file has no bit rate to choose.
+    const auto showBitrate = [this](int format) { comboBitrate->setEnabled(format != WAV_Format); };
+    connect(comboFormat, &QComboBox::currentIndexChanged, this, showBitrate);
+    showBitrate(comboFormat->currentIndex());
+}
+
+QString Window_AF_WAV::Suggested_Name(int format) const
+{
+    const bool ownSource = !s_Source_Name.isEmpty() && !In_Working_Folder(s_Source_Folder);
+    return (ownSource ? s_Source_Name : QStringLiteral("output")) + QLatin1Char('.') + Extensions.at(format);
 }
 
 void Window_AF_WAV::OnUserOK()
@@ -174,7 +200,7 @@ void Window_AF_WAV::OnUserOK()
     // A name typed without an extension gets the chosen format's.
     question.defaultSuffix = Extensions.at(format);
     question.folder = Starting_Folder(s_Source_Folder);
-    question.suggestedName = QStringLiteral("output.") + Extensions.at(format);
+    question.suggestedName = Suggested_Name(format);
     const QString path = Asker().Save_Panel(this, question);
     if (path.isEmpty())
         return;
@@ -221,6 +247,8 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
         QFile::remove(path);
         if (Report_Says_No_Space(report))
             return Show_Error(No_Space_Sentence(target));
+        if (Report_Says_Unknown_Format(report) || !Extensions.contains(target.suffix().toLower()))
+            return Show_Error(Unknown_Extension_Sentence(target));
         return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
                                          "and the bit rate %4. Nothing was saved.")
                               .arg(target.fileName(),
@@ -229,8 +257,9 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
     }
 
     const int Play_Audio_File = 0;
+    // Enter only closes the alert: starting another program takes a deliberate choice.
     const int answer = Asker().Alert(this, {QStringLiteral("Success"), QStringLiteral("Audio file saved successfully."),
-                                            {QStringLiteral("Play Audio File"), QStringLiteral("Close")}});
+                                            {QStringLiteral("Play Audio File"), QStringLiteral("Close")}, 1});
     b_Saved = true;
     if (answer == Play_Audio_File)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -20,6 +20,9 @@ public:
     // The folder of the track's source file, where the save panel opens. None, or one
     // inside the working folder (silence, a recording, a mix), opens Music or home.
     QString s_Source_Folder;
+    // The source file's name without its extension, which the save panel suggests with
+    // the chosen format's; none, or a source in the working folder, suggests "output".
+    QString s_Source_Name;
     // Set once an export has been written and announced.
     bool b_Saved = false;
 
@@ -31,5 +34,6 @@ protected:
     void reject() override;
 
 private:
+    QString Suggested_Name(int format) const;
     void Export(const QString& path, const QString& sampleRate, const QString& channels, const QString& bitrate);
 };

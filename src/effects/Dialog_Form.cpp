@@ -1,5 +1,7 @@
 #include "effects/Dialog_Form.h"
 
+#include "platform/Slider_Value_Text.h"
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,13 +22,16 @@ Dialog_Form::Slider_Row Dialog_Form::Slider(const QString& sliderName, const QSt
                                             const QString& caption, int minimum, int maximum, int value)
 {
     auto* slider = new QSlider(Qt::Horizontal);
+    auto* label = new QLabel;
+    // Before anything the slider announces, so that assistive technology never learns
+    // it without its label.
+    Report_Value_Of(*slider, *label);
     slider->setObjectName(sliderName);
     slider->setAccessibleName(caption);
     slider->setRange(minimum, maximum);
     slider->setPageStep(std::max(1, (maximum - minimum) / 20));
     slider->setValue(value);
     slider->setMinimumWidth(220);
-    auto* label = new QLabel;
     label->setObjectName(labelName);
     label->setAccessibleName(caption);
     label->setMinimumWidth(90);

@@ -1,6 +1,7 @@
 #include "effects/Parameter_Dialog.h"
 
 #include "platform/Alert.h"
+#include "platform/Dialog_Keys.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -23,6 +24,7 @@ Parameter_Dialog::Parameter_Dialog(const QString& className)
     ok->setAccessibleName(ok->text().remove(QLatin1Char('&')));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setAccessibleName(cancel->text().remove(QLatin1Char('&')));
+    Answer_To_Enter(*this, *ok);
     connect(ok, &QPushButton::clicked, this, &Parameter_Dialog::OnOK);
     connect(cancel, &QPushButton::clicked, this, &Parameter_Dialog::OnCancel);
 }

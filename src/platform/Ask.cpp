@@ -1,23 +1,15 @@
 #include "platform/Ask.h"
 
+#include "platform/Alert_Box.h"
+
 #include <QAbstractButton>
-#include <QFileInfo>
-#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QRegularExpression>
 
 #include <memory>
 
 namespace {
-// The controls' object names follow their texts: "Play Audio File" is btnPlayAudioFile.
-QString Button_Name(const QString& text)
-{
-    static const QRegularExpression notLetters(QStringLiteral("[^A-Za-z0-9]"));
-    return QStringLiteral("btn") + QString(text).remove(notLetters);
-}
-
 QFileDialog* Make_Panel(QWidget* parent, const Panel_Question& question, const char* name)
 {
     auto* panel = new QFileDialog(parent, question.title);
@@ -63,24 +55,10 @@ public:
 
     int Alert(QWidget* parent, const Alert_Question& question) override
     {
-        QMessageBox box(parent ? parent : QApplication::activeWindow());
-        box.setWindowTitle(QStringLiteral("Tarnvale"));
-        box.setText(question.message);
-        box.setInformativeText(question.informativeText);
         QList<QAbstractButton*> buttons;
-        for (const QString& text : question.buttons) {
-            QAbstractButton* button = box.addButton(text, QMessageBox::AcceptRole);
-            button->setObjectName(Button_Name(text));
-            button->setAccessibleName(text);
-            buttons << button;
-        }
-        // Enter takes the first answer, Escape the last: the one that changes nothing.
-        if (!buttons.isEmpty()) {
-            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
-            box.setEscapeButton(buttons.last());
-        }
-        box.exec();
-        return int(buttons.indexOf(box.clickedButton()));
+        const std::unique_ptr<QMessageBox> box = Make_Alert_Box(parent, question, buttons);
+        box->exec();
+        return int(buttons.indexOf(box->clickedButton()));
     }
 
     void Run_Dialog(QDialog& dialog) override { dialog.exec(); }

@@ -10,6 +10,7 @@ struct Alert_Question {
     QString message;
     QString informativeText;
     QStringList buttons = {QStringLiteral("Close")};
+    int defaultButton = 0;   // the index in buttons that Enter presses
 };
 
 // An open or save panel: where it starts and what it offers.

@@ -1,6 +1,7 @@
 #include "platform/Document_Controller.h"
 
 #include "document/Document.h"
+#include "platform/Window_Placement.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ Document* Document_Controller::New_Document()
         document->deleteLater();
         return nullptr;
     }
+    const QList<Document*> open = Documents();
+    Place_New_Window(*document, open.isEmpty() ? nullptr : open.last());
     m_Documents << document;
     document->show();
     emit Documents_Changed();

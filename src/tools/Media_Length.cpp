@@ -49,3 +49,12 @@ bool Report_Says_No_Space(const QString& report)
             return true;
     return false;
 }
+
+bool Report_Says_Unknown_Format(const QString& report)
+{
+    // Older and newer ffmpeg word it differently.
+    for (const char* error : {"Unable to find a suitable output format", "Unable to choose an output format"})
+        if (report.contains(QLatin1String(error)))
+            return true;
+    return false;
+}

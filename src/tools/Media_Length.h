@@ -13,3 +13,6 @@ double Playable_Length_Seconds(Tool_Command& command, const QString& path);
 // The tool's report says its output did not fit: the disk or the quota is full, or the
 // file grew beyond what its file system allows.
 bool Report_Says_No_Space(const QString& report);
+
+// ffmpeg's report says the output file's name does not tell it which format to write.
+bool Report_Says_Unknown_Format(const QString& report);

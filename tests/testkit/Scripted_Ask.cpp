@@ -98,6 +98,7 @@ int Alert_Catcher::Answer(const Alert_Question& question)
     texts << question.message;
     informativeTexts << question.informativeText;
     buttons << question.buttons;
+    defaultButtons << question.buttons.value(question.defaultButton);
     const int last = int(question.buttons.size()) - 1;
     if (!m_Press_Texts.isEmpty()) {
         const int named = int(question.buttons.indexOf(m_Press_Texts.value(texts.size() - 1)));

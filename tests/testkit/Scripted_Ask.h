@@ -68,6 +68,7 @@ public:
     QStringList texts;              // message text
     QStringList informativeTexts;   // informative text
     QList<QStringList> buttons;     // the buttons each alert offered
+    QStringList defaultButtons;     // the text of the button Enter would press in each
     int Count() const { return int(texts.size()); }
 
     int Answer(const Alert_Question& question);

@@ -1,0 +1,55 @@
+#include "app/Window_Menu.h"
+
+#include "document/Document.h"
+#include "platform/Document_Controller.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+const char* const Document_Entry = "windowDocument";
+
+// The title, then the source's name where the track has a file of its own.
+QString Entry_Text(const Document& document)
+{
+    const QString title = document.windowTitle();
+    const QString source = document.Track_Name();
+    QString text = source == title ? title : QStringLiteral("%1 — %2").arg(title, source);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void Bring_To_Front(Document* document)
+{
+    if (document->isMinimized())
+        document->showNormal();
+    document->show();
+    document->raise();
+    document->activateWindow();
+    Document_Controller::Instance().Document_Activated(document);
+}
+
+void Renew_List(QMenu* menu, Document* owner)
+{
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(Document_Entry))
+            delete action;
+    for (Document* document : Document_Controller::Instance().Documents()) {
+        QAction* entry = menu->addAction(Entry_Text(*document));
+        entry->setObjectName(QLatin1String(Document_Entry));
+        entry->setToolTip(entry->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+        entry->setCheckable(true);
+        entry->setChecked(document == owner);
+        QObject::connect(entry, &QAction::triggered, menu, [target = QPointer<Document>(document)] {
+            if (target)
+                Bring_To_Front(target);
+        });
+    }
+}
+}
+
+void Add_Document_List(QMenu* menu, Document* owner)
+{
+    menu->addSeparator();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, owner] { Renew_List(menu, owner); });
+}
