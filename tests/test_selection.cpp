@@ -5,6 +5,7 @@
 #include "document/Document.h"
 #include "editing/Window_Select_Range.h"
 #include "platform/Document_Controller.h"
+#include "tools/Time_Text.h"
 #include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"
 
@@ -106,17 +107,22 @@ private slots:
         d->statusBar()->clearMessage();
         QVERIFY(readout->labelLength->isVisible() && readout->labelSelectionLength->isVisible());
 
-        // Dragging the end handle is read out before the button is let go.
+        // Dragging the end handle is read out before the button is let go, at the time of
+        // the pixel it reached.
         View_Audio_Wave* view = d->viewAudioPlot;
         const int W = int(view->f_AudioPlot_Width);
+        const auto secondsAt = [view](int x) { return double(float(x * 100 / view->f_AudioPlot_Width) * 10 / 100); };
+        const int end = int(W * 0.8);
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.6), view->height() / 2));
-        QTest::mouseMove(view, QPoint(int(W * 0.8), view->height() / 2));
-        QVERIFY2(kit::Wait_For([readout] { return readout->labelSelection->text().endsWith("0:08.000"); }),
-                 qPrintable("the readout to follow the drag, not " + readout->labelSelection->text()));
-        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(int(W * 0.8), view->height() / 2));
+        QTest::mouseMove(view, QPoint(end, view->height() / 2));
+        const QString dragged = Clock_Text(secondsAt(end));
+        QVERIFY2(kit::Wait_For([readout, dragged] { return readout->labelSelection->text().endsWith(dragged); }),
+                 qPrintable("the readout to follow the drag to " + dragged + ", not " + readout->labelSelection->text()));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(end, view->height() / 2));
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(W / 2, view->height() - 5));
-        QVERIFY2(kit::Wait_For([readout] { return readout->labelPosition->text() == "Position: 0:05.000"; }),
-                 qPrintable("the readout to show the clicked position, not " + readout->labelPosition->text()));
+        const QString clicked = "Position: " + Clock_Text(secondsAt(W / 2));
+        QVERIFY2(kit::Wait_For([readout, clicked] { return readout->labelPosition->text() == clicked; }),
+                 qPrintable("the readout to show " + clicked + ", not " + readout->labelPosition->text()));
     }
 
     void ctrl_a_selects_the_whole_track()
