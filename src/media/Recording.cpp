@@ -1,6 +1,7 @@
 #include "document/Document.h"
 
 #include "document/Toolbar_States.h"
+#include "media/Record_Start_Failure.h"
 #include "platform/Alert.h"
 #include "platform/Sound_Recorder.h"
 #include "tools/Time_Text.h"
@@ -28,7 +29,8 @@ void Document::recordAudio()
     Tool_Command command;
     s_Sound_File_Source = command.Output();
     if (!soundRecorder->Start(s_Sound_File_Source)) {
-        Show_Error(QStringLiteral("Could not start recording. Change record settings and try again."));
+        Show_Error(Record_Start_Failure_Text(soundRecorder->Last_Start_Failure(), soundRecorder->Input_Name(),
+                                             Tools().s_Output_Folder));
         return;
     }
     connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);

@@ -17,11 +17,18 @@ class Sound_Recorder : public QObject {
 public:
     static constexpr int Live_Value_Count = 1024;
 
+    enum class Start_Failure { None, No_Input, Input_Refused, File_Refused };
+
     explicit Sound_Recorder(QObject* parent = nullptr);
     ~Sound_Recorder() override;
 
     // False when no input can be opened or the file cannot be written.
     bool Start(const QString& wavPath);
+    // Why the last Start() returned false.
+    Start_Failure Last_Start_Failure() const { return m_Start_Failure; }
+    // The default input the last Start() tried, as the sound server describes it; empty
+    // when there was none.
+    QString Input_Name() const { return m_Input_Name; }
     // The input keeps running and feeding the live display; nothing is written meanwhile.
     void Pause();
     void Resume();
@@ -47,6 +54,8 @@ private:
     SNDFILE* m_File = nullptr;
     bool m_Paused = false;
     bool m_Write_Failed = false;
+    Start_Failure m_Start_Failure = Start_Failure::None;
+    QString m_Input_Name;
     QByteArray m_Carry;             // a partial frame left from the last read
     QVector<float> m_Peaks;
     float m_Block_Peak = 0;
