@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
+#include "media/Record_Start_Failure.h"
 #include "platform/Document_Controller.h"
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
@@ -19,6 +20,7 @@
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
+#include <QAudioDevice>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -214,6 +217,8 @@ private slots:
     void a_take_ends_at_the_longest_track();
     void without_a_sound_server_nothing_pretends();
     void a_failed_start_in_an_empty_document_enables_nothing();
+    void a_failed_start_says_what_failed_and_where_to_choose_data();
+    void a_failed_start_says_what_failed_and_where_to_choose();
 
 private:
     QString m_Tone3;     // 3 s of 1 kHz at half level
@@ -508,6 +513,9 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     Document* d = kit::New_Document();
     d->btnRecord->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(1));
+    // The name a failed start would show is the server's own for its default source.
+    QVERIFY(!d->soundRecorder->Input_Name().isEmpty());
+    QCOMPARE(d->soundRecorder->Input_Name(), QMediaDevices::defaultAudioInput().description());
     const QString take = d->s_Sound_File_Source;
     QString failed = Play_Into_Server(tone(500), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -716,7 +724,10 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     Alert_Catcher alerts;
     d->btnRecord->trigger();
     QCOMPARE(alerts.texts, QStringList{"Error"});
-    QCOMPARE(alerts.informativeTexts, QStringList{"Could not start recording. Change record settings and try again."});
+    QCOMPARE(alerts.informativeTexts,
+             QStringList{"Could not start recording: no sound input was found. Connect a microphone, or choose an "
+                         "input in the desktop's sound settings (Sound Preferences on the toolbar opens them), then "
+                         "record again."});
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->viewAudioPlot->b_Recording);
     QCOMPARE(kit::Working_Folder_Files(), files);
@@ -743,6 +754,33 @@ void Test_Media::a_failed_start_in_an_empty_document_enables_nothing()
     d->OnPopupMenuPlayFromStart();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     Expect_Toolbar(d.get(), Empty);
+}
+
+void Test_Media::a_failed_start_says_what_failed_and_where_to_choose_data()
+{
+    using Failure = Sound_Recorder::Start_Failure;
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the default input refuses") << Failure::Input_Refused << QStringLiteral("USB Microphone Mono")
+        << QStringLiteral("Could not start recording from the default input \"USB Microphone Mono\". Choose another "
+                          "input in the desktop's sound settings (Sound Preferences on the toolbar opens them), then "
+                          "record again.");
+    QTest::newRow("no input at all") << Failure::No_Input << QString()
+        << QStringLiteral("Could not start recording: no sound input was found. Connect a microphone, or choose an "
+                          "input in the desktop's sound settings (Sound Preferences on the toolbar opens them), then "
+                          "record again.");
+    QTest::newRow("the working folder takes no file") << Failure::File_Refused << QStringLiteral("Built-in Audio")
+        << QStringLiteral("Could not start recording: no file can be written in the working folder /work/folder. "
+                          "Free some space on its disk or make it writable, then record again.");
+}
+
+void Test_Media::a_failed_start_says_what_failed_and_where_to_choose()
+{
+    QFETCH(Sound_Recorder::Start_Failure, failure);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(Record_Start_Failure_Text(failure, input, QStringLiteral("/work/folder")), expected);
 }
 
 TARNVALE_TEST_MAIN(Test_Media)

@@ -2,6 +2,7 @@
 
 #include "document/Toolbar_States.h"
 #include "document/Zoom_Detail.h"
+#include "media/Record_Start_Failure.h"
 #include "platform/Alert.h"
 #include "platform/Sound_Recorder.h"
 #include "tools/Output_Space.h"
@@ -31,7 +32,8 @@ void Document::recordAudio()
     s_Sound_File_Source = command.Output();
     soundRecorder->Set_Longest_Take(Longest_Track_Frames());
     if (!soundRecorder->Start(s_Sound_File_Source)) {
-        Show_Error(QStringLiteral("Could not start recording. Change record settings and try again."));
+        Show_Error(Record_Start_Failure_Text(soundRecorder->Last_Start_Failure(), soundRecorder->Input_Name(),
+                                             Tools().s_Output_Folder));
         return;
     }
     connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);

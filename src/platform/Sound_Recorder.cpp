@@ -35,6 +35,8 @@ bool Sound_Recorder::Start(const QString& wavPath)
 {
     Stop();
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    m_Input_Name = device.description();
+    m_Start_Failure = Start_Failure::No_Input;
     if (device.isNull())
         return false;
     QAudioFormat format;
@@ -44,6 +46,7 @@ bool Sound_Recorder::Start(const QString& wavPath)
 
     auto source = std::make_unique<QAudioSource>(device, format);
     QIODevice* input = source->start();
+    m_Start_Failure = Start_Failure::Input_Refused;
     if (!input || source->error() != QAudio::NoError || source->state() == QAudio::StoppedState)
         return false;
 
@@ -54,8 +57,10 @@ bool Sound_Recorder::Start(const QString& wavPath)
     m_File = sf_open(QFile::encodeName(wavPath).constData(), SFM_WRITE, &info);
     if (!m_File) {
         source->stop();
+        m_Start_Failure = Start_Failure::File_Refused;
         return false;
     }
+    m_Start_Failure = Start_Failure::None;
     m_Source = std::move(source);
     m_Input = input;
     m_Paused = false;

@@ -18,6 +18,8 @@ class Sound_Recorder : public QObject {
 public:
     static constexpr int Live_Value_Count = 1024;
 
+    enum class Start_Failure { None, No_Input, Input_Refused, File_Refused };
+
     explicit Sound_Recorder(QObject* parent = nullptr);
     ~Sound_Recorder() override;
 
@@ -25,6 +27,11 @@ public:
     bool Start(const QString& wavPath);
     // The file takes at most this many frames; the take then ends as a failed write does.
     void Set_Longest_Take(qint64 frames) { m_Longest_Take = frames; }
+    // Why the last Start() returned false.
+    Start_Failure Last_Start_Failure() const { return m_Start_Failure; }
+    // The default input the last Start() tried, as the sound server describes it; empty
+    // when there was none.
+    QString Input_Name() const { return m_Input_Name; }
     // The input keeps running and feeding the live display; nothing is written meanwhile.
     void Pause();
     void Resume();
@@ -60,6 +67,8 @@ private:
     bool m_Write_Failed = false;
     qint64 m_Written = 0;   // frames
     qint64 m_Longest_Take = std::numeric_limits<qint64>::max();
+    Start_Failure m_Start_Failure = Start_Failure::None;
+    QString m_Input_Name;
     QByteArray m_Carry;             // a partial frame left from the last read
     QVector<float> m_Peaks;
     float m_Block_Peak = 0;
