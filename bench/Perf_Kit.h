@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the performance benchmarks: finding the programs they start, running them
 // under the window watcher, and medians.

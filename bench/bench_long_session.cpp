@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session: 500 edits and undos in a row on a 10-minute track (delete a small
 // selection, undo, redo, undo, copy — so each delete drops the one before from the
 // history), then the peak memory, the growth after the first 50 steps, and whether the

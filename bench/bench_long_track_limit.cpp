@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest track, for real: a 7-hour FLAC (beyond the 4 GiB of 16-bit WAV) is
 // generated once, then opening it in the editor is timed until it is refused, against
 // the one ffmpeg probe from a shell that the refusal rests on. Nothing may be converted:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the editor's figures for long tracks next to the floors they are measured
 // against: the waveform of an hour of audio against reading the file, and undo
 // against one duration probe. Run: build/bench/tarnvale_bench_main [minutes]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of audio: opening it from the command line (watched from outside through the
 // X server, against the same ffmpeg conversion and one probe from a shell), then in the
 // editor an edit that deletes 40-60 % (against the same three ffmpeg runs and a probe)

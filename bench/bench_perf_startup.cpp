@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up under X: from exec to the first document window shown with "silence.wav"
 // loaded, against a minimal Qt Widgets main window with a toolbar started the same way.
 // Both are watched from outside, through the X server. Needs DISPLAY (bench/run-benchmarks

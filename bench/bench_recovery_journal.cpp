@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal is rewritten after every change of a history: what an edit waits
 // for (the journal made and handed to its writer), and the writes to disk themselves,
 // for a long session (8 windows of 200 edits each) and for one window of one edit,

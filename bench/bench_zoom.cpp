@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of audio zoomed 64 times: how long the detail for the zoomed width takes to
 // read, how long the visible part takes to redraw from it (against redrawing the same
 // window unzoomed), and how much the memory grows on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duration probe's parsing of an ffmpeg report, on any bytes the tool might print.
 #include "tools/Time_Text.h"
 

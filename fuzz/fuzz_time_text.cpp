@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time and size texts for any float (NaN, infinities, huge values) and any byte count.
 #include "tools/Time_Text.h"
 

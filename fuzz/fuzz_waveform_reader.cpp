@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waveform reader on malformed audio files: the input is written to a file of its
 // own and read as the document reads its working files.
 #include "platform/Waveform_Reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop entry and the AppStream metadata pass their validators without a remark.
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents: opening, the edit history, the selection's cut points, the views.
 #include "Test_Kit.h"
 

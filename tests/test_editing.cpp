@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing: copy, cut, delete, the five paste placements, paste mixing, silence.
 #include "Test_Kit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effect dialogs driven through their widgets: defaults, value labels, the checks
 // of OK in their order, Cancel and the close box, and the words of the dialogs that
 // are not in the catalogue.

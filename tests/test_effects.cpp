@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effects: the catalogue's words, both procedures, the equalizer, noise reduction and
 // silence trim, run through the Tools menu and real sox on small generated tracks.
 #include "Test_Kit.h"

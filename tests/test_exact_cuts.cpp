@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selection commands through the real tools on a track whose length falls between
 // hundredths: what keeps the length keeps every sample, and what removes the selection
 // removes exactly that.

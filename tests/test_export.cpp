@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export: the dialog's lists, the save panel's suggested name and starting folder, what
 // ffmpeg writes, and that a refused setting or target is reported instead of success.
 #include "Test_Kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the tools and the machine: a tool that dies half-way, a full or read-only
 // working folder, an export folder that cannot be written, many commands in one second,
 // a source file removed after opening. The document keeps its track and history, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits of a track: no open or command makes a track longer than the working WAV
 // holds or larger than the disk's free space, and none leaves a track without audio.
 // Small stand-in limits take the place of 4 GiB files and a full disk.

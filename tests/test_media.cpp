@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback and recording in documents, against the private sound server of
 // tests/with-sound-server, whose default input is the monitor of its output: what a
 // document plays is recorded back and measured, and what the test plays is what a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar reaches every command; shortcuts are standard and never shared.
 #include "Test_Kit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer: rows of the open tracks with their offsets, reordering, removing, the
 // preview buttons, and the mix that opens as a new green document.
 #include "Test_Kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad and odd inputs, made by tests/make-odd-inputs: each one either opens in the working
 // form with its length and level, or is refused with the alert and leaves the document
 // and the working folder as they were. Both through the document (and File > Open for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting exactly: the status bar's readout, Select All, Select Range with typed times
 // through the real tools, and the keys that move the play position.
 #include "Test_Kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's session beside other starts and after a crash: one editor per working
 // folder, recovery of the tracks a killed editor left, and the questions before a
 // window closes or the editor quits with changes that were not exported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player and recorder against the private sound server of tests/with-sound-server,
 // whose default input is the monitor of its default output: what is played can be
 // recorded back and measured.

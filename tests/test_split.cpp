@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting: the parts open as new documents, in order, coloured like the split one;
 // the split document stays as it was, and no split replaces or removes a file that
 // another document, its history or the queue still names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application start-up: the working folder, the tools, the silent file.
 #include "Test_Kit.h"
 

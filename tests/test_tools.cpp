@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool runner, working-file names and the time, size and duration texts.
 #include "Test_Kit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on a small screen: a 1600 x 1000 screen at scale factor 2 leaves 800 x 500 for
 // the document windows, which must show their whole toolbar and the track; new windows
 // cascade; the Window menu lists the open documents and brings one to the front; alerts

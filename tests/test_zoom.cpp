@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zooming shows detail: the plot reads values for the width it is drawn at, and the View
 // menu zooms to the selection and back to the whole track.
 #include "Test_Kit.h"

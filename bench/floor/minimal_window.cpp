@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: the least a Qt Widgets editor window costs, a main window with
 // a toolbar at the document's size, under a fixed title the benchmarks watch for.
 #include <QApplication>

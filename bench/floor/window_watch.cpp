@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, from outside and without any help from the program,
 // when its first top-level window is mapped, when a mapped window's title matches a
 // pattern, and optionally when that window shows the waveform's green (read back from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's life beside other starts and after a crash: one editor per working
 // folder, the recovery of the tracks a crash left, and the questions before quitting.
 #include "app/AppDelegate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Recovery_Journal.h"
 
 #include "document/Document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Segment_Times.h"
 
 #include "tools/Time_Text.h"

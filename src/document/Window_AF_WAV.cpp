@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Window_AF_WAV.h"
 
 #include "app/AppDelegate.h"

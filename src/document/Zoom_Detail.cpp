@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Zoom_Detail.h"
 
 #include "platform/Waveform_Reader.h"

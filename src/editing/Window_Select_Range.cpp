@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/Window_Select_Range.h"
 
 #include "effects/Dialog_Form.h"

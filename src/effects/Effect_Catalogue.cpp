@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Effect_Catalogue.h"
 
 #include "effects/Window_Amplify.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Silence_Trim.h"
 
 #include "document/Document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Window_Band_Pass_Reject.h"
 
 #include "effects/Dialog_Form.h"

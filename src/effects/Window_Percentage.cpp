@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Window_Percentage.h"
 
 #include "effects/Dialog_Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixer/Window_Multiple_Tracks.h"
 
 #include "document/Document.h"

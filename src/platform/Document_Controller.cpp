@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Document_Controller.h"
 
 #include "document/Document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Instance_Channel.h"
 
 #include <QCryptographicHash>

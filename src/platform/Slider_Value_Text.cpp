@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Slider_Value_Text.h"
 
 #include <QAccessible>

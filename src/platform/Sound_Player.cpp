@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Sound_Player.h"
 
 #include "tools/Regular_Files.h"

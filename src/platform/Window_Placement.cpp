@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Window_Placement.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Silent_File.h"
 
 #include "tools/Tool_Runner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Tool_Progress_Window.h"
 
 #include <QLabel>

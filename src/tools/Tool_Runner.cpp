@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Tool_Runner.h"
 
 #include "tools/Child_Process.h"

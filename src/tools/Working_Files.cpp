@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Working_Files.h"
 
 #include "tools/Output_Space.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/Track_Readout.h"
 
 #include "tools/Time_Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/Zoom_Layout.h"
 
 #include "views/View_Audio_Wave.h"
