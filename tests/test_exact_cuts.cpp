@@ -14,23 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sndfile.h>
-
 #include <cmath>
 
 namespace {
 constexpr int Rate = 44100;
 constexpr float Selection_Start = 40, Selection_End = 60;
-
-qint64 Frames(const QString& path)
-{
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return -1;
-    sf_close(file);
-    return info.frames;
-}
 
 // The selection as the user sees it, in samples: its ends at the hundredths the play
 // position is shown in, taken from the track's own length.
@@ -74,7 +62,7 @@ private slots:
     {
         kit::Start_Application();
         m_Odd = kit::Make_Wav(QStringLiteral("odd.wav"), {"synth", "3.1337", "sine", "440", "vol", "0.5"});
-        QVERIFY(Frames(m_Odd) > 0);
+        QVERIFY(kit::Frames(m_Odd) > 0);
     }
     void cleanup()
     {
@@ -99,7 +87,7 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(int, dialogs);
         Document* d = Open_With_Selection();
-        const qint64 before = Frames(d->s_WAV_File_Path);
+        const qint64 before = kit::Frames(d->s_WAV_File_Path);
         {
             Accept_Dialogs answers(dialogs);
             QAction* action = d->findChild<QAction*>(handler);
@@ -109,7 +97,7 @@ private slots:
             QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
         }
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QCOMPARE(Frames(d->s_WAV_File_Path), before);
+        QCOMPARE(kit::Frames(d->s_WAV_File_Path), before);
     }
 
     void delete_and_cut_remove_exactly_the_selection_data()
@@ -122,16 +110,16 @@ private slots:
     {
         QFETCH(bool, cut);
         Document* d = Open_With_Selection();
-        const qint64 before = Frames(d->s_WAV_File_Path);
+        const qint64 before = kit::Frames(d->s_WAV_File_Path);
         const qint64 selected = Selected_Frames(before);
         if (cut)
             d->Operation_Cut();
         else
             d->Operation_Delete();
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QCOMPARE(Frames(d->s_WAV_File_Path), before - selected);
+        QCOMPARE(kit::Frames(d->s_WAV_File_Path), before - selected);
         if (cut)
-            QCOMPARE(Frames(AppDelegate::Instance().s_Copied_WAV_File), selected);
+            QCOMPARE(kit::Frames(AppDelegate::Instance().s_Copied_WAV_File), selected);
     }
 
 private:

@@ -18,20 +18,8 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <sndfile.h>
-
 namespace {
 constexpr int Rate = 44100;
-
-qint64 Frames(const QString& path)
-{
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return -1;
-    sf_close(file);
-    return info.frames;
-}
 
 void Names_Below(QAccessibleInterface* node, QStringList& names)
 {
@@ -157,7 +145,7 @@ private slots:
         d->findChild<QAction*>("selectRange")->trigger();
         QTest::keyClick(d, Qt::Key_Delete);
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        const qint64 frames = Frames(d->s_WAV_File_Path);
+        const qint64 frames = kit::Frames(d->s_WAV_File_Path);
         QVERIFY2(std::abs(double(frames) / Rate - left) <= 0.001, qPrintable(QString::number(frames)));
         QCOMPARE(frames, qint64(std::llround(left * Rate)));
     }

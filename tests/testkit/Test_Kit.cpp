@@ -59,6 +59,16 @@ QString Make_Wav(const QString& name, const QStringList& synthWords)
     return path;
 }
 
+qint64 Frames(const QString& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return -1;
+    sf_close(file);
+    return info.frames;
+}
+
 Audio_Stats Stats(const QString& path, double from, double length)
 {
     Audio_Stats stats;

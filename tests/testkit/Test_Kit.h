@@ -40,6 +40,8 @@ struct Audio_Stats {
 };
 // Stats read with libsndfile; optionally only from `from` for `length` seconds.
 Audio_Stats Stats(const QString& path, double from = 0, double length = -1);
+// The frames a sound file holds, as libsndfile reads its header; -1 when unreadable.
+qint64 Frames(const QString& path);
 
 // The application's start-up as the program runs it (once per test process).
 AppDelegate& Start_Application();
