@@ -95,6 +95,20 @@ inline void Run_Quietly(const QString& program, const QStringList& arguments)
     process.waitForFinished(-1);
 }
 
+// A long 16-bit stereo WAV of pink noise in `folder`, the track the benchmarks edit.
+inline QString Make_Long_Track(const QString& folder, int minutes)
+{
+    const QString track = folder + QStringLiteral("/long.wav");
+    std::printf("Generating a %d-minute 16-bit stereo WAV…\n", minutes);
+    std::fflush(stdout);
+    Run_Quietly(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                        QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+                                        QStringLiteral("16"), track, QStringLiteral("synth"),
+                                        QString::number(minutes * 60), QStringLiteral("pinknoise"),
+                                        QStringLiteral("vol"), QStringLiteral("0.3")});
+    return track;
+}
+
 inline double Shell_Seconds(const QString& script)
 {
     return Seconds_Of([&] { Run_Quietly(QStringLiteral("sh"), {QStringLiteral("-c"), script}); });

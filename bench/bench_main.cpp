@@ -59,13 +59,7 @@ int main(int argc, char* argv[])
     app.awakeFromNib();
     if (!app.applicationDidFinishLaunching())
         return 1;
-    const QString track = home.path() + QStringLiteral("/long.wav");
-    std::printf("Generating a %d-minute 16-bit stereo WAV…\n", minutes);
-    QProcess::execute(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                              QStringLiteral("16"), track, QStringLiteral("synth"),
-                                              QString::number(minutes * 60), QStringLiteral("pinknoise"),
-                                              QStringLiteral("vol"), QStringLiteral("0.3")});
+    const QString track = perf::Make_Long_Track(home.path(), minutes);
 
     // Waveform against reading the same file (warm cache).
     Cat(track);

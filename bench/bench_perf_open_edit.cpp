@@ -278,14 +278,7 @@ int main(int argc, char* argv[])
     const int runs = perf::Runs(5);
 
     QTemporaryDir data;
-    const QString track = data.path() + QStringLiteral("/long.wav");
-    std::printf("Generating a %d-minute 16-bit stereo WAV…\n", minutes);
-    std::fflush(stdout);
-    perf::Run_Quietly(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                              QStringLiteral("16"), track, QStringLiteral("synth"),
-                                              QString::number(minutes * 60), QStringLiteral("pinknoise"),
-                                              QStringLiteral("vol"), QStringLiteral("0.3")});
+    const QString track = perf::Make_Long_Track(data.path(), minutes);
     perf::Run_Quietly(QStringLiteral("cat"), {track});
 
     if (display)

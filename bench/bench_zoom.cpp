@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -33,14 +32,6 @@ void Reset_Peak_Memory()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
-}
-
-void Wait_Or_Exit(const std::function<bool()>& done, const char* what)
-{
-    if (!QTest::qWaitFor(done, Waits_ms)) {
-        std::fprintf(stderr, "gave up waiting for %s\n", what);
-        std::exit(1);
-    }
 }
 
 // The longest drawing of the window's visible part (ruler, waveform view and plot, by
@@ -73,23 +64,17 @@ int main(int argc, char* argv[])
     app.awakeFromNib();
     if (!app.applicationDidFinishLaunching())
         return 1;
-    const QString track = home.path() + QStringLiteral("/long.wav");
-    std::printf("Generating a %d-minute 16-bit stereo WAV…\n", minutes);
-    std::fflush(stdout);
-    QProcess::execute(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                              QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                              QStringLiteral("16"), track, QStringLiteral("synth"),
-                                              QString::number(minutes * 60), QStringLiteral("pinknoise"),
-                                              QStringLiteral("vol"), QStringLiteral("0.3")});
+    const QString track = perf::Make_Long_Track(home.path(), minutes);
 
     Document* document = Document_Controller::Instance().New_Document();
-    Wait_Or_Exit([document] { return document->b_Audio_Loaded; }, "the first track");
+    perf::Wait_Or_Exit([document] { return document->b_Audio_Loaded; }, Waits_ms, "the first track");
     document->show();
     if (!QTest::qWaitForWindowExposed(document))
         return 1;
     if (!document->Open_Audio_File(track))
         return 1;
-    Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, "the whole-track values");
+    perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, Waits_ms,
+                       "the whole-track values");
     QApplication::processEvents();
     const auto [unzoomed, unzoomedLongest] = Redraw_Seconds(document);
 
@@ -98,9 +83,9 @@ int main(int argc, char* argv[])
     const double read = perf::Seconds_Of([&] {
         for (int i = 1; i < zoom; ++i)
             document->OnToolbarZoomPlus();
-        Wait_Or_Exit(
+        perf::Wait_Or_Exit(
             [document] { return document->audioPlot->Detail_Values().size() == document->audioPlot->width(); },
-            "the detail values");
+            Waits_ms, "the detail values");
     });
     const auto [zoomed, zoomedLongest] = Redraw_Seconds(document);
     const double growth_MB = (perf::Status_kB("VmHWM:") - before_kB) / 1024.0;
