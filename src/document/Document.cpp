@@ -346,23 +346,24 @@ QString Result_Refusal(const QString& path, const QString& failure)
 
 bool Document::Commit_Result(const Tool_Command& command, const QString& result, const QString& failure)
 {
-    if (command.Cancelled()) {
-        Remove_Working_File(result);
-        return false;
-    }
     // A track whose own file is gone cannot be edited, whatever the command would say.
     const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
     const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
-    if (Refused(Result_Refusal(result, why))) {
+    if (command.Cancelled() || !Commit_Whole_Result(result, why)) {
         Remove_Working_File(result);
         return false;
     }
-    return Commit_New_WAV(result);
+    return true;
 }
 
 bool Document::Commit_New_WAV(const QString& path)
 {
-    if (Refused(Result_Refusal(path, QString())))
+    return Commit_Whole_Result(path, QString());
+}
+
+bool Document::Commit_Whole_Result(const QString& path, const QString& failure)
+{
+    if (Refused(Result_Refusal(path, failure)))
         return false;
     const float marker = viewAudioPlot->f_Audio_Position;
     Show_Current_File(path);

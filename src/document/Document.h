@@ -249,6 +249,9 @@ private:
     void TimerHandleStartupRoutine();
     void TimerOpenFilePanelRoutine();
     void Show_Current_File(const QString& path);
+    // Commits a result that Result_Refusal finds whole; otherwise shows why (`failure`
+    // when nothing was written) and changes nothing.
+    bool Commit_Whole_Result(const QString& path, const QString& failure);
     void Probe_Current_File();
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
