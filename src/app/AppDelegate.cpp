@@ -78,7 +78,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
     if (!Locate_Tools())
         return false;
-    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath};
+    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath, Show_Alert};
     const QList<Recovered_Track> recovered = Tracks_To_Recover();
 
     sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);

@@ -7,18 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <cmath>
 
 namespace {
 constexpr qint64 Header_Bytes = 44;
-
-qint64 Free_Bytes_Of(const QString& folder)
-{
-    const QStorageInfo storage(folder);
-    return storage.isValid() ? storage.bytesAvailable() : -1;
-}
 
 // "6 h 45 min", "3 min 20 s" or "12 s": whole units, as a person says a length.
 QString Length_Text(double seconds)
@@ -37,12 +30,6 @@ bool Is_RIFF(const QString& path)
     char magic[4];
     return file.open(QIODevice::ReadOnly) && file.read(magic, 4) == 4 && QByteArray(magic, 4) == "RIFF";
 }
-}
-
-Output_Limits& Limits()
-{
-    static Output_Limits limits{.freeBytes = Free_Bytes_Of};
-    return limits;
 }
 
 qint64 Working_WAV_Bytes(double seconds)

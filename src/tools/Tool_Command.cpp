@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Tool_Command.h"
 
-#include "platform/Alert.h"
 #include "tools/Regular_Files.h"
 #include "tools/Working_Files.h"
 
@@ -9,16 +8,22 @@
 #include <QFileInfo>
 
 namespace {
+void Tell(const QString& message, const QString& informativeText)
+{
+    if (Tools().tell)
+        Tools().tell(message, informativeText);
+}
+
 void Make_Working_Folder_Again_If_Gone()
 {
     const QString folder = Tools().s_Output_Folder;
     const QFileInfo info(folder);
     if (folder.isEmpty() || info.exists() || info.isSymLink() || !QDir().mkpath(folder))
         return;
-    Show_Alert(QStringLiteral("The working folder was made again."),
-               QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The "
-                              "files of the tracks that were in it are gone.")
-                   .arg(folder));
+    Tell(QStringLiteral("The working folder was made again."),
+         QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The files of "
+                        "the tracks that were in it are gone.")
+             .arg(folder));
 }
 }
 
@@ -78,7 +83,8 @@ bool Tool_Command::Stops_On_Unreadable(const QStringList& arguments)
         const bool read = i > 0 && arguments[i - 1] == QLatin1String("-i") && !m_Named.contains(path);
         if (read || QFileInfo(path).isSymLink() || QFileInfo::exists(path)) {
             m_Cancelled = true;
-            Show_Error(Unreadable_File_Sentence(path) + QStringLiteral(" The command was stopped, and nothing was changed."));
+            Tell(QStringLiteral("Error"),
+                 Unreadable_File_Sentence(path) + QStringLiteral(" The command was stopped, and nothing was changed."));
             return true;
         }
     }

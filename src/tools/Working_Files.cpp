@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Working_Files.h"
 
-#include "tools/Output_Space.h"
+#include "tools/Output_Limits.h"
 
 #include <QDateTime>
 #include <QDir>

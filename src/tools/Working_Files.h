@@ -2,12 +2,17 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 // The working folder and the two programs, fixed once at start-up, and the names of
 // the WAV files that commands write into that folder.
 struct Tool_Setup {
     QString s_Output_Folder;
     QString sSoxPath;
     QString sFFmpegPath;
+    // How a command tells the user what stopped it or what it mended: a message and one
+    // informative sentence. The application shows them as alerts.
+    std::function<void(const QString& message, const QString& informativeText)> tell;
 };
 
 Tool_Setup& Tools();
