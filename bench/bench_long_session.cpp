@@ -7,7 +7,7 @@
 #include "Perf_Kit.h"
 #include "app/AppDelegate.h"
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"

@@ -9,7 +9,7 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "platform/Ask.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 
 #include <QApplication>
 #include <QDialog>

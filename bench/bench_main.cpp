@@ -5,7 +5,7 @@
 #include "Perf_Kit.h"
 #include "app/AppDelegate.h"
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"

@@ -9,7 +9,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Tool_Patterns.h"
 #include "views/Waveform_Plot.h"
 
@@ -204,7 +204,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
 
     QList<double> floorTimes, editTimes, gaps, rates, progress, undoTimes, redoTimes, probeTimes, undoDone, redoDone;
     for (int i = 0; i < runs; ++i) {
-        document->Calculate_Segment_Variables();
+        const Segment_Times cut = document->Calculate_Segment_Variables();
         const QString wav = document->s_WAV_File_Path;
         const QString before = data + QStringLiteral("/Before.wav"), after = data + QStringLiteral("/After.wav"),
                       joined = data + QStringLiteral("/Joined.wav");
@@ -212,7 +212,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
             QStringLiteral("rm -f %3 %4 %5; f=%6; $f -i %1 -ss 0 -t %7 %3; $f -i %1 -ss %8 -t %9 %4; "
                            "$f -i %3 -i %4 -lavfi concat=n=2:a=1:v=0 %2 %5; $f -i %5")
                 .arg(Quoted(wav), Working_Form_Text(), Quoted(before), Quoted(after), Quoted(joined), Quoted(ffmpeg),
-                     document->sStartSelection, document->sEndSelection, document->sDurationLastSegment);
+                     cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment);
         floorTimes << perf::Shell_Seconds(floorScript);
         probeTimes << perf::Shell_Seconds(QStringLiteral("%1 -i %2").arg(Quoted(ffmpeg), Quoted(wav)));
         for (const QString& f : {before, after, joined})

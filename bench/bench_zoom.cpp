@@ -7,7 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"

@@ -5,7 +5,7 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "document/Segment_Times.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Tool_Command.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
@@ -118,9 +118,9 @@ private slots:
         QCOMPARE(d->s_File_Path, mp3);
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
         QCOMPARE(d->i_Audio_Duration_Seconds, qint64(205));
-        d->Calculate_Segment_Variables();
-        QVERIFY2(qAbs(d->f_StartSelection - 82.35f) < 0.05f, qPrintable(QString::number(d->f_StartSelection)));
-        QVERIFY2(qAbs(d->f_EndSelection - 123.52f) < 0.05f, qPrintable(QString::number(d->f_EndSelection)));
+        const Segment_Times cut = d->Calculate_Segment_Variables();
+        QVERIFY2(qAbs(cut.f_StartSelection - 82.35f) < 0.05f, qPrintable(QString::number(cut.f_StartSelection)));
+        QVERIFY2(qAbs(cut.f_EndSelection - 123.52f) < 0.05f, qPrintable(QString::number(cut.f_EndSelection)));
         const kit::Audio_Stats converted = kit::Stats(d->s_WAV_File_Path);
         QCOMPARE(converted.sampleRate, 44100);
         QCOMPARE(converted.channels, 2);

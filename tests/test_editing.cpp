@@ -5,7 +5,7 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "editing/Window_Silence_Insert.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 

@@ -10,7 +10,7 @@
 #include "effects/Noise_Reduction.h"
 #include "effects/Window_Noise_Reduction.h"
 #include "effects/Window_Equalizer.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 

@@ -10,7 +10,7 @@
 #include "document/Recovery_Journal.h"
 #include "document/Window_AF_WAV.h"
 #include "effects/Effect_Application.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "effects/Effect_Application.h"
 #include "effects/Window_Silence_Trim.h"
 #include "effects/Window_Speed_And_Tempo.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Output_Space.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"

@@ -9,7 +9,7 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "media/Record_Start_Failure.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 #include "tools/Output_Space.h"

@@ -5,7 +5,7 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "effects/Effect_Catalogue.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 
 #include <QAction>
 #include <QMenu>

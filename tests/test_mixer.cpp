@@ -6,7 +6,7 @@
 #include "app/AppDelegate.h"
 #include "document/Document.h"
 #include "mixer/Window_Multiple_Tracks.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "platform/Sound_Player.h"
 #include "tools/Output_Space.h"
 #include "tools/Time_Text.h"

@@ -5,7 +5,7 @@
 
 #include "document/Document.h"
 #include "editing/Window_Select_Range.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Time_Text.h"
 #include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"

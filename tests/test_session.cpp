@@ -8,7 +8,7 @@
 #include "document/Document.h"
 #include "document/Recovery_Journal.h"
 #include "document/Window_AF_WAV.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 

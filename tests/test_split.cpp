@@ -8,7 +8,7 @@
 #include "document/Document.h"
 #include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"

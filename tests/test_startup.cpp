@@ -4,7 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "document/Document.h"
 #include "platform/Alert_Box.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "platform/Window_Placement.h"
 #include "views/View_Audio_Wave.h"
 

@@ -4,7 +4,7 @@
 #include "Test_Kit.h"
 
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
 

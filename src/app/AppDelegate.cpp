@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
+#include "app/Document_Controller.h"
+#include "app/Main_Menu.h"
 #include "document/Document.h"
 #include "mixer/Window_Multiple_Tracks.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
-#include "platform/Document_Controller.h"
 #include "platform/Instance_Channel.h"
 #include "platform/Termination_Signals.h"
 #include "tools/Silent_File.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
+#include "views/Waveform_Plot.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -243,13 +246,73 @@ void AppDelegate::openPreGeneratedDocuments()
             document->Take_Generated_Entry(entry);
 }
 
-bool AppDelegate::File_Still_Named(const QString& path, const Document* except) const
+bool AppDelegate::File_Still_Named(const QString& path, const Track_Model* except) const
 {
     if (path == sSilenceWavPath || path == s_Copied_WAV_File || path == s_Mixed_WAV_File ||
         array_Pre_Generated_Docs.contains(path))
         return true;
-    for (Document* d : Document_Controller::Instance().Documents())
-        if (d != except && (d->array_WAV_Files.contains(path) || d->s_WAV_File_Path == path))
+    for (const Track_Model* track : Open_Tracks())
+        if (track != except && (track->array_WAV_Files.contains(path) || track->s_WAV_File_Path == path))
             return true;
     return false;
+}
+
+QList<Track_Model*> AppDelegate::Open_Tracks() const
+{
+    QList<Track_Model*> tracks;
+    for (Document* d : Document_Controller::Instance().Documents())
+        tracks << d;
+    return tracks;
+}
+
+// Each split replaces the whole queue; the new documents take the parts in order.
+void AppDelegate::Open_Generated_Documents(const QStringList& paths, const Track_Model& source)
+{
+    array_Pre_Generated_Docs = paths;
+    u_Pre_Generated_Docs_Index = 0;
+    for (const Document* d : Document_Controller::Instance().Documents())
+        if (static_cast<const Track_Model*>(d) == &source)
+            color_Pre_Generated_Docs = d->audioPlot->Waveform_Colour();
+    openPreGeneratedDocuments();
+}
+
+void AppDelegate::Open_In_New_Documents(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        if (Document* document = Document_Controller::Instance().New_Document())
+            document->Open_File_When_Ready(path);
+}
+
+First_Track AppDelegate::Take_First_Track(const QString& entry)
+{
+    switch (entry.isEmpty() ? u_Open_New_Document : 2) {
+    case 2: {
+        const qsizetype index = qsizetype(u_Pre_Generated_Docs_Index);
+        QString generated = entry;
+        if (generated.isEmpty() && index < array_Pre_Generated_Docs.size())
+            generated = array_Pre_Generated_Docs.at(index);
+        if (++u_Pre_Generated_Docs_Index >= quint64(array_Pre_Generated_Docs.size()))
+            u_Open_New_Document = 0;
+        if (generated.isEmpty())
+            return {};
+        return {First_Track::Kind::Generated, generated};
+    }
+    case 1:
+        u_Open_New_Document = 0;
+        return {First_Track::Kind::Open_Panel, {}};
+    default:
+        return {};
+    }
+}
+
+// While the application starts up only its first document is shown.
+bool AppDelegate::Admits_New_Document()
+{
+    return !(b_Starting && ++u_Doc_Index >= 2);
+}
+
+void AppDelegate::Furnish_Window(QMainWindow& window)
+{
+    if (auto* document = qobject_cast<Document*>(&window))
+        Build_Main_Menu(document->menuBar(), document);
 }

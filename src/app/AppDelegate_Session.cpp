@@ -7,7 +7,7 @@
 #include "document/Recovery_Journal.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 #include "platform/Instance_Channel.h"
 #include "platform/Termination_Signals.h"
 #include "tools/Tool_Runner.h"
@@ -108,7 +108,7 @@ QList<Recovered_Track> AppDelegate::Tracks_To_Recover()
     RemoveAllContentInFolder(s_Output_Folder, keep);
     // From here on the journal follows the open documents: the old one has been read.
     connect(&Document_Controller::Instance(), &Document_Controller::Documents_Changed, this,
-            [] { Recovery_Journal::Record_Open_Documents(); });
+            [] { Track_Model::Record_Open_Tracks(); });
     if (!tracks.isEmpty() && (!journal.readable || !journal.missing.isEmpty())) {
         QStringList names;
         for (const QString& path : journal.missing)

@@ -4,9 +4,9 @@
 #include "app/AppDelegate.h"
 #include "app/Window_Menu.h"
 #include "document/Document.h"
-#include "editing/Selection_Commands.h"
-#include "editing/Split_Commands.h"
+#include "editing/Editing_Commands.h"
 #include "platform/Ask.h"
+#include "platform/Menu_Entries.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -29,12 +29,10 @@ void Set_Shortcut(QAction* action, const QKeySequence& shortcut)
 QAction* Add(QMenu* menu, const QString& name, const QString& text, auto handler,
              const QKeySequence& shortcut = QKeySequence())
 {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(name);
+    QAction* action = Add_Menu_Entry(menu, name, text, menu, handler);
     action->setToolTip(Plain_Text(text));
     if (!shortcut.isEmpty())
         Set_Shortcut(action, shortcut);
-    QObject::connect(action, &QAction::triggered, menu, handler);
     return action;
 }
 
@@ -91,11 +89,11 @@ void Add_Position_Keys(QMenu* edit, Document* document)
 // Space starts playback from the play position and stops it again.
 void Toggle_Playback(Document* document)
 {
-    if (document->m_RecordStatus == 3)
+    if (document->m_RecordStatus == Transport::Playing)
         document->stopAudio();
-    else if (document->m_RecordStatus == 0 && document->btnPlay->isEnabled())
+    else if (document->m_RecordStatus == Transport::Idle && document->btnPlay->isEnabled())
         document->OnPopupMenuPlayFromCurrentPosition();
-    else if (document->m_RecordStatus == 4)
+    else if (document->m_RecordStatus == Transport::Playback_Paused)
         document->OnToolbarPlay();
 }
 }
@@ -152,18 +150,9 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     Add(view, QStringLiteral("changeColor"), QObject::tr("Waveform &Colour…"),
         [document] { document->OnMenuWaveformColour(); });
 
-    // The Tools pop-up of the toolbar is the Tools menu, with the editing commands added.
+    // The Tools pop-up of the toolbar is the Tools menu.
     QMenu* tools = document->popupMenuTools;
     tools->setTitle(QObject::tr("&Tools"));
-    tools->addSeparator();
-    QMenu* silence = tools->addMenu(QObject::tr("Si&lence"));
-    silence->setObjectName(QStringLiteral("menuToolsSilence"));
-    for (QAction* action : document->popupMenuPaste->actions())
-        if (action->objectName().startsWith(QStringLiteral("OnPopupSilence")))
-            silence->addAction(action);
-    QMenu* split = tools->addMenu(QObject::tr("S&plit"));
-    split->setObjectName(QStringLiteral("menuSplit"));
-    Add_Split_Actions(*document, split);
     Follow(bar->addMenu(tools), document->btnTools);
 
     QMenu* play = Add_Menu(bar, "playMenu", QObject::tr("&Play"));

@@ -2,7 +2,7 @@
 #include "app/Window_Menu.h"
 
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "document/Document.h"
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

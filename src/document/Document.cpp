@@ -1,36 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Document.h"
 
-#include "app/AppDelegate.h"
-#include "app/Main_Menu.h"
-#include "document/Toolbar_States.h"
 #include "document/Zoom_Detail.h"
-#include "platform/Alert.h"
+#include "media/Transport.h"
 #include "platform/Ask.h"
-#include "platform/Document_Controller.h"
+#include "platform/Menu_Entries.h"
 #include "platform/Sound_Recorder.h"
 #include "platform/Waveform_Reader.h"
-#include "tools/Output_Space.h"
-#include "tools/Regular_Files.h"
-#include "tools/Time_Text.h"
-#include "tools/Tool_Command.h"
-#include "tools/Tool_Patterns.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
+#include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"
 #include "views/View_Time_Rule.h"
-#include "views/Track_Readout.h"
 #include "views/Waveform_Plot.h"
 #include "views/Zoom_Layout.h"
 
 #include <QCloseEvent>
-#include <QMimeData>
 #include <QColorDialog>
 #include <QFileInfo>
-#include <QMenuBar>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -41,29 +31,37 @@ constexpr int Idle_Check_ms = 10;
 }
 
 Document::Document()
+    : transport(new Transport(*this, this))
+    , sound(transport->sound)
+    , soundRecorder(transport->soundRecorder)
+    , m_RecordStatus(transport->m_RecordStatus)
+    , b_Play_Selection(transport->b_Play_Selection)
+    , s_Sound_File_Source(transport->s_Sound_File_Source)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    AppDelegate& app = AppDelegate::Instance();
-    if (app.b_Starting && ++app.u_Doc_Index >= 2) {
+    if (!Host().Admits_New_Document()) {
         m_Closed_At_Construction = true;
         return;
     }
-    u_ID = app.u_Current_ID++;
+    u_ID = Host().Next_Document_ID();
     Build_Window();
     // Until the first track is loaded nothing but recording and the history may be used,
     // also in the moment before the deferred start-up step runs.
-    Apply_Startup_Toolbar_State();
+    Show_Transport_State();
 
     for (QTimer* timer : {&timerHandleStartup, &timerOpenFilePanel, &timerSaveAudioTrack})
         timer->setSingleShot(true);
     connect(&timerHandleStartup, &QTimer::timeout, this, &Document::TimerHandleStartupRoutine);
     connect(&timerOpenFilePanel, &QTimer::timeout, this, &Document::TimerOpenFilePanelRoutine);
+    connect(&timerSaveAudioTrack, &QTimer::timeout, this, &Document::TimerSaveAudioTrackRoutine);
     timerHandleStartup.start(Deferred_Step_ms);
 }
 
 Document::~Document()
 {
-    Document_Controller::Instance().Document_Closed(this);
+    emit Going();
+    // The transport works on this track: it goes before the track does.
+    delete transport;
 }
 
 void Document::Build_Window()
@@ -73,12 +71,14 @@ void Document::Build_Window()
     setAcceptDrops(true);
     resize(1000, 420);
     Build_Toolbar();
-    Build_Editing_Menus();
-    Build_Effects_Menu();
-    Build_Media_Controls();
-    Build_Export();
-    Build_Main_Menu(menuBar(), this);
+    Build_Menus();
+    Build_Transport();
+    Host().Furnish_Window(*this);
+    Build_Views();
+}
 
+void Document::Build_Views()
+{
     scrollviewAudioPlot = new QScrollArea;
     scrollviewAudioPlot->setObjectName(QStringLiteral("scrollviewAudioPlot"));
     scrollviewAudioPlot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,7 +88,7 @@ void Document::Build_Window()
     viewTimePlusAudioPlot->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
     viewTimeRule = new View_Time_Rule(viewTimePlusAudioPlot);
     viewTimeRule->setObjectName(QStringLiteral("viewTimeRule"));
-    viewAudioPlot = new View_Audio_Wave(viewTimePlusAudioPlot);
+    viewAudioPlot = new View_Audio_Wave(place, viewTimePlusAudioPlot);
     viewAudioPlot->setObjectName(QStringLiteral("viewAudioPlot"));
     audioPlot = new Waveform_Plot(viewAudioPlot);
     audioPlot->setObjectName(QStringLiteral("audioPlot"));
@@ -124,43 +124,42 @@ void Document::Build_Toolbar()
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setMovable(false);
-    // Icons of the desktop's theme, with Qt's own pictures where the theme has none.
-    const auto add = [this, toolbar](const char* name, const QString& text, const char* icon,
+    const auto add = [this, toolbar](Toolbar_Action which, const char* name, const QString& text, const char* icon,
                                      QStyle::StandardPixmap fallback) {
-        QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(icon), style()->standardIcon(fallback)), text);
-        action->setObjectName(QLatin1String(name));
-        action->setToolTip(text);
-        toolbar->widgetForAction(action)->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
-        toolbar->widgetForAction(action)->setAccessibleName(text);
+        QAction* action = Add_Toolbar_Action(toolbar, QLatin1String(name), text, icon, fallback);
+        m_Actions[size_t(which)] = action;
         return action;
     };
-    btnOpen = add("btnOpen", tr("Open"), "document-open", QStyle::SP_DialogOpenButton);
+    using A = Toolbar_Action;
+    btnOpen = add(A::Open, "btnOpen", tr("Open"), "document-open", QStyle::SP_DialogOpenButton);
     connect(btnOpen, &QAction::triggered, this, &Document::OnToolbarOpen);
-    btnSave = add("btnSave", tr("Save"), "document-save-as", QStyle::SP_DialogSaveButton);
+    btnSave = add(A::Save, "btnSave", tr("Save"), "document-save-as", QStyle::SP_DialogSaveButton);
+    connect(btnSave, &QAction::triggered, this, &Document::OnToolbarSave);
     toolbar->addSeparator();
-    btnUndo = add("btnUndo", tr("Undo"), "edit-undo", QStyle::SP_ArrowBack);
+    btnUndo = add(A::Undo, "btnUndo", tr("Undo"), "edit-undo", QStyle::SP_ArrowBack);
     connect(btnUndo, &QAction::triggered, this, &Document::OnToolbarUndo);
-    btnRedo = add("btnRedo", tr("Redo"), "edit-redo", QStyle::SP_ArrowForward);
+    btnRedo = add(A::Redo, "btnRedo", tr("Redo"), "edit-redo", QStyle::SP_ArrowForward);
     connect(btnRedo, &QAction::triggered, this, &Document::OnToolbarRedo);
-    btnCopy = add("btnCopy", tr("Copy"), "edit-copy", QStyle::SP_FileDialogNewFolder);
+    btnCopy = add(A::Copy, "btnCopy", tr("Copy"), "edit-copy", QStyle::SP_FileDialogNewFolder);
     connect(btnCopy, &QAction::triggered, this, &Document::Operation_Copy);
-    btnCut = add("btnCut", tr("Cut"), "edit-cut", QStyle::SP_DialogDiscardButton);
+    btnCut = add(A::Cut, "btnCut", tr("Cut"), "edit-cut", QStyle::SP_DialogDiscardButton);
     connect(btnCut, &QAction::triggered, this, &Document::Operation_Cut);
-    btnPaste = add("btnPaste", tr("Paste"), "edit-paste", QStyle::SP_DialogApplyButton);
+    btnPaste = add(A::Paste, "btnPaste", tr("Paste"), "edit-paste", QStyle::SP_DialogApplyButton);
     connect(btnPaste, &QAction::triggered, this, &Document::Operation_Paste);
-    btnDelete = add("btnDelete", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon);
+    btnDelete = add(A::Delete, "btnDelete", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon);
     connect(btnDelete, &QAction::triggered, this, &Document::Operation_Delete);
-    btnTools = add("btnTools", tr("Tools"), "applications-utilities", QStyle::SP_FileDialogDetailedView);
+    btnTools = add(A::Tools, "btnTools", tr("Tools"), "applications-utilities", QStyle::SP_FileDialogDetailedView);
     toolbar->addSeparator();
-    btnPlay = add("btnPlay", tr("Play"), "media-playback-start", QStyle::SP_MediaPlay);
-    btnRecord = add("btnRecord", tr("Record"), "media-record", QStyle::SP_DialogNoButton);
-    btnPause = add("btnPause", tr("Pause"), "media-playback-pause", QStyle::SP_MediaPause);
-    btnStop = add("btnStop", tr("Stop"), "media-playback-stop", QStyle::SP_MediaStop);
-    btnSoundPreferences = add("btnSoundPreferences", tr("Sound Preferences"), "audio-volume-high", QStyle::SP_MediaVolume);
+    btnPlay = add(A::Play, "btnPlay", tr("Play"), "media-playback-start", QStyle::SP_MediaPlay);
+    btnRecord = add(A::Record, "btnRecord", tr("Record"), "media-record", QStyle::SP_DialogNoButton);
+    btnPause = add(A::Pause, "btnPause", tr("Pause"), "media-playback-pause", QStyle::SP_MediaPause);
+    btnStop = add(A::Stop, "btnStop", tr("Stop"), "media-playback-stop", QStyle::SP_MediaStop);
+    btnSoundPreferences = add(A::Sound_Preferences, "btnSoundPreferences", tr("Sound Preferences"),
+                              "audio-volume-high", QStyle::SP_MediaVolume);
     toolbar->addSeparator();
-    btnZoomPlus = add("btnZoomPlus", tr("Zoom In"), "zoom-in", QStyle::SP_ArrowUp);
+    btnZoomPlus = add(A::Zoom_In, "btnZoomPlus", tr("Zoom In"), "zoom-in", QStyle::SP_ArrowUp);
     connect(btnZoomPlus, &QAction::triggered, this, &Document::OnToolbarZoomPlus);
-    btnZoomMinus = add("btnZoomMinus", tr("Zoom Out"), "zoom-out", QStyle::SP_ArrowDown);
+    btnZoomMinus = add(A::Zoom_Out, "btnZoomMinus", tr("Zoom Out"), "zoom-out", QStyle::SP_ArrowDown);
     connect(btnZoomMinus, &QAction::triggered, this, &Document::OnToolbarZoomMinus);
     m_Toolbar_Labelled_Width = toolbar->sizeHint().width();
 }
@@ -178,14 +177,15 @@ void Document::resizeEvent(QResizeEvent* event)
         Fit_Toolbar_To_Width();
 }
 
-void Document::Apply_Startup_Toolbar_State()
+void Document::Apply_Toolbar_State(Toolbar_State state)
 {
-    Apply_Toolbar_State(*this, Toolbar_State::Empty);
+    for (int action = 0; action < Toolbar_Action_Count; ++action)
+        m_Actions[size_t(action)]->setEnabled(Action_Enabled(Toolbar_Action(action), state));
 }
 
-void Document::Apply_Loaded_Toolbar_State()
+void Document::Show_Transport_State()
 {
-    Apply_Toolbar_State(*this, Toolbar_State::Loaded);
+    Apply_Toolbar_State(transport->State());
 }
 
 void Document::When_Tools_Idle(QTimer& timer)
@@ -197,14 +197,14 @@ void Document::TimerHandleStartupRoutine()
 {
     // The first document is shown while the application still starts up (the silent
     // file is being written); it fills itself only once that is done.
-    if (Tool_Is_Running() || AppDelegate::Instance().b_Starting)
+    if (Tool_Is_Running() || Host().Starting())
         return When_Tools_Idle(timerHandleStartup);
-    Apply_Startup_Toolbar_State();
+    Show_Transport_State();
     audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
     audioPlot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
     audioPlot->Set_Opacity(0.5);
-    viewAudioPlot->f_Selection_Start = 40;
-    viewAudioPlot->f_Selection_End = 60;
+    place.f_Selection_Start = 40;
+    place.f_Selection_End = 60;
     timerOpenFilePanel.start(Deferred_Step_ms);
 }
 
@@ -212,7 +212,6 @@ void Document::TimerOpenFilePanelRoutine()
 {
     if (Tool_Is_Running())
         return When_Tools_Idle(timerOpenFilePanel);
-    AppDelegate& app = AppDelegate::Instance();
     if (m_Recovered)
         return Restore_Recovered_Track();
     if (!m_File_To_Open.isEmpty()) {
@@ -220,21 +219,15 @@ void Document::TimerOpenFilePanelRoutine()
             Open_And_Select_Silence_File();
         return;
     }
-    switch (m_Generated_Entry.isEmpty() ? app.u_Open_New_Document : 2) {
-    case 2:
-        Open_Pre_Generated_Audio_File();
-        if (++app.u_Pre_Generated_Docs_Index >= quint64(app.array_Pre_Generated_Docs.size()))
-            app.u_Open_New_Document = 0;
-        break;
-    case 1:
-        app.u_Open_New_Document = 0;
-        Open_And_Select_An_Audio_File();
-        break;
-    case 0:
-        Open_And_Select_Silence_File();
-        break;
-    default:
-        break;
+    const First_Track first = Host().Take_First_Track(m_Generated_Entry);
+    switch (first.kind) {
+    case First_Track::Kind::Generated:
+        m_Generated_Entry = first.generated;
+        return Open_Pre_Generated_Audio_File();
+    case First_Track::Kind::Open_Panel:
+        return Open_And_Select_An_Audio_File();
+    case First_Track::Kind::Silence:
+        return Open_And_Select_Silence_File();
     }
 }
 
@@ -248,171 +241,44 @@ void Document::openFileWithFilePathURL(const QUrl& url)
     zoomDetail->Follow_File(url.toLocalFile());
 }
 
-void Document::Show_Current_File(const QString& path)
+void Document::Track_Changed(Track_Change how, float marker)
 {
-    s_WAV_File_Path = path;
-    setWindowTitle(QFileInfo(path).fileName());
-    s_WAV_File_URL = QUrl::fromLocalFile(path);
+    setWindowTitle(QFileInfo(s_WAV_File_Path).fileName());
     openFileWithFilePathURL(s_WAV_File_URL);
-}
-
-void Document::Probe_Current_File()
-{
-    i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
-    // The views and the cut points work with the exact length, so that nothing after
-    // the last whole second is lost by an edit.
-    m_Track_Length = Exact_Length_Seconds(s_WAV_File_Path);
-    if (m_Track_Length <= 0)
-        m_Track_Length = double(i_Audio_Duration_Seconds);
-    viewAudioPlot->f_Audio_Length = float(m_Track_Length);
-    viewAudioPlot->f_Audio_Position = 0;
     viewTimeRule->i_Audio_Duration_Seconds = i_Audio_Duration_Seconds;
-    viewTimeRule->f_Audio_Length = float(m_Track_Length);
-}
-
-void Document::Add_WAV_File_To_Undo_Redo_Array()
-{
-    QStringList dropped;
-    while (qint64(array_WAV_Files.size()) > u_array_WAV_Files_Position + 1)
-        dropped << array_WAV_Files.takeLast();
-    array_WAV_Files << s_WAV_File_Path;
-    u_array_WAV_Files_Position = array_WAV_Files.size() - 1;
-    u_array_WAV_Files_Length = array_WAV_Files.size();
-    Remove_Unnamed_Files(dropped);
-    Recovery_Journal::Record_Open_Documents();
-}
-
-void Document::Remove_Unnamed_Files(const QStringList& paths)
-{
-    const AppDelegate& app = AppDelegate::Instance();
-    for (const QString& path : paths)
-        if (path != s_WAV_File_Path && !array_WAV_Files.contains(path) && !app.File_Still_Named(path, this))
-            Remove_Working_File(path);
-}
-
-void Document::Operation_Undo()
-{
-    if (array_WAV_Files.isEmpty())
-        return;
-    Move_To_History_Entry(std::max<qint64>(u_array_WAV_Files_Position - 1, 0));
-}
-
-void Document::Operation_Redo()
-{
-    if (array_WAV_Files.isEmpty())
-        return;
-    Move_To_History_Entry(std::min<qint64>(u_array_WAV_Files_Position + 1, qint64(u_array_WAV_Files_Length) - 1));
-}
-
-void Document::Move_To_History_Entry(qint64 position)
-{
-    if (const QString unreadable = Unreadable_File_Sentence(array_WAV_Files.at(position)); !unreadable.isEmpty())
-        return Show_Error(unreadable + QStringLiteral(" The track stays as it is."));
-    u_array_WAV_Files_Position = position;
-    const float marker = viewAudioPlot->f_Audio_Position;
-    Show_Current_File(array_WAV_Files.at(position));
-    Probe_Current_File();
-    Sound_Follows_Current_File(marker);
-    viewTimeRule->update();
-    viewAudioPlot->update();
-    Recovery_Journal::Record_Open_Documents();
-}
-
-void Document::Clear_Array_Of_WAV_Files()
-{
-    const QStringList old = array_WAV_Files;
-    array_WAV_Files.clear();
-    Remove_Unnamed_Files(old);
-}
-
-namespace {
-const QString Nothing_Written =
-    QStringLiteral("The command could not be completed: no audio was written. The track is unchanged.");
-const QString Nothing_Left =
-    QStringLiteral("The command would leave a track without any audio, so it was not applied. The track is unchanged.");
-
-// Why a written result cannot become the track; empty when it can.
-QString Result_Refusal(const QString& path, const QString& failure)
-{
-    if (Exceeds_Working_Form(path))
-        return Too_Long_Refusal() + QStringLiteral(" The track is unchanged.");
-    if (!File_Was_Written(path))
-        return failure.isEmpty() ? Nothing_Written : failure;
-    if (Exact_Length_Seconds(path) <= 0)
-        return Nothing_Left;
-    return {};
-}
-}
-
-bool Document::Commit_Result(const Tool_Command& command, const QString& result, const QString& failure)
-{
-    // A track whose own file is gone cannot be edited, whatever the command would say.
-    const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
-    const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
-    if (command.Cancelled() || !Commit_Whole_Result(result, why)) {
-        Remove_Working_File(result);
-        return false;
+    viewTimeRule->f_Audio_Length = place.f_Audio_Length;
+    if (how == Track_Change::Loaded) {
+        Apply_Toolbar_State(Toolbar_State::Loaded);
+        viewTimeRule->b_Audio_Loaded = true;
+        viewAudioPlot->b_Audio_Loaded = true;
+    } else {
+        transport->Sound_Follows_Current_File(marker);
     }
-    return true;
-}
-
-bool Document::Commit_New_WAV(const QString& path)
-{
-    return Commit_Whole_Result(path, QString());
-}
-
-bool Document::Commit_Whole_Result(const QString& path, const QString& failure)
-{
-    if (Refused(Result_Refusal(path, failure)))
-        return false;
-    const float marker = viewAudioPlot->f_Audio_Position;
-    Show_Current_File(path);
-    Add_WAV_File_To_Undo_Redo_Array();
-    Probe_Current_File();
-    Sound_Follows_Current_File(marker);
     viewTimeRule->update();
     viewAudioPlot->update();
-    return true;
 }
 
-void Document::Load_New_Track(const QColor& colour)
+void Document::Place_Changed(bool markerMoved)
 {
-    openFileWithFilePathURL(s_WAV_File_URL);
-    if (colour.isValid())
-        audioPlot->Set_Waveform_Colour(colour);
-    Probe_Current_File();
-    Apply_Loaded_Toolbar_State();
-    viewTimeRule->b_Audio_Loaded = true;
-    viewAudioPlot->b_Audio_Loaded = true;
-    b_Audio_Loaded = true;
-    viewTimeRule->update();
+    if (markerMoved)
+        return Show_Position();
     viewAudioPlot->update();
-    Clear_Array_Of_WAV_Files();
-    u_array_WAV_Files_Length = 0;
-    u_array_WAV_Files_Position = 0;
-    Add_WAV_File_To_Undo_Redo_Array();
+}
+
+void Document::Show_Position()
+{
+    const View_Audio_Wave& view = *viewAudioPlot;
+    if (place.f_Audio_Length > 0 && view.f_AudioPlot_Width > 0) {
+        const float x = place.f_Audio_Position / place.f_Audio_Length * view.f_AudioPlot_Width;
+        scrollviewAudioPlot->ensureVisible(int(x), 0, 50, 0);
+    }
+    viewAudioPlot->update();
 }
 
 void Document::Refresh_Audio_Plot()
 {
-    Load_New_Track(AppDelegate::Instance().color_Pre_Generated_Docs);
-}
-
-void Document::Calculate_Segment_Variables()
-{
-    const Segment_Times s = Calculate_Segment_Times(viewAudioPlot->f_Audio_Length, viewAudioPlot->f_Selection_Start,
-                                                    viewAudioPlot->f_Selection_End, viewAudioPlot->f_Audio_Position);
-    f_StartSelection = s.f_StartSelection;
-    f_EndSelection = s.f_EndSelection;
-    f_CurrentPosition = s.f_CurrentPosition;
-    sStart = s.sStart;
-    sStartSelection = s.sStartSelection;
-    sEndSelection = s.sEndSelection;
-    sCurrentPosition = s.sCurrentPosition;
-    sDurationSelection = s.sDurationSelection;
-    sDurationLastSegment = s.sDurationLastSegment;
-    sDurationSegmentAfterStartSelection = s.sDurationSegmentAfterStartSelection;
-    sDurationSegmentAfterCurrentPosition = s.sDurationSegmentAfterCurrentPosition;
+    changeColor(Host().Generated_Colour());
+    Load_New_Track();
 }
 
 void Document::OnToolbarZoomPlus()
@@ -446,43 +312,18 @@ void Document::Show_Notice(const QString& text)
 
 void Document::Refresh_Readout()
 {
-    const View_Audio_Wave& view = *viewAudioPlot;
-    if (m_RecordStatus == 1 || m_RecordStatus == 2)
+    if (m_RecordStatus == Transport::Recording || m_RecordStatus == Transport::Recording_Paused)
         return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
     if (!b_Audio_Loaded)
         return readout->Show_No_Track();
-    const double length = view.f_Audio_Length;
-    readout->Show_Track(view.f_Audio_Position, view.f_Selection_Start * length / 100,
-                        view.f_Selection_End * length / 100, length);
-}
-
-Recovered_Track Document::Recovery_State() const
-{
-    return {array_WAV_Files,
-            u_array_WAV_Files_Position,
-            viewAudioPlot->f_Selection_Start,
-            viewAudioPlot->f_Selection_End,
-            viewAudioPlot->f_Audio_Position,
-            s_File_Path,
-            m_Exported_File};
+    const double length = place.f_Audio_Length;
+    readout->Show_Track(place.f_Audio_Position, place.f_Selection_Start * length / 100,
+                        place.f_Selection_End * length / 100, length);
 }
 
 bool Document::Waits_For_First_Track() const
 {
     return !b_Audio_Loaded && m_File_To_Open.isEmpty() && m_Generated_Entry.isEmpty() && !m_Recovered;
-}
-
-bool Document::Has_Unexported_Changes() const
-{
-    return b_Audio_Loaded && s_WAV_File_Path != m_Exported_File;
-}
-
-QString Document::Track_Name() const
-{
-    const QFileInfo source(s_File_Path);
-    const bool ownFile =
-        !s_File_Path.isEmpty() && source.absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
-    return ownFile ? source.fileName() : windowTitle();
 }
 
 bool Document::Agrees_To_Close()
@@ -507,18 +348,14 @@ void Document::closeEvent(QCloseEvent* event)
     if (!Agrees_To_Close())
         return event->ignore();
     // What only this window named goes with it; the journal forgets it on the way.
-    const QStringList history = array_WAV_Files;
-    array_WAV_Files.clear();
-    for (const QString& path : history)
-        if (!AppDelegate::Instance().File_Still_Named(path, this))
-            Remove_Working_File(path);
+    Remove_History_Files();
     event->accept();
 }
 
 void Document::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Document_Controller::Instance().Document_Activated(this);
+        emit Activated();
     QMainWindow::changeEvent(event);
 }
 
@@ -531,9 +368,10 @@ void Document::dragEnterEvent(QDragEnterEvent* event)
 void Document::dropEvent(QDropEvent* event)
 {
     // Each dropped file opens in a document of its own, as File > Open would.
+    QStringList files;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
-            if (Document* document = Document_Controller::Instance().New_Document())
-                document->Open_File_When_Ready(url.toLocalFile());
+            files << url.toLocalFile();
+    Host().Open_In_New_Documents(files);
     event->acceptProposedAction();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Document.h"
 
-#include "app/AppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "tools/Output_Space.h"
@@ -9,7 +8,6 @@
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
-#include "views/View_Audio_Wave.h"
 
 #include <QFileInfo>
 
@@ -86,8 +84,6 @@ bool Document::Open_Audio_File(const QString& path)
     s_Folder_Path = source.absolutePath();
     s_File_Size = File_Size_Text(quint64(source.size()));
     s_WAV_File_Path = wav;
-    setWindowTitle(QFileInfo(wav).fileName());
-    s_WAV_File_URL = QUrl::fromLocalFile(wav);
     Load_New_Track();
     m_Exported_File = wav;
     return true;
@@ -95,20 +91,18 @@ bool Document::Open_Audio_File(const QString& path)
 
 void Document::Open_And_Select_Silence_File()
 {
-    const AppDelegate& app = AppDelegate::Instance();
+    const QString silence = Host().Silence_File();
     // A start on a full disk left no silent file; it is made again once there is room.
-    if (!Is_Whole_Silent_File(app.sSilenceWavPath) && !Make_Silent_File(app.sSilenceWavPath)) {
-        Apply_Startup_Toolbar_State();
+    if (!Is_Whole_Silent_File(silence) && !Make_Silent_File(silence)) {
+        Show_Transport_State();
         return Show_Notice(tr("This document starts empty: the silent file could not be written in the working "
                               "folder %1. Open a file or record instead.")
                                .arg(Tools().s_Output_Folder));
     }
-    s_File_URL = app.sSilenceWavURL;
-    s_File_Path = app.sSilenceWavPath;
+    s_File_URL = QUrl::fromLocalFile(silence);
+    s_File_Path = silence;
     s_File_Extension = QFileInfo(s_File_Path).suffix();
     s_WAV_File_Path = s_File_Path;
-    s_WAV_File_URL = QUrl::fromLocalFile(s_File_Path);
-    setWindowTitle(QStringLiteral("silence.wav"));
     Load_New_Track();
     m_Exported_File = s_WAV_File_Path;
 }
@@ -124,32 +118,27 @@ void Document::Restore_Recovered_Track()
     s_File_Name_Without_Extension = source.completeBaseName();
     s_Folder_Path = source.absolutePath();
     s_WAV_File_Path = track.history.at(track.position);
-    s_WAV_File_URL = QUrl::fromLocalFile(s_WAV_File_Path);
-    setWindowTitle(QFileInfo(s_WAV_File_Path).fileName());
     Load_New_Track();
     array_WAV_Files = track.history;
     u_array_WAV_Files_Position = track.position;
     u_array_WAV_Files_Length = quint64(track.history.size());
     m_Exported_File = track.exported;
-    viewAudioPlot->f_Selection_Start = track.selectionStart;
-    viewAudioPlot->f_Selection_End = track.selectionEnd;
-    viewAudioPlot->f_Audio_Position = std::clamp(track.playPosition, 0.0f, float(Track_Length()));
-    viewAudioPlot->update();
-    Recovery_Journal::Record_Open_Documents();
+    place.f_Selection_Start = track.selectionStart;
+    place.f_Selection_End = track.selectionEnd;
+    place.f_Audio_Position = std::clamp(track.playPosition, 0.0f, float(Track_Length()));
+    Place_Changed(false);
+    Record_Open_Tracks();
 }
 
 void Document::Open_Pre_Generated_Audio_File()
 {
-    const AppDelegate& app = AppDelegate::Instance();
-    const qsizetype index = qsizetype(app.u_Pre_Generated_Docs_Index);
-    if (m_Generated_Entry.isEmpty() && index >= app.array_Pre_Generated_Docs.size())
+    if (m_Generated_Entry.isEmpty())
         return Open_And_Select_Silence_File();
-    const QString entry = m_Generated_Entry.isEmpty() ? app.array_Pre_Generated_Docs.at(index) : m_Generated_Entry;
+    const QString entry = m_Generated_Entry;
     s_File_URL = QUrl::fromLocalFile(entry);
     s_File_Path = entry;
     s_File_Extension = QFileInfo(entry).suffix();
     s_WAV_File_Path = s_File_Path;
-    s_WAV_File_URL = s_File_URL;
-    setWindowTitle(QFileInfo(entry).fileName());
-    Load_New_Track(app.color_Pre_Generated_Docs);
+    changeColor(Host().Generated_Colour());
+    Load_New_Track();
 }

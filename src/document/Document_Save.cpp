@@ -5,17 +5,10 @@
 #include "platform/Ask.h"
 #include "tools/Tool_Runner.h"
 
-#include <QAction>
 #include <QFileInfo>
 
 namespace {
 constexpr int Deferred_Save_ms = 100;
-}
-
-void Document::Build_Export()
-{
-    connect(btnSave, &QAction::triggered, this, &Document::OnToolbarSave);
-    connect(&timerSaveAudioTrack, &QTimer::timeout, this, &Document::TimerSaveAudioTrackRoutine);
 }
 
 void Document::Operation_Save()
@@ -41,8 +34,8 @@ bool Document::SaveWAVFile()
     dialog.s_Source_Name = QFileInfo(s_File_Path).completeBaseName();
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
-        m_Exported_File = s_WAV_File_Path;
-        Recovery_Journal::Record_Open_Documents();
+        Mark_Exported();
+        Record_Open_Tracks();
     }
     return dialog.b_Saved;
 }

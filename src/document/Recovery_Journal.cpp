@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Recovery_Journal.h"
 
-#include "document/Document.h"
-#include "platform/Document_Controller.h"
 #include "tools/Regular_Files.h"
 #include "tools/Working_Files.h"
 
@@ -143,15 +141,6 @@ void Remove()
 {
     Flush();
     QFile::remove(Path());
-}
-
-void Record_Open_Documents()
-{
-    QList<Recovered_Track> tracks;
-    for (const Document* document : Document_Controller::Instance().Documents())
-        if (document->b_Audio_Loaded)
-            tracks << document->Recovery_State();
-    Record(tracks);
 }
 
 }  // namespace Recovery_Journal

@@ -35,6 +35,4 @@ void Record(const QList<Recovered_Track>& tracks);
 void Flush();
 Journal_Reading Read();
 void Remove();
-// Rewrites the journal from the open documents.
-void Record_Open_Documents();
 }

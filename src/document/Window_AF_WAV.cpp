@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Window_AF_WAV.h"
 
-#include "app/AppDelegate.h"
+#include "document/Document_Host.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Dialog_Keys.h"
@@ -116,7 +116,7 @@ QString Working_Spelling(const QString& path)
 bool In_Use(const QString& path, const QString& documentFile)
 {
     for (const QString& name : {path, Working_Spelling(path)})
-        if (name == documentFile || AppDelegate::Instance().File_Still_Named(name, nullptr))
+        if (name == documentFile || Document_Host::Instance().File_Still_Named(name, nullptr))
             return true;
     return false;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Document.h"
+#include "editing/Editing_Commands.h"
 
-#include "app/AppDelegate.h"
+#include "document/Track_Model.h"
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
 #include "tools/Tool_Patterns.h"
@@ -14,17 +14,17 @@
 namespace {
 // The mix lasts as long as the longer of the track and the clipboard from its start; a
 // padded clipboard of the latter length is written on the way.
-bool Mix_Refused(const Document& d, int start, bool padded)
+bool Mix_Refused(const Track_Model& track, int start, bool padded)
 {
-    const double clip = start + Exact_Length_Seconds(AppDelegate::Instance().s_Copied_WAV_File);
-    return Refused(Output_Refusal(std::max(d.Track_Length(), clip), padded ? clip : 0));
+    const double clip = start + Exact_Length_Seconds(track.Host().Clipboard_File());
+    return Refused(Output_Refusal(std::max(track.Track_Length(), clip), padded ? clip : 0));
 }
 
 // The clipboard audio after `seconds` of silence, beside the clipboard file, so that
 // one padded file at most exists per clipboard; a run that did not finish leaves none.
-QString Padded_Clipboard(Tool_Command& command, int seconds)
+QString Padded_Clipboard(const Track_Model& track, Tool_Command& command, int seconds)
 {
-    const QFileInfo clip(AppDelegate::Instance().s_Copied_WAV_File);
+    const QFileInfo clip(track.Host().Clipboard_File());
     const QString padded = clip.absolutePath() + QLatin1Char('/') + clip.completeBaseName() + QStringLiteral("_PAD.wav");
     Remove_Working_File(padded);
     command.Sox({clip.absoluteFilePath(), padded, QStringLiteral("pad"), QString::asprintf("%d", seconds)});
@@ -35,48 +35,46 @@ QString Padded_Clipboard(Tool_Command& command, int seconds)
 
 // sox -m would scale each input by 1/N; "-v 1" before each keeps both at their own
 // level, so the untouched audio stays as it was and the overlap is the plain sum.
-void Mix_Into_Track(Document& d, Tool_Command& command, const QString& addition)
+void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& addition)
 {
     const QString result = command.Output();
     const QString report = command.Sox({QStringLiteral("-m"), QStringLiteral("-v"), QStringLiteral("1"),
-                                        d.s_WAV_File_Path, QStringLiteral("-v"), QStringLiteral("1"), addition, result});
-    if (d.Commit_Result(command, result) && report.contains(QStringLiteral("clipped")))
-        d.Show_Notice(QStringLiteral("The mix clipped: the sum is louder than full scale and its peaks were cut off. "
+                                        track.s_WAV_File_Path, QStringLiteral("-v"), QStringLiteral("1"), addition,
+                                        result});
+    if (track.Commit_Result(command, result) && report.contains(QStringLiteral("clipped")))
+        track.Show_Notice(QStringLiteral("The mix clipped: the sum is louder than full scale and its peaks were cut off. "
                                      "Undo and lower the volume before mixing again."));
 }
 
-void Mix_At(Document& d, float seconds)
+void Mix_At(Track_Model& track, float seconds)
 {
-    if (Mix_Refused(d, int(seconds), true))
+    if (Mix_Refused(track, int(seconds), true))
         return;
     Tool_Command command;
-    const QString padded = Padded_Clipboard(command, int(seconds));
-    Mix_Into_Track(d, command, padded);
+    const QString padded = Padded_Clipboard(track, command, int(seconds));
+    Mix_Into_Track(track, command, padded);
 }
 }
 
-void Document::OnPopupPasteMixingAtStart()
+void OnPopupPasteMixingAtStart(Track_Model& track)
 {
-    if (Mix_Refused(*this, 0, false))
+    if (Mix_Refused(track, 0, false))
         return;
     Tool_Command command;
-    Mix_Into_Track(*this, command, AppDelegate::Instance().s_Copied_WAV_File);
+    Mix_Into_Track(track, command, track.Host().Clipboard_File());
 }
 
-void Document::OnPopupPasteMixingAtCurrentPosition()
+void OnPopupPasteMixingAtCurrentPosition(Track_Model& track)
 {
-    Calculate_Segment_Variables();
-    Mix_At(*this, f_CurrentPosition);
+    Mix_At(track, track.Calculate_Segment_Variables().f_CurrentPosition);
 }
 
-void Document::OnPopupPasteMixingAtStartOfSelection()
+void OnPopupPasteMixingAtStartOfSelection(Track_Model& track)
 {
-    Calculate_Segment_Variables();
-    Mix_At(*this, f_StartSelection);
+    Mix_At(track, track.Calculate_Segment_Variables().f_StartSelection);
 }
 
-void Document::OnPopupPasteMixingAtEndOfSelection()
+void OnPopupPasteMixingAtEndOfSelection(Track_Model& track)
 {
-    Calculate_Segment_Variables();
-    Mix_At(*this, f_EndSelection);
+    Mix_At(track, track.Calculate_Segment_Variables().f_EndSelection);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Document.h"
+#include "editing/Editing_Commands.h"
 
-#include "app/AppDelegate.h"
+#include "document/Track_Model.h"
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
 #include "tools/Tool_Patterns.h"
@@ -9,64 +9,64 @@
 
 namespace {
 // Whatever the place, a paste makes the track longer by the whole clipboard.
-bool Paste_Refused(const Document& d)
+bool Paste_Refused(const Track_Model& track)
 {
-    return Refused(Output_Refusal(d.Track_Length() + Exact_Length_Seconds(AppDelegate::Instance().s_Copied_WAV_File)));
+    return Refused(Output_Refusal(track.Track_Length() + Exact_Length_Seconds(track.Host().Clipboard_File())));
 }
 
 // The track and the clipboard, whole, one after the other.
-void Paste_Whole(Document& d, bool clipboardFirst)
+void Paste_Whole(Track_Model& track, bool clipboardFirst)
 {
-    if (Paste_Refused(d))
+    if (Paste_Refused(track))
         return;
     Tool_Command command;
-    const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
+    const QString clip = track.Host().Clipboard_File();
     const QString result = command.Output(QStringLiteral("Before"));
-    Join_Segments(command, clipboardFirst ? QStringList{clip, d.s_WAV_File_Path} : QStringList{d.s_WAV_File_Path, clip},
-                  result);
-    d.Commit_Result(command, result);
+    const QString& audio = track.s_WAV_File_Path;
+    Join_Segments(command, clipboardFirst ? QStringList{clip, audio} : QStringList{audio, clip}, result);
+    track.Commit_Result(command, result);
 }
 
 // The clipboard between the track's piece before `point` and the piece from there on.
-void Paste_Between(Document& d, const QString& point, const QString& durationAfter)
+void Paste_Between(Track_Model& track, const QString& point, const QString& durationAfter)
 {
-    if (Paste_Refused(d))
+    if (Paste_Refused(track))
         return;
     Tool_Command command;
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
     const QString result = command.Output();
-    Extract_Segment(command, d.s_WAV_File_Path, QStringLiteral("0"), point, before);
-    Extract_Segment(command, d.s_WAV_File_Path, point, durationAfter, after);
-    Join_Segments(command, {before, AppDelegate::Instance().s_Copied_WAV_File, after}, result);
-    d.Commit_Result(command, result);
+    Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), point, before);
+    Extract_Segment(command, track.s_WAV_File_Path, point, durationAfter, after);
+    Join_Segments(command, {before, track.Host().Clipboard_File(), after}, result);
+    track.Commit_Result(command, result);
 }
 }
 
-void Document::OnPopupMenuPasteAtStart()
+void OnPopupMenuPasteAtStart(Track_Model& track)
 {
-    Paste_Whole(*this, true);
+    Paste_Whole(track, true);
 }
 
-void Document::OnPopupMenuPasteAtEnd()
+void OnPopupMenuPasteAtEnd(Track_Model& track)
 {
-    Paste_Whole(*this, false);
+    Paste_Whole(track, false);
 }
 
-void Document::OnPopupMenuPasteAtCurrentPosition()
+void OnPopupMenuPasteAtCurrentPosition(Track_Model& track)
 {
-    Calculate_Segment_Variables();
-    Paste_Between(*this, sCurrentPosition, sDurationSegmentAfterCurrentPosition);
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Paste_Between(track, cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition);
 }
 
-void Document::OnPopupMenuPasteAtStartOfSelection()
+void OnPopupMenuPasteAtStartOfSelection(Track_Model& track)
 {
-    Calculate_Segment_Variables();
-    Paste_Between(*this, sStartSelection, sDurationSegmentAfterStartSelection);
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Paste_Between(track, cut.sStartSelection, cut.sDurationSegmentAfterStartSelection);
 }
 
-void Document::OnPopupMenuPasteAtEndOfSelection()
+void OnPopupMenuPasteAtEndOfSelection(Track_Model& track)
 {
-    Calculate_Segment_Variables();
-    Paste_Between(*this, sEndSelection, sDurationLastSegment);
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Paste_Between(track, cut.sEndSelection, cut.sDurationLastSegment);
 }

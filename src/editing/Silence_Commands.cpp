@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Document.h"
+#include "editing/Editing_Commands.h"
 
+#include "document/Track_Model.h"
 #include "editing/Window_Silence_Insert.h"
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
@@ -25,66 +26,66 @@ QString Duration_Of_MS(quint64 lengthInMS)
     return Time_String_Of_Hundredths(std::int64_t(lengthInMS / 10));
 }
 
-void Insert_At_Edge(Document& d, bool atStart)
+void Insert_At_Edge(Track_Model& track, bool atStart)
 {
-    const quint64 length = d.Get_Silence_Duration_In_MS();
-    if (length == 0 || Refused(Output_Refusal(d.Track_Length() + double(length) / 1000)))
+    const quint64 length = Get_Silence_Duration_In_MS();
+    if (length == 0 || Refused(Output_Refusal(track.Track_Length() + double(length) / 1000)))
         return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, Duration_Of_MS(length));
     const QString result = command.Output();
-    Join_Segments(command, atStart ? QStringList{silence, d.s_WAV_File_Path} : QStringList{d.s_WAV_File_Path, silence},
-                  result);
-    d.Commit_Result(command, result);
+    const QString& audio = track.s_WAV_File_Path;
+    Join_Segments(command, atStart ? QStringList{silence, audio} : QStringList{audio, silence}, result);
+    track.Commit_Result(command, result);
 }
 
 // Silence between the track's piece before `point` and its piece from `resume` on; the
 // track grows by `added` seconds.
-void Insert_Between(Document& d, const QString& silenceDuration, double added, const QString& point,
+void Insert_Between(Track_Model& track, const QString& silenceDuration, double added, const QString& point,
                     const QString& resume, const QString& durationAfter)
 {
-    if (Refused(Output_Refusal(d.Track_Length() + added)))
+    if (Refused(Output_Refusal(track.Track_Length() + added)))
         return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, silenceDuration);
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
-    Extract_Segment(command, d.s_WAV_File_Path, QStringLiteral("0"), point, before);
-    Extract_Segment(command, d.s_WAV_File_Path, resume, durationAfter, after);
+    Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), point, before);
+    Extract_Segment(command, track.s_WAV_File_Path, resume, durationAfter, after);
     const QString result = command.Output();
     Join_Segments(command, {before, silence, after}, result);
-    d.Commit_Result(command, result);
+    track.Commit_Result(command, result);
 }
 }
 
-quint64 Document::Get_Silence_Duration_In_MS()
+quint64 Get_Silence_Duration_In_MS()
 {
-    return Run_Parameter_Dialog<Window_Silence_Insert>(tr("Insert Silence"))->u_Length_In_MS;
+    return Run_Parameter_Dialog<Window_Silence_Insert>(QObject::tr("Insert Silence"))->u_Length_In_MS;
 }
 
-void Document::OnPopupSilenceInsertAtStart()
+void OnPopupSilenceInsertAtStart(Track_Model& track)
 {
-    Insert_At_Edge(*this, true);
+    Insert_At_Edge(track, true);
 }
 
-void Document::OnPopupSilenceInsertAtEnd()
+void OnPopupSilenceInsertAtEnd(Track_Model& track)
 {
-    Insert_At_Edge(*this, false);
+    Insert_At_Edge(track, false);
 }
 
-void Document::OnPopupSilenceInsertAtCurrentPosition()
+void OnPopupSilenceInsertAtCurrentPosition(Track_Model& track)
 {
     const quint64 length = Get_Silence_Duration_In_MS();
     if (length == 0)
         return;
-    Calculate_Segment_Variables();
-    Insert_Between(*this, Duration_Of_MS(length), double(length) / 1000, sCurrentPosition, sCurrentPosition,
-                   sDurationSegmentAfterCurrentPosition);
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Insert_Between(track, Duration_Of_MS(length), double(length) / 1000, cut.sCurrentPosition, cut.sCurrentPosition,
+                   cut.sDurationSegmentAfterCurrentPosition);
 }
 
-void Document::OnPopupSilenceSelection()
+void OnPopupSilenceSelection(Track_Model& track)
 {
-    Calculate_Segment_Variables();
+    const Segment_Times cut = track.Calculate_Segment_Variables();
     // As long as the piece it takes the place of, so the track keeps every sample.
-    Insert_Between(*this, sDurationSelection, 0, sStartSelection, sEndSelection, sDurationLastSegment);
+    Insert_Between(track, cut.sDurationSelection, 0, cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment);
 }

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editing/Split_Commands.h"
+#include "editing/Editing_Commands.h"
 
-#include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "document/Track_Model.h"
 #include "editing/Window_Split_Silence.h"
 #include "platform/Alert.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
-#include "views/Waveform_Plot.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -32,9 +28,9 @@ struct Silence_Limits {
     quint64 threshold;
 };
 
-QString Base_Name(const Document& document)
+QString Base_Name(const Track_Model& track)
 {
-    return QFileInfo(document.s_WAV_File_Path).completeBaseName();
+    return QFileInfo(track.s_WAV_File_Path).completeBaseName();
 }
 
 QString Fixed_Part(const QString& folder, const QString& base, int n)
@@ -51,18 +47,19 @@ QString Numbered_Part(const QString& folder, const QString& base, int n)
 using Part_Name = QString (*)(const QString& folder, const QString& base, int n);
 
 // A name is free when no file has it and nothing still names it, not even a file that is gone.
-bool Name_Is_Free(const QString& path)
+bool Name_Is_Free(const Document_Host& host, const QString& path)
 {
-    return !QFileInfo::exists(path) && !AppDelegate::Instance().File_Still_Named(path, nullptr);
+    return !QFileInfo::exists(path) && !host.File_Still_Named(path, nullptr);
 }
 
 // Names for `count` parts, numbered one after another from the lowest number at which all
 // are free, so a split never replaces a file and its parts keep together.
-QStringList Free_Part_Names(Part_Name name, const QString& folder, const QString& base, qsizetype count)
+QStringList Free_Part_Names(const Document_Host& host, Part_Name name, const QString& folder, const QString& base,
+                            qsizetype count)
 {
     for (int first = 1;; ++first) {
         QStringList names;
-        for (int n = first; names.size() < count && Name_Is_Free(name(folder, base, n)); ++n)
+        for (int n = first; names.size() < count && Name_Is_Free(host, name(folder, base, n)); ++n)
             names << name(folder, base, n);
         if (names.size() == count)
             return names;
@@ -80,23 +77,13 @@ void Show_Split_Failure()
     Show_Error(QStringLiteral("The track could not be split: a part could not be written."));
 }
 
-// Each split replaces the whole queue; the new documents take the parts in order.
-void Open_Parts(const Document& document, const QStringList& parts)
-{
-    AppDelegate& app = AppDelegate::Instance();
-    app.array_Pre_Generated_Docs = parts;
-    app.u_Pre_Generated_Docs_Index = 0;
-    app.color_Pre_Generated_Docs = document.audioPlot->Waveform_Colour();
-    app.openPreGeneratedDocuments();
-}
-
-void Split_Into(Document& document, const QList<Piece>& pieces)
+void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
 {
     const QStringList parts =
-        Free_Part_Names(Fixed_Part, Tools().s_Output_Folder, Base_Name(document), pieces.size());
+        Free_Part_Names(track.Host(), Fixed_Part, Tools().s_Output_Folder, Base_Name(track), pieces.size());
     Tool_Command command;
     for (qsizetype i = 0; i < pieces.size(); ++i)
-        Extract_Segment(command, document.s_WAV_File_Path, pieces[i].start, pieces[i].duration, parts[i]);
+        Extract_Segment(command, track.s_WAV_File_Path, pieces[i].start, pieces[i].duration, parts[i]);
     const bool written = std::all_of(parts.cbegin(), parts.cend(), File_Was_Written);
     if (command.Cancelled() || !written) {
         // The names were free, so whatever lies there now is this split's own.
@@ -105,7 +92,7 @@ void Split_Into(Document& document, const QList<Piece>& pieces)
             Show_Split_Failure();
         return;
     }
-    Open_Parts(document, parts);
+    track.Host().Open_Generated_Documents(parts, track);
 }
 
 // The numbered parts of earlier splits on silence of the same file.
@@ -124,10 +111,10 @@ QFileInfoList Numbered_Parts(const QString& folder, const QString& base)
 
 // Earlier parts that nothing names any more go, so that this split's parts take the first
 // numbers; those still in use stay as they are.
-void Remove_Unused_Parts(const QString& folder, const QString& base)
+void Remove_Unused_Parts(const Document_Host& host, const QString& folder, const QString& base)
 {
     for (const QFileInfo& old : Numbered_Parts(folder, base))
-        if (!AppDelegate::Instance().File_Still_Named(old.filePath(), nullptr))
+        if (!host.File_Still_Named(old.filePath(), nullptr))
             Remove_Working_File(old.filePath());
 }
 
@@ -157,9 +144,10 @@ QStringList Sounds_Written(const QDir& folder)
 }
 
 // Moves the parts to free names beside the track; none stays moved when one cannot be.
-QStringList Move_To_Free_Names(const QStringList& sounds, const QString& folder, const QString& base)
+QStringList Move_To_Free_Names(const Document_Host& host, const QStringList& sounds, const QString& folder,
+                               const QString& base)
 {
-    const QStringList names = Free_Part_Names(Numbered_Part, folder, base, sounds.size());
+    const QStringList names = Free_Part_Names(host, Numbered_Part, folder, base, sounds.size());
     QStringList moved;
     for (qsizetype i = 0; i < sounds.size(); ++i) {
         if (!QFile::rename(sounds[i], names[i])) {
@@ -172,27 +160,28 @@ QStringList Move_To_Free_Names(const QStringList& sounds, const QString& folder,
 }
 }
 
-void Document::OnPopupSplit2PartsCurrentPosition()
+void OnPopupSplit2PartsCurrentPosition(Track_Model& track)
 {
-    if (!b_Audio_Loaded)
+    if (!track.b_Audio_Loaded)
         return;
-    Calculate_Segment_Variables();
-    Split_Into(*this, {{QStringLiteral("0"), sCurrentPosition}, {sCurrentPosition, sDurationSegmentAfterCurrentPosition}});
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Split_Into(track, {{QStringLiteral("0"), cut.sCurrentPosition},
+                       {cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition}});
 }
 
-void Document::OnPopupSplit3PartsBeforeSelectionAfter()
+void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track)
 {
-    if (!b_Audio_Loaded)
+    if (!track.b_Audio_Loaded)
         return;
-    Calculate_Segment_Variables();
-    Split_Into(*this, {{QStringLiteral("0"), sStartSelection},
-                       {sStartSelection, sDurationSelection},
-                       {sEndSelection, sDurationLastSegment}});
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Split_Into(track, {{QStringLiteral("0"), cut.sStartSelection},
+                       {cut.sStartSelection, cut.sDurationSelection},
+                       {cut.sEndSelection, cut.sDurationLastSegment}});
 }
 
-void Document::OnPopupSplitOnSilence()
+void OnPopupSplitOnSilence(Track_Model& track)
 {
-    if (!b_Audio_Loaded)
+    if (!track.b_Audio_Loaded)
         return;
     const auto dialog = Run_Parameter_Dialog<Window_Split_Silence>(QString());
     const Silence_Limits limits{dialog->f_Minimum, dialog->f_Maximum, dialog->f_Threshold};
@@ -201,36 +190,22 @@ void Document::OnPopupSplitOnSilence()
 
     // The command first, so that a working folder removed meanwhile is there again.
     Tool_Command command;
-    const QString folder = QFileInfo(s_WAV_File_Path).absolutePath();
-    const QString base = Base_Name(*this);
-    Remove_Unused_Parts(folder, base);
+    const QString folder = QFileInfo(track.s_WAV_File_Path).absolutePath();
+    const QString base = Base_Name(track);
+    Remove_Unused_Parts(track.Host(), folder, base);
     // sox numbers its files itself: in a folder of their own they cannot overwrite a part
     // still in use, and only this run's parts are found there.
     const QTemporaryDir scratch(folder + QLatin1Char('/') + base + QStringLiteral("_split-XXXXXX"));
     if (!scratch.isValid())
         return Show_Split_Failure();
-    Run_Silence_Split(command, s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), limits);
+    Run_Silence_Split(command, track.s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), limits);
     if (command.Cancelled())
         return;
     const QStringList sounds = Sounds_Written(QDir(scratch.path()));
     if (sounds.isEmpty())
-        return Show_Notice(tr("No sound was found: the track was not split."));
-    const QStringList parts = Move_To_Free_Names(sounds, folder, base);
+        return track.Show_Notice(QObject::tr("No sound was found: the track was not split."));
+    const QStringList parts = Move_To_Free_Names(track.Host(), sounds, folder, base);
     if (parts.isEmpty())
         return Show_Split_Failure();
-    Open_Parts(*this, parts);
-}
-
-void Add_Split_Actions(Document& document, QMenu* menu)
-{
-    const auto add = [&document, menu](const char* name, const QString& text, void (Document::*handler)()) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        QObject::connect(action, &QAction::triggered, &document, handler);
-    };
-    add("OnPopupSplit2PartsCurrentPosition", QObject::tr("Split in Two at the Play Position"),
-        &Document::OnPopupSplit2PartsCurrentPosition);
-    add("OnPopupSplit3PartsBeforeSelectionAfter", QObject::tr("Split in Three at the Selection"),
-        &Document::OnPopupSplit3PartsBeforeSelectionAfter);
-    add("OnPopupSplitOnSilence", QObject::tr("Split on Silence…"), &Document::OnPopupSplitOnSilence);
+    track.Host().Open_Generated_Documents(parts, track);
 }

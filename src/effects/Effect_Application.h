@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-class Document;
+class Track_Model;
 
 // The sox words of one effect: the leading words go before the input file, the effect
 // words after the output file.
@@ -28,8 +28,8 @@ QString Parameters_Not_Accepted();
 
 // One sox run over the whole current file; its output becomes the new current file.
 // Both procedures refuse to run when their result would not fit (see tools/Output_Space.h).
-void Apply_Effect_Entire_Track(Document& document, const Effect_Request& request);
+void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request);
 
 // The selection is cut out, processed on its own and joined back between the parts
 // before and after it.
-void Apply_Effect_To_Selection(Document& document, const Effect_Request& request);
+void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request);

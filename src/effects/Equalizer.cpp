@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Equalizer.h"
 
-#include "document/Document.h"
+#include "document/Track_Model.h"
 #include "effects/Window_Equalizer.h"
 
 Effect_Words Equalizer_Words(const Window_Equalizer& dialog)
@@ -14,9 +14,9 @@ Effect_Words Equalizer_Words(const Window_Equalizer& dialog)
     return words;
 }
 
-void Document::OnPopupEqualizerEntireTrack()
+void OnPopupEqualizerEntireTrack(Track_Model& track)
 {
-    Apply_Effect_Entire_Track(*this, [] {
+    Apply_Effect_Entire_Track(track, [] {
         const auto dialog = Run_Parameter_Dialog<Window_Equalizer>(QString());
         std::optional<Effect_Words> words;
         if (dialog->bOK)

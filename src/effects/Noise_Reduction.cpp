@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Noise_Reduction.h"
 
-#include "document/Document.h"
+#include "document/Track_Model.h"
 #include "effects/Effect_Application.h"
 #include "effects/Window_Noise_Reduction.h"
 #include "platform/Alert.h"
@@ -49,12 +49,12 @@ QStringList Noise_Reduction_Arguments(const QString& input, const QString& outpu
             QStringLiteral("%1s").arg(frames)};
 }
 
-void Document::OnPopupNoiseReduction()
+void OnPopupNoiseReduction(Track_Model& track)
 {
     // Too short a stretch gives an empty profile, and reducing with it silences every
     // quiet passage of the track.
-    Calculate_Segment_Variables();
-    if (f_EndSelection - f_StartSelection < Shortest_Noise_Selection)
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (cut.f_EndSelection - cut.f_StartSelection < Shortest_Noise_Selection)
         return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
                                          "removed, then try again."));
     if (!Answered_OK<Window_Ask_Noise_Selected>([](const Window_Ask_Noise_Selected&) {}))
@@ -63,17 +63,17 @@ void Document::OnPopupNoiseReduction()
     if (!Answered_OK<Window_Noise_Reduction>([&level](const Window_Noise_Reduction& dialog) { level = dialog.f_Level; }))
         return;
 
-    Calculate_Segment_Variables();
-    if (Refused(Output_Refusal(Track_Length())))
+    if (Refused(Output_Refusal(track.Track_Length())))
         return;
     Tool_Command command;
     const QString profile = Tools().s_Output_Folder + QStringLiteral("/noise.prof");
     Remove_Working_File(profile);
     command.Remove_When_Done(profile);
-    const QString cut = command.Temporary(QStringLiteral("Selection"));
-    Extract_Segment(command, s_WAV_File_Path, sStartSelection, sDurationSelection, cut);
-    command.Sox({cut, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
+    const QString stretch = command.Temporary(QStringLiteral("Selection"));
+    Extract_Segment(command, track.s_WAV_File_Path, cut.sStartSelection, cut.sDurationSelection, stretch);
+    command.Sox({stretch, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
     const QString result = command.Output();
-    command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, level, Frame_Count(s_WAV_File_Path)));
-    Commit_Result(command, result, Parameters_Not_Accepted());
+    const QString& audio = track.s_WAV_File_Path;
+    command.Sox(Noise_Reduction_Arguments(audio, result, profile, level, Frame_Count(audio)));
+    track.Commit_Result(command, result, Parameters_Not_Accepted());
 }

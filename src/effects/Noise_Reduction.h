@@ -6,6 +6,11 @@
 // Shortest selection, in seconds, from which a useful noise profile can be learned.
 inline constexpr float Shortest_Noise_Selection = 0.05f;
 
+class Track_Model;
+
+// Learns the noise from the selection and removes it from the whole track.
+void OnPopupNoiseReduction(Track_Model& track);
+
 // sox reduces the noise of the whole input and keeps its exact length: noisered drops
 // the last part of a window, so the input is padded and the result cut back to `frames`.
 QStringList Noise_Reduction_Arguments(const QString& input, const QString& output, const QString& profile,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Silence_Trim.h"
 
-#include "document/Document.h"
+#include "document/Track_Model.h"
 #include "effects/Window_Silence_Trim.h"
 
 Effect_Words Silence_Trim_Words(quint64 startEndOrEntire, quint64 milliseconds)
@@ -21,9 +21,9 @@ Effect_Words Silence_Trim_Words(quint64 startEndOrEntire, quint64 milliseconds)
     }
 }
 
-void Document::OnPopupSilenceTrim()
+void OnPopupSilenceTrim(Track_Model& track)
 {
-    Apply_Effect_Entire_Track(*this, [] {
+    Apply_Effect_Entire_Track(track, [] {
         const auto dialog = Run_Parameter_Dialog<Window_Silence_Trim>(QString());
         std::optional<Effect_Words> words;
         if (dialog->bOK)

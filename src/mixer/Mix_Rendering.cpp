@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixer/Window_Multiple_Tracks.h"
 
-#include "app/AppDelegate.h"
+#include "document/Document_Host.h"
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
 #include "tools/Tool_Command.h"
@@ -86,6 +86,6 @@ void Window_Multiple_Tracks::OnMix()
                                   : QStringLiteral("The tracks could not be mixed: no audio was written. "
                                                    "Nothing was opened."));
     }
-    AppDelegate::Instance().s_Mixed_WAV_File = result;
+    Document_Host::Instance().Set_Mixed_File(result);
     timerCloseWindowOK.start(Close_After_Mix_ms);
 }

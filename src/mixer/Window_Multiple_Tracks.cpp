@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixer/Window_Multiple_Tracks.h"
 
-#include "document/Document.h"
+#include "document/Track_Model.h"
+#include "media/Transport_States.h"
 #include "platform/Alert.h"
-#include "platform/Document_Controller.h"
+#include "platform/Menu_Entries.h"
 #include "platform/Sound_Player.h"
 
 #include <QAction>
@@ -26,6 +27,8 @@ namespace {
 const char* const Column_Keys[] = {"key1", "key2", "key3"};
 // A day is far beyond the longest track; a later start is a typing slip.
 constexpr quint64 Latest_Start_Seconds = 24 * 3600;
+// Status_Play: nothing played yet, playing, paused, stopped.
+enum : quint64 { Not_Played = 0, Preview_Playing = 1, Preview_Paused = 2, Preview_Stopped = 3 };
 
 QString Cell_Text(const Object_Audio_Track& track, int column)
 {
@@ -41,12 +44,19 @@ QString Cell_Text(const Object_Audio_Track& track, int column)
 
 QAction* Add_Tool(QToolBar* toolbar, const char* name, const QString& text, const char* icon)
 {
-    QAction* action = toolbar->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
-    action->setObjectName(QLatin1String(name));
-    action->setToolTip(text);
-    toolbar->widgetForAction(action)->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
-    toolbar->widgetForAction(action)->setAccessibleName(text);
-    return action;
+    return Add_Toolbar_Action(toolbar, QLatin1String(name), text, icon);
+}
+
+// The preview is a transport of its own: before a row is chosen it has nothing to play,
+// as an empty document; stopped, it may play as a loaded track may.
+Toolbar_State Transport_State_Of(quint64 status)
+{
+    switch (status) {
+    case Preview_Playing: return Toolbar_State::Playing;
+    case Preview_Paused: return Toolbar_State::Playback_Paused;
+    case Preview_Stopped: return Toolbar_State::Loaded;
+    default: return Toolbar_State::Empty;
+    }
 }
 }
 
@@ -121,20 +131,19 @@ Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
     timerCloseWindowOK.setSingleShot(true);
     connect(&timerCloseWindowOK, &QTimer::timeout, this, &Window_Multiple_Tracks::TimerCloseWindowOKRoutine);
 
-    Show_Preview_Buttons(false, false, false);
-    Status_Play = 0;
+    Show_Preview_State(Not_Played);
     u_Current_Index_Selected = -1;
     Refresh_List();
 }
 
 Window_Multiple_Tracks::~Window_Multiple_Tracks() = default;
 
-QList<Document*> Window_Multiple_Tracks::Open_Tracks()
+QList<Track_Model*> Window_Multiple_Tracks::Open_Tracks()
 {
-    QList<Document*> tracks;
-    for (Document* document : Document_Controller::Instance().Documents())
-        if (document->b_Audio_Loaded && !document->s_WAV_File_Path.isEmpty())
-            tracks << document;
+    QList<Track_Model*> tracks;
+    for (Track_Model* track : Document_Host::Instance().Open_Tracks())
+        if (track->b_Audio_Loaded && !track->s_WAV_File_Path.isEmpty())
+            tracks << track;
     return tracks;
 }
 
@@ -150,12 +159,12 @@ void Window_Multiple_Tracks::Refresh_List()
 {
     arrayTracks.clear();
     quint64 start = 0;
-    for (Document* document : Open_Tracks()) {
+    for (const Track_Model* open : Open_Tracks()) {
         Object_Audio_Track track;
-        track.s_Name = QFileInfo(document->s_WAV_File_Path).fileName();
-        track.s_Path = document->s_WAV_File_Path;
-        track.f_Duration = quint64(std::max<qint64>(0, document->i_Audio_Duration_Seconds));
-        track.f_Exact_Length = document->Track_Length();
+        track.s_Name = QFileInfo(open->s_WAV_File_Path).fileName();
+        track.s_Path = open->s_WAV_File_Path;
+        track.f_Duration = quint64(std::max<qint64>(0, open->i_Audio_Duration_Seconds));
+        track.f_Exact_Length = open->Track_Length();
         track.f_Position_To_Start = start;
         start = Start_After(track);
         arrayTracks << track;
@@ -199,19 +208,20 @@ void Window_Multiple_Tracks::Forget_Chosen_Row()
     u_Current_Index_Selected = -1;
 }
 
-void Window_Multiple_Tracks::Show_Preview_Buttons(bool play, bool pause, bool stop)
+void Window_Multiple_Tracks::Show_Preview_State(quint64 status)
 {
-    btnPlay->setEnabled(play);
-    btnPause->setEnabled(pause);
-    btnStop->setEnabled(stop);
+    Status_Play = status;
+    const Toolbar_State state = Transport_State_Of(status);
+    btnPlay->setEnabled(Action_Enabled(Toolbar_Action::Play, state));
+    btnPause->setEnabled(Action_Enabled(Toolbar_Action::Pause, state));
+    btnStop->setEnabled(Action_Enabled(Toolbar_Action::Stop, state));
 }
 
 void Window_Multiple_Tracks::tableViewSelectionDidChange()
 {
-    if (Status_Play != 3 && sound)
+    if (Status_Play != Preview_Stopped && sound)
         sound->Stop();
-    Show_Preview_Buttons(true, false, false);
-    Status_Play = 3;
+    Show_Preview_State(Preview_Stopped);
     const QList<QTableWidgetItem*> chosen = tableAudioTracks->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -231,14 +241,13 @@ void Window_Multiple_Tracks::OnPlay()
 {
     if (!sound)
         return;
-    if (Status_Play == 2)
+    if (Status_Play == Preview_Paused)
         sound->Resume();
     else
         sound->Play(0);
     if (!sound->Is_Playing())
         return Show_Error(QStringLiteral("The track cannot be played: no sound output could be opened."));
-    Show_Preview_Buttons(false, true, true);
-    Status_Play = 1;
+    Show_Preview_State(Preview_Playing);
 }
 
 void Window_Multiple_Tracks::OnPause()
@@ -246,8 +255,7 @@ void Window_Multiple_Tracks::OnPause()
     if (!sound)
         return;
     sound->Pause();
-    Show_Preview_Buttons(true, false, true);
-    Status_Play = 2;
+    Show_Preview_State(Preview_Paused);
 }
 
 void Window_Multiple_Tracks::OnStop()
@@ -255,14 +263,12 @@ void Window_Multiple_Tracks::OnStop()
     if (!sound)
         return;
     sound->Stop();
-    Show_Preview_Buttons(true, false, false);
-    Status_Play = 3;
+    Show_Preview_State(Preview_Stopped);
 }
 
 void Window_Multiple_Tracks::Preview_Finished()
 {
-    Show_Preview_Buttons(true, false, false);
-    Status_Play = 3;
+    Show_Preview_State(Preview_Stopped);
 }
 
 void Window_Multiple_Tracks::Move_Chosen_Row(int step)

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class Document;
+class Track_Model;
 class QAction;
 class QLineEdit;
 class QTableWidget;
@@ -24,8 +24,8 @@ public:
     explicit Window_Multiple_Tracks(QWidget* parent = nullptr);
     ~Window_Multiple_Tracks() override;
 
-    // The open documents that hold a track, in the order the mixer lists them.
-    static QList<Document*> Open_Tracks();
+    // The open documents' tracks that hold audio, in the order the mixer lists them.
+    static QList<Track_Model*> Open_Tracks();
     static QString Get_Time_String_From_Seconds(float seconds);
 
     void Refresh_List();
@@ -64,7 +64,8 @@ protected:
 private:
     void Reload_Table();
     void Forget_Chosen_Row();
-    void Show_Preview_Buttons(bool play, bool pause, bool stop);
+    // The preview's state (Status_Play) and its buttons, as a document's transport has them.
+    void Show_Preview_State(quint64 status);
     void Preview_Finished();
     void Move_Chosen_Row(int step);
 };

@@ -19,7 +19,14 @@ bool Lies_In(const QRectF& square, const QPointF& p)
 
 }  // namespace
 
-View_Audio_Wave::View_Audio_Wave(QWidget* parent) : QWidget(parent)
+View_Audio_Wave::View_Audio_Wave(QWidget* parent)
+    : View_Audio_Wave(m_Own_Place, parent)
+{
+}
+
+View_Audio_Wave::View_Audio_Wave(Track_Place& place, QWidget* parent)
+    : QWidget(parent)
+    , place(place)
 {
     setObjectName(QStringLiteral("viewAudioPlot"));
     setAccessibleName(QStringLiteral("Waveform"));

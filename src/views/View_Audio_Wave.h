@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "document/Track_Place.h"
+
 #include <QRectF>
 #include <QWidget>
 
@@ -9,14 +11,21 @@
 class View_Audio_Wave : public QWidget {
     Q_OBJECT
 public:
+    // The view shows and drags the track's own place, or one of its own.
+    View_Audio_Wave(Track_Place& place, QWidget* parent);
     explicit View_Audio_Wave(QWidget* parent = nullptr);
 
     bool b_Audio_Loaded = false;
     bool b_Recording = false;
-    float f_Selection_Start = 0;   // percent of f_AudioPlot_Width
-    float f_Selection_End = 0;
-    float f_Audio_Position = 0;    // seconds
-    float f_Audio_Length = 0;      // seconds, with the fraction
+private:
+    Track_Place m_Own_Place;
+
+public:
+    Track_Place& place;
+    float& f_Selection_Start = place.f_Selection_Start;   // percent of f_AudioPlot_Width
+    float& f_Selection_End = place.f_Selection_End;
+    float& f_Audio_Position = place.f_Audio_Position;     // seconds
+    float& f_Audio_Length = place.f_Audio_Length;         // seconds, with the fraction
     float f_AudioPlot_Width = 0;   // 0 until the first drawing with audio
     QRectF rect_Selection_Start;
     QRectF rect_Selection_End;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Document.h"
 
-#include <QAction>
-#include <QMenu>
+#include "platform/Menu_Entries.h"
 
 namespace {
 struct Entry {
@@ -13,17 +12,14 @@ struct Entry {
 
 void Add_Section(Document* d, QMenu* menu, const QString& title, std::initializer_list<Entry> entries)
 {
-    menu->addSection(title);
-    for (const Entry& entry : entries) {
-        // A menu entry's accessible name is its text.
-        QAction* action = menu->addAction(QString::fromUtf8(entry.title));
-        action->setObjectName(QString::fromLatin1(entry.handlerName));
-        QObject::connect(action, &QAction::triggered, d, entry.handler);
-    }
+    if (!title.isEmpty())
+        menu->addSection(title);
+    for (const Entry& entry : entries)
+        Add_Menu_Entry(menu, QLatin1String(entry.handlerName), QObject::tr(entry.title), d, entry.handler);
 }
-}
+}  // namespace
 
-void Document::Build_Editing_Menus()
+void Document::Build_Menus()
 {
     popupMenuPaste = new QMenu(tr("Paste"), this);
     popupMenuPaste->setObjectName(QStringLiteral("popupMenuPaste"));
@@ -50,4 +46,22 @@ void Document::Build_Editing_Menus()
                   &Document::OnPopupSilenceInsertAtCurrentPosition},
                  {"Insert Silence at End", "OnPopupSilenceInsertAtEnd", &Document::OnPopupSilenceInsertAtEnd},
                  {"Silence the Selection", "OnPopupSilenceSelection", &Document::OnPopupSilenceSelection}});
+
+    Build_Effects_Menu();
+
+    // The Tools pop-up of the toolbar also holds the silence and split commands.
+    popupMenuTools->addSeparator();
+    QMenu* silence = popupMenuTools->addMenu(tr("Si&lence"));
+    silence->setObjectName(QStringLiteral("menuToolsSilence"));
+    for (QAction* action : popupMenuPaste->actions())
+        if (action->objectName().startsWith(QStringLiteral("OnPopupSilence")))
+            silence->addAction(action);
+    QMenu* split = popupMenuTools->addMenu(tr("S&plit"));
+    split->setObjectName(QStringLiteral("menuSplit"));
+    Add_Section(this, split, QString(),
+                {{"Split in Two at the Play Position", "OnPopupSplit2PartsCurrentPosition",
+                  &Document::OnPopupSplit2PartsCurrentPosition},
+                 {"Split in Three at the Selection", "OnPopupSplit3PartsBeforeSelectionAfter",
+                  &Document::OnPopupSplit3PartsBeforeSelectionAfter},
+                 {"Split on Silence…", "OnPopupSplitOnSilence", &Document::OnPopupSplitOnSilence}});
 }

@@ -6,8 +6,8 @@
 
 class Document;
 
-// Owns the open documents, in creation order, and knows the current one: the active
-// document window, or else the one that was active last.
+// Makes the document windows and owns them, in creation order, and knows the current
+// one: the active document window, or else the one that was active last.
 class Document_Controller : public QObject {
     Q_OBJECT
 public:

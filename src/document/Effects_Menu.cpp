@@ -2,19 +2,9 @@
 #include "document/Document.h"
 
 #include "effects/Effect_Catalogue.h"
+#include "platform/Menu_Entries.h"
 
-#include <QAction>
 #include <QCursor>
-#include <QMenu>
-
-namespace {
-QAction* Add_Entry(QMenu* menu, const QString& handler, const QString& text)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(handler);
-    return action;
-}
-}  // namespace
 
 // The effects are grouped by what they change, the whole track or only the selection;
 // noise reduction learns from the selection but changes the whole track.
@@ -33,19 +23,19 @@ void Document::Build_Effects_Menu()
         const QString text = entry.runDialog ? entry.title + QStringLiteral("…") : entry.title;
         const Effect_Request request = [&entry] { return entry.Ask(); };
         if (!entry.entireTrackHandler.isEmpty())
-            connect(Add_Entry(wholeTrack, entry.entireTrackHandler, text), &QAction::triggered, this,
+            connect(Add_Menu_Entry(wholeTrack, entry.entireTrackHandler, text), &QAction::triggered, this,
                     [this, request] { Apply_Effect_Entire_Track(*this, request); });
         if (!entry.selectionHandler.isEmpty())
-            connect(Add_Entry(selection, entry.selectionHandler, text), &QAction::triggered, this,
+            connect(Add_Menu_Entry(selection, entry.selectionHandler, text), &QAction::triggered, this,
                     [this, request] { Apply_Effect_To_Selection(*this, request); });
     }
 
     wholeTrack->addSeparator();
-    connect(Add_Entry(wholeTrack, QStringLiteral("OnPopupEqualizerEntireTrack"), tr("Equalizer…")), &QAction::triggered,
+    connect(Add_Menu_Entry(wholeTrack, QStringLiteral("OnPopupEqualizerEntireTrack"), tr("Equalizer…")), &QAction::triggered,
             this, &Document::OnPopupEqualizerEntireTrack);
-    connect(Add_Entry(wholeTrack, QStringLiteral("OnPopupSilenceTrim"), tr("Trim Silence…")), &QAction::triggered, this,
+    connect(Add_Menu_Entry(wholeTrack, QStringLiteral("OnPopupSilenceTrim"), tr("Trim Silence…")), &QAction::triggered, this,
             &Document::OnPopupSilenceTrim);
     popupMenuTools->addSeparator();
-    connect(Add_Entry(popupMenuTools, QStringLiteral("OnPopupNoiseReduction"), tr("Noise Reduction…")),
+    connect(Add_Menu_Entry(popupMenuTools, QStringLiteral("OnPopupNoiseReduction"), tr("Noise Reduction…")),
             &QAction::triggered, this, &Document::OnPopupNoiseReduction);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Document_Controller.h"
+#include "app/Document_Controller.h"
 
 #include "document/Document.h"
 #include "platform/Window_Placement.h"
@@ -22,6 +22,8 @@ Document* Document_Controller::New_Document()
     const QList<Document*> open = Documents();
     Place_New_Window(*document, open.isEmpty() ? nullptr : open.last());
     m_Documents << document;
+    connect(document, &Document::Activated, this, [this, document] { Document_Activated(document); });
+    connect(document, &Document::Going, this, [this, document] { Document_Closed(document); });
     document->show();
     emit Documents_Changed();
     return document;

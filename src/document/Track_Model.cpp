@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/Track_Model.h"
+
+#include "platform/Alert.h"
+#include "tools/Output_Space.h"
+#include "tools/Regular_Files.h"
+#include "tools/Time_Text.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+const QString Nothing_Written =
+    QStringLiteral("The command could not be completed: no audio was written. The track is unchanged.");
+const QString Nothing_Left =
+    QStringLiteral("The command would leave a track without any audio, so it was not applied. The track is unchanged.");
+
+// Why a written result cannot become the track; empty when it can.
+QString Result_Refusal(const QString& path, const QString& failure)
+{
+    if (Exceeds_Working_Form(path))
+        return Too_Long_Refusal() + QStringLiteral(" The track is unchanged.");
+    if (!File_Was_Written(path))
+        return failure.isEmpty() ? Nothing_Written : failure;
+    if (Exact_Length_Seconds(path) <= 0)
+        return Nothing_Left;
+    return {};
+}
+}  // namespace
+
+void Track_Model::Set_Current_File(const QString& path)
+{
+    s_WAV_File_Path = path;
+    s_WAV_File_URL = QUrl::fromLocalFile(path);
+}
+
+void Track_Model::Probe_Current_File()
+{
+    i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
+    // The views and the cut points work with the exact length, so that nothing after
+    // the last whole second is lost by an edit.
+    m_Track_Length = Exact_Length_Seconds(s_WAV_File_Path);
+    if (m_Track_Length <= 0)
+        m_Track_Length = double(i_Audio_Duration_Seconds);
+    place.f_Audio_Length = float(m_Track_Length);
+    place.f_Audio_Position = 0;
+}
+
+void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
+{
+    QStringList dropped;
+    while (qint64(array_WAV_Files.size()) > u_array_WAV_Files_Position + 1)
+        dropped << array_WAV_Files.takeLast();
+    array_WAV_Files << s_WAV_File_Path;
+    u_array_WAV_Files_Position = array_WAV_Files.size() - 1;
+    u_array_WAV_Files_Length = array_WAV_Files.size();
+    Remove_Unnamed_Files(dropped);
+    Record_Open_Tracks();
+}
+
+void Track_Model::Remove_Unnamed_Files(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        if (path != s_WAV_File_Path && !array_WAV_Files.contains(path) && !Host().File_Still_Named(path, this))
+            Remove_Working_File(path);
+}
+
+void Track_Model::Operation_Undo()
+{
+    if (array_WAV_Files.isEmpty())
+        return;
+    Move_To_History_Entry(std::max<qint64>(u_array_WAV_Files_Position - 1, 0));
+}
+
+void Track_Model::Operation_Redo()
+{
+    if (array_WAV_Files.isEmpty())
+        return;
+    Move_To_History_Entry(std::min<qint64>(u_array_WAV_Files_Position + 1, qint64(u_array_WAV_Files_Length) - 1));
+}
+
+void Track_Model::Move_To_History_Entry(qint64 position)
+{
+    if (const QString unreadable = Unreadable_File_Sentence(array_WAV_Files.at(position)); !unreadable.isEmpty())
+        return Show_Error(unreadable + QStringLiteral(" The track stays as it is."));
+    u_array_WAV_Files_Position = position;
+    const float marker = place.f_Audio_Position;
+    Set_Current_File(array_WAV_Files.at(position));
+    Probe_Current_File();
+    Track_Changed(Track_Change::Edited, marker);
+    Record_Open_Tracks();
+}
+
+void Track_Model::Clear_Array_Of_WAV_Files()
+{
+    const QStringList old = array_WAV_Files;
+    array_WAV_Files.clear();
+    Remove_Unnamed_Files(old);
+}
+
+void Track_Model::Remove_History_Files()
+{
+    const QStringList history = array_WAV_Files;
+    array_WAV_Files.clear();
+    for (const QString& path : history)
+        if (!Host().File_Still_Named(path, this))
+            Remove_Working_File(path);
+}
+
+bool Track_Model::Commit_Result(const Tool_Command& command, const QString& result, const QString& failure)
+{
+    // A track whose own file is gone cannot be edited, whatever the command would say.
+    const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
+    const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
+    if (command.Cancelled() || !Commit_Whole_Result(result, why)) {
+        Remove_Working_File(result);
+        return false;
+    }
+    return true;
+}
+
+bool Track_Model::Commit_New_WAV(const QString& path)
+{
+    return Commit_Whole_Result(path, QString());
+}
+
+bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failure)
+{
+    if (Refused(Result_Refusal(path, failure)))
+        return false;
+    const float marker = place.f_Audio_Position;
+    Set_Current_File(path);
+    Add_WAV_File_To_Undo_Redo_Array();
+    Probe_Current_File();
+    Track_Changed(Track_Change::Edited, marker);
+    return true;
+}
+
+void Track_Model::Load_New_Track()
+{
+    s_WAV_File_URL = QUrl::fromLocalFile(s_WAV_File_Path);
+    Probe_Current_File();
+    b_Audio_Loaded = true;
+    Clear_Array_Of_WAV_Files();
+    u_array_WAV_Files_Length = 0;
+    u_array_WAV_Files_Position = 0;
+    Add_WAV_File_To_Undo_Redo_Array();
+    Track_Changed(Track_Change::Loaded, place.f_Audio_Position);
+}
+
+Segment_Times Track_Model::Calculate_Segment_Variables() const
+{
+    return Calculate_Segment_Times(place.f_Audio_Length, place.f_Selection_Start, place.f_Selection_End,
+                                   place.f_Audio_Position);
+}
+
+Recovered_Track Track_Model::Recovery_State() const
+{
+    return {array_WAV_Files,
+            u_array_WAV_Files_Position,
+            place.f_Selection_Start,
+            place.f_Selection_End,
+            place.f_Audio_Position,
+            s_File_Path,
+            m_Exported_File};
+}
+
+bool Track_Model::Has_Unexported_Changes() const
+{
+    return b_Audio_Loaded && s_WAV_File_Path != m_Exported_File;
+}
+
+QString Track_Model::Track_Name() const
+{
+    const QFileInfo source(s_File_Path);
+    const bool ownFile =
+        !s_File_Path.isEmpty() && source.absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
+    return ownFile ? source.fileName() : QFileInfo(s_WAV_File_Path).fileName();
+}
+
+void Track_Model::Record_Open_Tracks()
+{
+    QList<Recovered_Track> tracks;
+    for (const Track_Model* track : Host().Open_Tracks())
+        if (track->b_Audio_Loaded)
+            tracks << track->Recovery_State();
+    Recovery_Journal::Record(tracks);
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "document/Document_Host.h"
+#include "document/Recovery_Journal.h"
+#include "document/Segment_Times.h"
+#include "document/Track_Place.h"
+
+#include <QStringList>
+#include <QUrl>
+
+class Tool_Command;
+
+// How the current file of a track changed.
+enum class Track_Change {
+    Loaded,   // a new track, with a history of its own
+    Edited,   // a committed result, an undo or a redo: the marker was where it stood before
+};
+
+// One track without its window: its source, the edit history of working files with a
+// current position, the place (length, play position, selection) and the commands'
+// last step. The track is never changed in place: every edit commits a new file.
+// Whatever shows the track overrides the hooks at the end.
+class Track_Model {
+public:
+    Track_Model() = default;
+    virtual ~Track_Model() = default;
+    Track_Model(const Track_Model&) = delete;
+    Track_Model& operator=(const Track_Model&) = delete;
+
+    // The application the track lives in.
+    static Document_Host& Host() { return Document_Host::Instance(); }
+
+    // Edit history.
+    void Add_WAV_File_To_Undo_Redo_Array();
+    void Operation_Undo();
+    void Operation_Redo();
+    void Clear_Array_Of_WAV_Files();
+    // Makes a written result the current file; a file that was not written, is longer than
+    // the working form holds or holds no audio is refused with an alert. True when committed.
+    bool Commit_New_WAV(const QString& path);
+    // The last step of a command: a cancelled command leaves no result and changes
+    // nothing; a result that was not written is removed and `failure` (or a general
+    // sentence) is shown, as is one that Commit_New_WAV refuses; otherwise the result is
+    // committed. True when it was.
+    bool Commit_Result(const Tool_Command& command, const QString& result, const QString& failure = QString());
+    // The current file (s_WAV_File_Path) becomes a new track: its history starts with it.
+    void Load_New_Track();
+
+    // The cut points of the selection and play position, as the tools need them.
+    Segment_Times Calculate_Segment_Variables() const;
+
+    // The exact length of the current file, with its fraction, in seconds.
+    double Track_Length() const { return m_Track_Length; }
+    Recovered_Track Recovery_State() const;
+    // The track differs from what was opened or last exported.
+    bool Has_Unexported_Changes() const;
+    // The current file now matches what is on disk outside the working folder.
+    void Mark_Exported() { m_Exported_File = s_WAV_File_Path; }
+    // The name the questions about unexported changes use: the source's, or the current file's.
+    QString Track_Name() const;
+    // Rewrites the crash journal from the host's open tracks.
+    static void Record_Open_Tracks();
+
+    Track_Place place;
+    QString s_WAV_File_Path;
+    QUrl s_WAV_File_URL;
+    qint64 i_Audio_Duration_Seconds = 0;
+    bool b_Audio_Loaded = false;
+    QStringList array_WAV_Files;
+    qint64 u_array_WAV_Files_Position = 0;
+    quint64 u_array_WAV_Files_Length = 0;
+
+    QUrl s_File_URL;
+    QString s_File_Path;
+    QString s_Folder_Path;
+    QString s_File_Name_Without_Extension;
+    QString s_File_Extension;
+    QString s_File_Size;
+
+    quint64 u_ID = 0;
+
+    // The one hook for every change of the current file: title, waveform and views follow it.
+    virtual void Track_Changed(Track_Change how, float marker) { (void)how, (void)marker; }
+    // A command changed the selection, or moved the play position (`markerMoved`).
+    virtual void Place_Changed(bool markerMoved) { (void)markerMoved; }
+    // A short notice about what a command did.
+    virtual void Show_Notice(const QString& text) { (void)text; }
+
+protected:
+    // What only this track named goes with it.
+    void Remove_History_Files();
+    // The history file that matches what is on disk outside the working folder.
+    QString m_Exported_File;
+
+private:
+    void Set_Current_File(const QString& path);
+    // Commits a result that is whole; otherwise shows why (`failure` when nothing was
+    // written) and changes nothing.
+    bool Commit_Whole_Result(const QString& path, const QString& failure);
+    void Probe_Current_File();
+    void Move_To_History_Entry(qint64 position);
+    void Remove_Unnamed_Files(const QStringList& paths);
+
+    double m_Track_Length = 0;
+};

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/Editing_Commands.h"
+
+#include "document/Track_Model.h"
+#include "platform/Alert.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+
+#include <QFileInfo>
+
+namespace {
+// Copy and cut replace the clipboard only once their command has succeeded, so a failed
+// or cancelled one keeps the old clipboard and its file.
+void Replace_Clipboard(Document_Host& host, const QString& clip)
+{
+    const QString old = host.Clipboard_File();
+    host.Set_Clipboard_File(clip);
+    if (old.isEmpty() || host.File_Still_Named(old, nullptr))
+        return;
+    Remove_Working_File(old);
+    const QFileInfo info(old);
+    Remove_Working_File(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_PAD.wav"));
+}
+
+// Writes the selection to a new clip file; false (and no file) when it was not written.
+bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command& command, const QString& clip)
+{
+    Extract_Segment(command, track.s_WAV_File_Path, cut.sStartSelection, cut.sDurationSelection, clip);
+    if (command.Cancelled() || !File_Was_Written(clip)) {
+        Remove_Working_File(clip);
+        if (!command.Cancelled())
+            Show_Error(QStringLiteral("The selection could not be copied. The clipboard is unchanged."));
+        return false;
+    }
+    return true;
+}
+
+bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command& command)
+{
+    const QString before = command.Temporary(QStringLiteral("Before"));
+    const QString after = command.Temporary(QStringLiteral("After"));
+    const QString result = command.Output();
+    Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), cut.sStartSelection, before);
+    Extract_Segment(command, track.s_WAV_File_Path, cut.sEndSelection, cut.sDurationLastSegment, after);
+    Join_Segments(command, {before, after}, result);
+    return track.Commit_Result(command, result);
+}
+}
+
+void Operation_Copy(Track_Model& track)
+{
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Tool_Command command;
+    const QString clip = command.Output();
+    if (Write_Clip(track, cut, command, clip))
+        Replace_Clipboard(track.Host(), clip);
+}
+
+void Operation_Cut(Track_Model& track)
+{
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Tool_Command command;
+    const QString clip = command.Output(QStringLiteral("Clipboard"));
+    if (!Write_Clip(track, cut, command, clip))
+        return;
+    if (Delete_Selection(track, cut, command))
+        Replace_Clipboard(track.Host(), clip);
+    else
+        Remove_Working_File(clip);
+}
+
+void Operation_Delete(Track_Model& track)
+{
+    const Segment_Times cut = track.Calculate_Segment_Variables();
+    Tool_Command command;
+    Delete_Selection(track, cut, command);
+}
+
+bool Clipboard_Holds_Audio(const Track_Model& track)
+{
+    if (QFileInfo::exists(track.Host().Clipboard_File()))
+        return true;
+    Show_Error(QStringLiteral("There is no copied content."));
+    return false;
+}

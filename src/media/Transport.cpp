@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "media/Transport.h"
+
+#include "document/Track_Model.h"
+#include "media/Record_Start_Failure.h"
+#include "platform/Alert.h"
+#include "platform/Sound_Player.h"
+#include "platform/Sound_Recorder.h"
+#include "tools/Output_Space.h"
+#include "tools/Time_Text.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
+#include "tools/Working_Files.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+constexpr int Tick_ms = 1000;
+}
+
+Transport::Transport(Track_Model& track, QObject* parent)
+    : QObject(parent)
+    , m_Track(track)
+{
+    // The recorder is also the track's microphone source. It is not started here:
+    // opening the input would only delay the window, and it captures nothing until a
+    // recording starts anyway.
+    soundRecorder = new Sound_Recorder;
+    // Queued: the recorder reports from inside its own reading, which ending it would cut off.
+    connect(soundRecorder, &Sound_Recorder::Write_Failure, this, &Transport::End_Recording_Cut_Short,
+            Qt::QueuedConnection);
+    timerHandleAudioPlaying.setTimerType(Qt::PreciseTimer);
+    connect(&timerHandleAudioPlaying, &QTimer::timeout, this, &Transport::TimerHandleAudioPlayingRoutine);
+}
+
+Transport::~Transport()
+{
+    // Closing the sound output or input runs the event loop, which must not happen while
+    // the window that owns the transport is being deleted: both go only afterwards.
+    if (sound)
+        sound->deleteLater();
+    soundRecorder->deleteLater();
+}
+
+Toolbar_State Transport::State() const
+{
+    switch (m_RecordStatus) {
+    case Recording: return Toolbar_State::Recording;
+    case Recording_Paused: return Toolbar_State::Recording_Paused;
+    case Playing: return Toolbar_State::Playing;
+    case Playback_Paused: return Toolbar_State::Playback_Paused;
+    case Idle: break;
+    }
+    return m_Track.b_Audio_Loaded ? Toolbar_State::Loaded : Toolbar_State::Empty;
+}
+
+void Transport::Set_Status(Record_Status status)
+{
+    m_RecordStatus = status;
+    emit State_Changed();
+}
+
+float Transport::Selection_End_Seconds() const
+{
+    return m_Track.place.f_Selection_End * m_Track.place.f_Audio_Length / 100;
+}
+
+void Transport::Show_Stopped()
+{
+    timerHandleAudioPlaying.stop();
+    Set_Status(Idle);
+}
+
+// The sound has been heard to its end, the selection's or the track's: the marker
+// shows that end and the playback is over.
+void Transport::Playback_Reached_End()
+{
+    if (m_RecordStatus != Playing)
+        return;
+    m_Track.place.f_Audio_Position = b_Play_Selection ? Selection_End_Seconds() : m_Track.place.f_Audio_Length;
+    Stop();
+    emit Ticked();
+}
+
+void Transport::Play(Start_Point from)
+{
+    if (m_RecordStatus != Idle && m_RecordStatus != Playback_Paused)
+        return;
+    Track_Place& place = m_Track.place;
+    if (from == Start_Point::Track_Start)
+        place.f_Audio_Position = 0;
+
+    delete sound;
+    sound = new Sound_Player;
+    connect(sound, &Sound_Player::Finished, this, &Transport::Playback_Reached_End);
+    const bool readable = sound->Open(m_Track.s_WAV_File_Path);
+
+    if (from == Start_Point::Selection_Start)
+        place.f_Audio_Position = place.f_Selection_Start * place.f_Audio_Length / 100;
+    if (b_Play_Selection)
+        sound->Set_End(std::max(0.0f, Selection_End_Seconds()));
+    if (!sound->Play(from == Start_Point::Track_Start ? 0.0 : double(place.f_Audio_Position))) {
+        // Pretending to play would move the marker over silence.
+        Show_Stopped();
+        m_Track.Show_Notice(readable ? tr("Nothing can be played: no sound output is available.")
+                                     : tr("Nothing can be played: the track could not be read."));
+        return;
+    }
+    u_Last_Position = 0;
+    f_Marker_At_Last_Tick = place.f_Audio_Position;
+    timerHandleAudioPlaying.start(Tick_ms);
+    Set_Status(Playing);
+}
+
+void Transport::Resume()
+{
+    if (m_RecordStatus != Playback_Paused)
+        return;
+    timerHandleAudioPlaying.start(Tick_ms);
+    sound->Resume();
+    if (!sound->Is_Playing()) {
+        sound->Stop();
+        Show_Stopped();
+        m_Track.Show_Notice(tr("Playback cannot go on: no sound output is available."));
+        return;
+    }
+    Set_Status(Playing);
+}
+
+void Transport::Pause()
+{
+    if (m_RecordStatus == Recording)
+        return Pause_Recording();
+    if (m_RecordStatus != Playing)
+        return;
+    timerHandleAudioPlaying.stop();
+    sound->Pause();
+    Set_Status(Playback_Paused);
+}
+
+void Transport::Stop()
+{
+    if (m_RecordStatus == Recording || m_RecordStatus == Recording_Paused)
+        return End_Recording();
+    if (m_RecordStatus != Playing && m_RecordStatus != Playback_Paused)
+        return;
+    sound->Stop();
+    Show_Stopped();
+}
+
+void Transport::Sound_Follows_Current_File(float marker)
+{
+    if (m_RecordStatus == Playback_Paused)
+        return Stop();
+    if (m_RecordStatus != Playing)
+        return;
+    sound->Stop();
+    m_RecordStatus = Idle;
+    m_Track.place.f_Audio_Position = std::clamp(marker, 0.0f, m_Track.place.f_Audio_Length);
+    Play(Start_Point::Marker);
+}
+
+// The marker moves one second per tick; the sound follows the marker only when the
+// user has moved it, so that playback is not interrupted every second.
+void Transport::TimerHandleAudioPlayingRoutine()
+{
+    if (m_RecordStatus != Playing) {
+        timerHandleAudioPlaying.stop();
+        return;
+    }
+    if (!sound->Is_Playing()) {
+        Stop();
+        m_Track.Show_Notice(tr("Playback stopped: the sound output went away."));
+        return;
+    }
+    Track_Place& place = m_Track.place;
+    if (place.f_Audio_Position != f_Marker_At_Last_Tick)
+        sound->Seek(double(place.f_Audio_Position));
+    if (b_Play_Selection && place.f_Audio_Position >= Selection_End_Seconds()) {
+        Stop();
+        return;
+    }
+    place.f_Audio_Position = std::min(place.f_Audio_Position + 1.0f, place.f_Audio_Length);
+    u_Last_Position = quint64(std::max(0.0f, place.f_Audio_Position));
+    f_Marker_At_Last_Tick = place.f_Audio_Position;
+    emit Ticked();
+}
+
+void Transport::Record()
+{
+    if (m_RecordStatus == Recording_Paused) {
+        soundRecorder->Resume();
+        return Set_Status(Recording);
+    }
+    if (m_RecordStatus != Idle)
+        return;
+    // The command's timestamp names the file, so it never collides with another working file.
+    Tool_Command command;
+    s_Sound_File_Source = command.Output();
+    soundRecorder->Set_Longest_Take(Longest_Track_Frames());
+    if (!soundRecorder->Start(s_Sound_File_Source)) {
+        Show_Error(Record_Start_Failure_Text(soundRecorder->Last_Start_Failure(), soundRecorder->Input_Name(),
+                                             Tools().s_Output_Folder));
+        return;
+    }
+    m_RecordStatus = Recording;
+    emit Take_Started();
+    emit State_Changed();
+}
+
+void Transport::Pause_Recording()
+{
+    soundRecorder->Pause();
+    Set_Status(Recording_Paused);
+}
+
+void Transport::End_Recording_Cut_Short()
+{
+    // A report that arrives after the user stopped has been dealt with by that stop.
+    if ((m_RecordStatus == Recording || m_RecordStatus == Recording_Paused) && soundRecorder->Ended_Early())
+        End_Recording();
+}
+
+// The recorded file becomes the track's audio and the only entry of its history.
+void Transport::End_Recording()
+{
+    soundRecorder->Stop();
+    Set_Status(Idle);
+    const bool cutShort = soundRecorder->Write_Failed();
+    if (!cutShort && soundRecorder->Longest_Take_Reached())
+        Show_Error(QStringLiteral("The recording stopped at %1, the longest track Tarnvale can edit. What was "
+                                  "recorded until then is the track.")
+                       .arg(Longest_Track_Text()));
+    if (cutShort)
+        Show_Error(QStringLiteral("The recording stopped because the working folder %1 is full or cannot be written "
+                                  "to. Free some space on its disk before recording again.")
+                       .arg(Tools().s_Output_Folder));
+    if (Exact_Length_Seconds(s_Sound_File_Source) <= 0) {
+        // An empty take must not replace the track and remove its history.
+        Remove_Working_File(s_Sound_File_Source);
+        emit Take_Discarded();
+        m_Track.Show_Notice(tr("Nothing was recorded; the track is unchanged."));
+        return;
+    }
+
+    const QFileInfo recorded(s_Sound_File_Source);
+    Track_Model& t = m_Track;
+    t.s_File_Path = t.s_WAV_File_Path = s_Sound_File_Source;
+    t.s_File_URL = QUrl::fromLocalFile(t.s_File_Path);
+    t.s_Folder_Path = recorded.absolutePath();
+    t.s_File_Extension = recorded.suffix();
+    t.s_File_Name_Without_Extension = recorded.completeBaseName();
+    t.s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
+    t.Load_New_Track();
+    if (cutShort)
+        m_Track.Show_Notice(tr("The take is shorter than what was recorded: only its first %1 seconds could be written.")
+                                .arg(t.Track_Length(), 0, 'f', 2));
+}

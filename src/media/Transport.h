@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "media/Transport_States.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class Sound_Player;
+class Sound_Recorder;
+class Track_Model;
+
+// A track's player, recorder and tick. It plays the current file from the start, the
+// marker or the selection, moves the marker as the sound goes, and records a take that
+// becomes the track. Whatever shows the track follows its signals.
+class Transport : public QObject {
+    Q_OBJECT
+public:
+    explicit Transport(Track_Model& track, QObject* parent = nullptr);
+    ~Transport() override;
+
+    // What the transport is doing, with the values the state has always had.
+    enum Record_Status : quint64 { Idle = 0, Recording = 1, Recording_Paused = 2, Playing = 3, Playback_Paused = 4 };
+
+    enum class Start_Point { Track_Start, Marker, Selection_Start };
+    // Playback from there; b_Play_Selection ends it at the selection's end.
+    void Play(Start_Point from);
+    // A paused playback goes on.
+    void Resume();
+    // Pauses the take or the playback under way.
+    void Pause();
+    // Ends the take (it becomes the track) or the playback.
+    void Stop();
+    void Record();
+    // After an edit, undo or redo during playback the sound goes on from the marker in
+    // the new current file, so what is heard is what the waveform shows.
+    void Sound_Follows_Current_File(float marker);
+    // The state the toolbar shows: an idle transport tells an empty track from a loaded one.
+    Toolbar_State State() const;
+
+    // The player of the latest playback, and the recorder, which is also the live
+    // microphone source; both are let go after the transport (see the destructor).
+    Sound_Player* sound = nullptr;
+    Sound_Recorder* soundRecorder = nullptr;
+    Record_Status m_RecordStatus = Idle;
+    QString s_Sound_File_Source;
+    quint64 u_Last_Position = 0;
+    bool b_Play_Selection = false;
+    // Where the last tick left the marker: any other value means the user moved it.
+    float f_Marker_At_Last_Tick = 0;
+    QTimer timerHandleAudioPlaying;
+
+signals:
+    void State_Changed();
+    // The tick moved the marker.
+    void Ticked();
+    // A take started: the recorder's live values are what the waveform shows now.
+    void Take_Started();
+    // A take ended with nothing recorded; the track is as it was.
+    void Take_Discarded();
+
+private:
+    void Set_Status(Record_Status status);
+    void TimerHandleAudioPlayingRoutine();
+    void Playback_Reached_End();
+    void Show_Stopped();
+    float Selection_End_Seconds() const;
+    void Pause_Recording();
+    void End_Recording();
+    // The recorder's file took less than arrived: the recording ends with what it holds.
+    void End_Recording_Cut_Short();
+
+    Track_Model& m_Track;
+};
