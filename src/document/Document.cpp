@@ -75,6 +75,9 @@ void Document::Build_Window()
     Build_Transport();
     Host().Furnish_Window(*this);
     Build_Views();
+    connect(&events, &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
+    connect(&events, &Track_Events::Place_Moved, this, &Document::Show_Place);
+    connect(&events, &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 }
 
 void Document::Build_Views()
@@ -241,7 +244,7 @@ void Document::openFileWithFilePathURL(const QUrl& url)
     zoomDetail->Follow_File(url.toLocalFile());
 }
 
-void Document::Track_Changed(Track_Change how, float marker)
+void Document::Show_Current_File(Track_Change how, float marker)
 {
     setWindowTitle(QFileInfo(s_WAV_File_Path).fileName());
     openFileWithFilePathURL(s_WAV_File_URL);
@@ -258,7 +261,7 @@ void Document::Track_Changed(Track_Change how, float marker)
     viewAudioPlot->update();
 }
 
-void Document::Place_Changed(bool markerMoved)
+void Document::Show_Place(bool markerMoved)
 {
     if (markerMoved)
         return Show_Position();
@@ -303,11 +306,6 @@ void Document::OnMenuWaveformColour()
 void Document::changeColor(const QColor& colour)
 {
     audioPlot->Set_Waveform_Colour(colour);
-}
-
-void Document::Show_Notice(const QString& text)
-{
-    statusBar()->showMessage(text, 8000);
 }
 
 void Document::Refresh_Readout()

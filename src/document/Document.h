@@ -129,8 +129,6 @@ public:
     void OnMenuWaveformColour();
     void changeColor(const QColor& colour);
 
-    // Shows a short notice in the window's status bar.
-    void Show_Notice(const QString& text) override;
     // The status bar's readout shows the position and selection the view shows, or the
     // take under way.
     void Refresh_Readout();
@@ -177,8 +175,6 @@ signals:
     void Going();
 
 protected:
-    void Track_Changed(Track_Change how, float marker) override;
-    void Place_Changed(bool markerMoved) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -187,6 +183,9 @@ protected:
 
 private:
     void Build_Window();
+    // The title, waveform and views follow every change of the current file.
+    void Show_Current_File(Track_Change how, float marker);
+    void Show_Place(bool markerMoved);
     void Build_Views();
     void Build_Toolbar();
     // The toolbar's buttons lose their texts when the window is too narrow for them all,

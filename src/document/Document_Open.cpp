@@ -126,7 +126,7 @@ void Document::Restore_Recovered_Track()
     place.f_Selection_Start = track.selectionStart;
     place.f_Selection_End = track.selectionEnd;
     place.f_Audio_Position = std::clamp(track.playPosition, 0.0f, float(Track_Length()));
-    Place_Changed(false);
+    Selection_Changed(false);
     Record_Open_Tracks();
 }
 

@@ -91,7 +91,7 @@ void Track_Model::Move_To_History_Entry(qint64 position)
     const float marker = place.f_Audio_Position;
     Set_Current_File(array_WAV_Files.at(position));
     Probe_Current_File();
-    Track_Changed(Track_Change::Edited, marker);
+    emit events.Current_File_Changed(Track_Change::Edited, marker);
     Record_Open_Tracks();
 }
 
@@ -136,7 +136,7 @@ bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failur
     Set_Current_File(path);
     Add_WAV_File_To_Undo_Redo_Array();
     Probe_Current_File();
-    Track_Changed(Track_Change::Edited, marker);
+    emit events.Current_File_Changed(Track_Change::Edited, marker);
     return true;
 }
 
@@ -149,7 +149,7 @@ void Track_Model::Load_New_Track()
     u_array_WAV_Files_Length = 0;
     u_array_WAV_Files_Position = 0;
     Add_WAV_File_To_Undo_Redo_Array();
-    Track_Changed(Track_Change::Loaded, place.f_Audio_Position);
+    emit events.Current_File_Changed(Track_Change::Loaded, place.f_Audio_Position);
 }
 
 Segment_Times Track_Model::Calculate_Segment_Variables() const

@@ -5,6 +5,7 @@
 #include "document/Segment_Times.h"
 #include "document/Track_Place.h"
 
+#include <QObject>
 #include <QStringList>
 #include <QUrl>
 
@@ -16,10 +17,21 @@ enum class Track_Change {
     Edited,   // a committed result, an undo or a redo: the marker was where it stood before
 };
 
+// What a track tells whatever shows it.
+class Track_Events : public QObject {
+    Q_OBJECT
+signals:
+    // Every change of the current file: title, waveform and views follow it.
+    void Current_File_Changed(Track_Change how, float marker);
+    // A command changed the selection, or moved the play position (`markerMoved`).
+    void Place_Moved(bool markerMoved);
+    // A short notice about what a command did.
+    void Notice(const QString& text);
+};
+
 // One track without its window: its source, the edit history of working files with a
 // current position, the place (length, play position, selection) and the commands'
 // last step. The track is never changed in place: every edit commits a new file.
-// Whatever shows the track overrides the hooks at the end.
 class Track_Model {
 public:
     Track_Model() = default;
@@ -79,12 +91,10 @@ public:
 
     quint64 u_ID = 0;
 
-    // The one hook for every change of the current file: title, waveform and views follow it.
-    virtual void Track_Changed(Track_Change how, float marker) { (void)how, (void)marker; }
-    // A command changed the selection, or moved the play position (`markerMoved`).
-    virtual void Place_Changed(bool markerMoved) { (void)markerMoved; }
-    // A short notice about what a command did.
-    virtual void Show_Notice(const QString& text) { (void)text; }
+    // A command changed the selection, or moved the play position.
+    void Selection_Changed(bool markerMoved) { emit events.Place_Moved(markerMoved); }
+    void Show_Notice(const QString& text) { emit events.Notice(text); }
+    Track_Events events;
 
 protected:
     // What only this track named goes with it.

@@ -25,7 +25,7 @@ void Select_All(Track_Model& track)
         return;
     track.place.f_Selection_Start = 0;
     track.place.f_Selection_End = 100;
-    track.Place_Changed(false);
+    track.Selection_Changed(false);
 }
 
 void Select_Range(Track_Model& track)
@@ -40,7 +40,7 @@ void Select_Range(Track_Model& track)
         return;
     place.f_Selection_Start = Percent_Of_Cut_Point(place.f_Audio_Length, dialog->f_Start);
     place.f_Selection_End = Percent_Of_Cut_Point(place.f_Audio_Length, dialog->f_End);
-    track.Place_Changed(false);
+    track.Selection_Changed(false);
 }
 
 void Move_Play_Position(Track_Model& track, Position_Step step, bool extend)
@@ -69,5 +69,5 @@ void Move_Play_Position(Track_Model& track, Position_Step step, bool extend)
         place.f_Selection_End = std::max(anchor, moved);
     }
     place.f_Audio_Position = to;
-    track.Place_Changed(true);
+    track.Selection_Changed(true);
 }
