@@ -11,12 +11,6 @@
 #include "tools/Working_Files.h"
 
 namespace {
-qint64 Frame_Count(const QString& path)
-{
-    const Sound_File file(path);
-    return file.Handle() ? qint64(file.Info().frames) : 0;
-}
-
 // Runs one of the two dialogs; true when the user pressed OK.
 template <typename Window, typename Read>
 bool Answered_OK(Read read)
@@ -74,6 +68,7 @@ void Document::OnPopupNoiseReduction()
     Extract_Segment(command, s_WAV_File_Path, sStartSelection, sDurationSelection, cut);
     command.Sox({cut, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
     const QString result = command.Output();
-    command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, level, Frame_Count(s_WAV_File_Path)));
+    command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, level,
+                                          Probe_Sound_File(s_WAV_File_Path).frames));
     Commit_Result(command, result, Parameters_Not_Accepted());
 }
