@@ -7,12 +7,33 @@
 #include <QCursor>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 QAction* Add_Entry(QMenu* menu, const QString& handler, const QString& text)
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(handler);
     return action;
+}
+
+// The entries that one section of the catalogue adds to one menu; a section set apart
+// from the one above begins with a separator in each menu it adds to.
+struct Menu_Section {
+    QMenu* menu;
+    bool separatorDue;
+
+    QAction* Add(const QString& handler, const QString& text)
+    {
+        if (std::exchange(separatorDue, false))
+            menu->addSeparator();
+        return Add_Entry(menu, handler, text);
+    }
+};
+
+Effect_Request Request_Of(const QString& handler)
+{
+    return [handler] { return Catalogue_Entry_For(handler)->Ask(); };
 }
 }  // namespace
 
@@ -29,23 +50,35 @@ void Document::Build_Effects_Menu()
     QMenu* selection = popupMenuTools->addMenu(tr("Selection"));
     selection->setObjectName(QStringLiteral("menuToolsSelection"));
 
-    for (const Catalogue_Entry& entry : Effect_Catalogue()) {
-        const QString text = entry.runDialog ? entry.title + QStringLiteral("…") : entry.title;
-        const Effect_Request request = [&entry] { return entry.Ask(); };
-        if (!entry.entireTrackHandler.isEmpty())
-            connect(Add_Entry(wholeTrack, entry.entireTrackHandler, text), &QAction::triggered, this,
-                    [this, request] { Apply_Effect_Entire_Track(*this, request); });
-        if (!entry.selectionHandler.isEmpty())
-            connect(Add_Entry(selection, entry.selectionHandler, text), &QAction::triggered, this,
-                    [this, request] { Apply_Effect_To_Selection(*this, request); });
+    bool apart = false;
+    for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections()) {
+        Menu_Section inWholeTrack{wholeTrack, apart};
+        Menu_Section inSelection{selection, apart};
+        for (const Catalogue_Entry& entry : *section) {
+            const QString text = entry.runDialog ? entry.title + QStringLiteral("…") : entry.title;
+            const Effect_Request request = [&entry] { return entry.Ask(); };
+            if (!entry.entireTrackHandler.isEmpty())
+                connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, this,
+                        [this, request] { Apply_Effect_Entire_Track(*this, request); });
+            if (!entry.selectionHandler.isEmpty())
+                connect(inSelection.Add(entry.selectionHandler, text), &QAction::triggered, this,
+                        [this, request] { Apply_Effect_To_Selection(*this, request); });
+        }
+        apart = true;
     }
 
-    wholeTrack->addSeparator();
-    connect(Add_Entry(wholeTrack, QStringLiteral("OnPopupEqualizerEntireTrack"), tr("Equalizer…")), &QAction::triggered,
-            this, &Document::OnPopupEqualizerEntireTrack);
-    connect(Add_Entry(wholeTrack, QStringLiteral("OnPopupSilenceTrim"), tr("Trim Silence…")), &QAction::triggered, this,
-            &Document::OnPopupSilenceTrim);
     popupMenuTools->addSeparator();
     connect(Add_Entry(popupMenuTools, QStringLiteral("OnPopupNoiseReduction"), tr("Noise Reduction…")),
             &QAction::triggered, this, &Document::OnPopupNoiseReduction);
+}
+
+// The two entries that Document still names run their rows of the catalogue.
+void Document::OnPopupEqualizerEntireTrack()
+{
+    Apply_Effect_Entire_Track(*this, Request_Of(QStringLiteral("OnPopupEqualizerEntireTrack")));
+}
+
+void Document::OnPopupSilenceTrim()
+{
+    Apply_Effect_Entire_Track(*this, Request_Of(QStringLiteral("OnPopupSilenceTrim")));
 }

@@ -10,20 +10,6 @@
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
-namespace {
-// Runs one of the two dialogs; true when the user pressed OK.
-template <typename Window, typename Read>
-bool Answered_OK(Read read)
-{
-    const auto dialog = Run_Parameter_Dialog<Window>(QString());
-    const bool ok = dialog->bOK;
-    if (ok)
-        read(*dialog);
-    dialog->close();
-    return ok;
-}
-}  // namespace
-
 QStringList Noise_Reduction_Arguments(const QString& input, const QString& output, const QString& profile,
                                       float level, qint64 frames)
 {
@@ -51,10 +37,12 @@ void Document::OnPopupNoiseReduction()
     if (f_EndSelection - f_StartSelection < Shortest_Noise_Selection)
         return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
                                          "removed, then try again."));
-    if (!Answered_OK<Window_Ask_Noise_Selected>([](const Window_Ask_Noise_Selected&) {}))
+    if (!Ask_Dialog<Window_Ask_Noise_Selected>(QString(), [](const Window_Ask_Noise_Selected&) { return true; })
+             .has_value())
         return;
-    float level = 0;
-    if (!Answered_OK<Window_Noise_Reduction>([&level](const Window_Noise_Reduction& dialog) { level = dialog.f_Level; }))
+    const std::optional<float> level =
+        Ask_Dialog<Window_Noise_Reduction>(QString(), [](const Window_Noise_Reduction& dialog) { return dialog.f_Level; });
+    if (!level)
         return;
 
     Calculate_Segment_Variables();
@@ -68,7 +56,7 @@ void Document::OnPopupNoiseReduction()
     Extract_Segment(command, s_WAV_File_Path, sStartSelection, sDurationSelection, cut);
     command.Sox({cut, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
     const QString result = command.Output();
-    command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, level,
+    command.Sox(Noise_Reduction_Arguments(s_WAV_File_Path, result, profile, *level,
                                           Probe_Sound_File(s_WAV_File_Path).frames));
     Commit_Result(command, result, Parameters_Not_Accepted());
 }
