@@ -3,9 +3,8 @@
 #include "document/Document.h"
 
 #include "editing/Editing_Commands.h"
-#include "effects/Equalizer.h"
+#include "effects/Effect_Catalogue.h"
 #include "effects/Noise_Reduction.h"
-#include "effects/Silence_Trim.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -40,6 +39,6 @@ void Document::OnPopupSplit2PartsCurrentPosition() { ::OnPopupSplit2PartsCurrent
 void Document::OnPopupSplit3PartsBeforeSelectionAfter() { ::OnPopupSplit3PartsBeforeSelectionAfter(*this); }
 void Document::OnPopupSplitOnSilence() { ::OnPopupSplitOnSilence(*this); }
 
-void Document::OnPopupEqualizerEntireTrack() { ::OnPopupEqualizerEntireTrack(*this); }
+void Document::OnPopupEqualizerEntireTrack() { Apply_Catalogue_Entry(*this, QStringLiteral("OnPopupEqualizerEntireTrack")); }
 void Document::OnPopupNoiseReduction() { ::OnPopupNoiseReduction(*this); }
-void Document::OnPopupSilenceTrim() { ::OnPopupSilenceTrim(*this); }
+void Document::OnPopupSilenceTrim() { Apply_Catalogue_Entry(*this, QStringLiteral("OnPopupSilenceTrim")); }

@@ -13,6 +13,23 @@
 
 #include <algorithm>
 
+QString Whole_Number(int position)
+{
+    return QString::number(position);
+}
+
+Slider_Text Divided_By(float divisor, int decimals)
+{
+    return [divisor, decimals](int position) {
+        return QString::asprintf("%.*f", decimals, double(float(position) / divisor));
+    };
+}
+
+Slider_Text Multiplied_By(int factor)
+{
+    return [factor](int position) { return QString::number(position * factor); };
+}
+
 Dialog_Form::Dialog_Form(QBoxLayout* body)
     : m_Form(new QFormLayout)
 {
@@ -20,7 +37,8 @@ Dialog_Form::Dialog_Form(QBoxLayout* body)
 }
 
 Dialog_Form::Slider_Row Dialog_Form::Slider(const QString& sliderName, const QString& labelName,
-                                            const QString& caption, int minimum, int maximum, int value)
+                                            const QString& caption, int minimum, int maximum, int value,
+                                            const Slider_Text& text)
 {
     auto* slider = new QSlider(Qt::Horizontal);
     auto* label = new QLabel;
@@ -37,6 +55,10 @@ Dialog_Form::Slider_Row Dialog_Form::Slider(const QString& sliderName, const QSt
     label->setAccessibleName(caption);
     label->setMinimumWidth(90);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setText(text(slider->value()));
+    QObject::connect(slider, &QSlider::valueChanged, label, [label, text](int position) {
+        label->setText(text(position));
+    });
     auto* row = new QHBoxLayout;
     row->addWidget(slider, 1);
     row->addWidget(label);
@@ -45,10 +67,10 @@ Dialog_Form::Slider_Row Dialog_Form::Slider(const QString& sliderName, const QSt
 }
 
 void Dialog_Form::Slider(const QString& name, const QString& caption, int minimum, int maximum, int value,
-                         QSlider*& slider, QLabel*& label)
+                         const Slider_Text& text, QSlider*& slider, QLabel*& label)
 {
-    const Slider_Row row =
-        Slider(QStringLiteral("slider") + name, QStringLiteral("label") + name, caption, minimum, maximum, value);
+    const Slider_Row row = Slider(QStringLiteral("slider") + name, QStringLiteral("label") + name, caption, minimum,
+                                  maximum, value, text);
     slider = row.slider;
     label = row.label;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Effect_Catalogue.h"
 
+#include "effects/Equalizer.h"
+#include "effects/Silence_Trim.h"
 #include "effects/Window_Amplify.h"
 #include "effects/Window_Band_Pass_Reject.h"
 #include "effects/Window_Bass_And_Treble.h"
@@ -11,6 +13,7 @@
 #include "effects/Window_Confirmations.h"
 #include "effects/Window_DCShift.h"
 #include "effects/Window_Echo.h"
+#include "effects/Window_Equalizer.h"
 #include "effects/Window_Fade.h"
 #include "effects/Window_Flanger.h"
 #include "effects/Window_HL_Pass.h"
@@ -19,6 +22,7 @@
 #include "effects/Window_Phaser.h"
 #include "effects/Window_Pitch.h"
 #include "effects/Window_Reverb.h"
+#include "effects/Window_Silence_Trim.h"
 #include "effects/Window_Speed_And_Tempo.h"
 #include "effects/Window_Tremolo.h"
 
@@ -65,23 +69,31 @@ QStringList With(QStringList words, const QString& word)
     return words;
 }
 
+Catalogue_Entry Entry(const QString& title, const char* entire, const char* selection)
+{
+    Catalogue_Entry entry;
+    entry.title = title;
+    entry.entireTrackHandler = QLatin1String(entire);
+    entry.selectionHandler = QLatin1String(selection);
+    return entry;
+}
+
 template <typename Window>
 Catalogue_Entry Row(const QString& title, const char* entire, const char* selection, const QString& dialogTitle,
                     Effect_Words (*words)(const Window&))
 {
-    return {title,
-            QLatin1String(entire),
-            QLatin1String(selection),
-            dialogTitle,
-            [](const QString& t) -> std::unique_ptr<Parameter_Dialog> { return Run_Parameter_Dialog<Window>(t); },
-            [words](const Parameter_Dialog* dialog) { return words(static_cast<const Window&>(*dialog)); }};
+    Catalogue_Entry entry = Entry(title, entire, selection);
+    entry.dialogTitle = dialogTitle;
+    entry.runDialog = [words](const QString& t) { return Ask_Dialog<Window>(t, words); };
+    return entry;
 }
 
 Catalogue_Entry Row_Without_Dialog(const QString& title, const char* entire, const char* selection,
                                    const QStringList& effect)
 {
-    return {title, QLatin1String(entire), QLatin1String(selection), QString(), {},
-            [effect](const Parameter_Dialog*) { return Effect_Words{{}, effect}; }};
+    Catalogue_Entry entry = Entry(title, entire, selection);
+    entry.fixedWords = {{}, effect};
+    return entry;
 }
 
 std::vector<Catalogue_Entry> Build_Catalogue()
@@ -198,19 +210,20 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             [](const Window_RIAA&) { return W{{}, {"riaa"}}; }),
     };
 }
+
+std::vector<Catalogue_Entry> Build_Track_Tools()
+{
+    return {
+        Row<Window_Equalizer>(QObject::tr("Equalizer"), "OnPopupEqualizerEntireTrack", "", {}, Equalizer_Words),
+        Row<Window_Silence_Trim>(QObject::tr("Trim Silence"), "OnPopupSilenceTrim", "", {},
+            [](const Window_Silence_Trim& w) { return Silence_Trim_Words(w.u_Start_End_Or_Entire, w.u_Miliseconds); }),
+    };
+}
 }  // namespace
 
 std::optional<Effect_Words> Catalogue_Entry::Ask() const
 {
-    if (!runDialog)
-        return words(nullptr);
-    const std::unique_ptr<Parameter_Dialog> dialog = runDialog(dialogTitle);
-    const bool ok = dialog->bOK;
-    std::optional<Effect_Words> result;
-    if (ok)
-        result = words(dialog.get());
-    dialog->close();
-    return result;
+    return runDialog ? runDialog(dialogTitle) : std::optional<Effect_Words>(fixedWords);
 }
 
 const std::vector<Catalogue_Entry>& Effect_Catalogue()
@@ -219,10 +232,28 @@ const std::vector<Catalogue_Entry>& Effect_Catalogue()
     return catalogue;
 }
 
+const std::vector<Catalogue_Entry>& Track_Tool_Catalogue()
+{
+    static const std::vector<Catalogue_Entry> tools = Build_Track_Tools();
+    return tools;
+}
+
+std::array<const std::vector<Catalogue_Entry>*, 2> Catalogue_Sections()
+{
+    return {&Effect_Catalogue(), &Track_Tool_Catalogue()};
+}
+
 const Catalogue_Entry* Catalogue_Entry_For(const QString& handler)
 {
-    for (const Catalogue_Entry& entry : Effect_Catalogue())
-        if (entry.entireTrackHandler == handler || entry.selectionHandler == handler)
-            return &entry;
+    for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections())
+        for (const Catalogue_Entry& entry : *section)
+            if (entry.entireTrackHandler == handler || entry.selectionHandler == handler)
+                return &entry;
     return nullptr;
+}
+
+void Apply_Catalogue_Entry(Track_Model& track, const QString& handler)
+{
+    const Catalogue_Entry* entry = Catalogue_Entry_For(handler);
+    Apply_Effect_Entire_Track(track, [entry] { return entry->Ask(); });
 }

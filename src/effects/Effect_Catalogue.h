@@ -3,26 +3,40 @@
 #include "effects/Effect_Application.h"
 #include "effects/Parameter_Dialog.h"
 
-#include <memory>
+#include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
-// One ordinary effect of the Tools menu: the handlers that offer it, the dialog that
-// asks for its parameters and how the dialog's values become sox words.
+// One effect of the Tools menu: the handlers that offer it, the dialog that asks for its
+// parameters and how the dialog's values become sox words.
 struct Catalogue_Entry {
     QString title;                // as the menu shows it
     QString entireTrackHandler;   // empty when the effect has no such variant
     QString selectionHandler;
     QString dialogTitle;          // set on dialogs that several effects share
-    // Makes the dialog and runs it modally; empty for an effect that asks nothing.
-    std::function<std::unique_ptr<Parameter_Dialog>(const QString& title)> runDialog;
-    // The words from a dialog that ended with OK (no dialog: nullptr).
-    std::function<Effect_Words(const Parameter_Dialog*)> words;
+    // Runs the dialog under this title and gives its words, or nothing when the user
+    // cancelled (see Ask_Dialog); empty for an effect that asks nothing.
+    std::function<std::optional<Effect_Words>(const QString& title)> runDialog;
+    // The words of an effect that asks nothing.
+    Effect_Words fixedWords;
 
     // Runs the dialog and gives the words, or nothing when the user cancelled.
     std::optional<Effect_Words> Ask() const;
 };
 
+// The effects proper, offered for the whole track and mostly for the selection too.
 const std::vector<Catalogue_Entry>& Effect_Catalogue();
 
-// The entry whose handler (either variant) has this name; nullptr when none has.
+// The tools for the whole track alone that the menu lists below the effects: the
+// equalizer and silence trimming.
+const std::vector<Catalogue_Entry>& Track_Tool_Catalogue();
+
+// Both, in the order of the menu, which sets each section apart from the one above it.
+std::array<const std::vector<Catalogue_Entry>*, 2> Catalogue_Sections();
+
+// The entry of either section whose handler (either variant) has this name; nullptr when none has.
 const Catalogue_Entry* Catalogue_Entry_For(const QString& handler);
+
+// Runs the entry of that handler over the whole track.
+void Apply_Catalogue_Entry(Track_Model& track, const QString& handler);

@@ -10,26 +10,6 @@
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
-namespace {
-qint64 Frame_Count(const QString& path)
-{
-    const Sound_File file(path);
-    return file.Handle() ? qint64(file.Info().frames) : 0;
-}
-
-// Runs one of the two dialogs; true when the user pressed OK.
-template <typename Window, typename Read>
-bool Answered_OK(Read read)
-{
-    const auto dialog = Run_Parameter_Dialog<Window>(QString());
-    const bool ok = dialog->bOK;
-    if (ok)
-        read(*dialog);
-    dialog->close();
-    return ok;
-}
-}  // namespace
-
 QStringList Noise_Reduction_Arguments(const QString& input, const QString& output, const QString& profile,
                                       float level, qint64 frames)
 {
@@ -57,10 +37,12 @@ void OnPopupNoiseReduction(Track_Model& track)
     if (cut.f_EndSelection - cut.f_StartSelection < Shortest_Noise_Selection)
         return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
                                          "removed, then try again."));
-    if (!Answered_OK<Window_Ask_Noise_Selected>([](const Window_Ask_Noise_Selected&) {}))
+    if (!Ask_Dialog<Window_Ask_Noise_Selected>(QString(), [](const Window_Ask_Noise_Selected&) { return true; })
+             .has_value())
         return;
-    float level = 0;
-    if (!Answered_OK<Window_Noise_Reduction>([&level](const Window_Noise_Reduction& dialog) { level = dialog.f_Level; }))
+    const std::optional<float> level =
+        Ask_Dialog<Window_Noise_Reduction>(QString(), [](const Window_Noise_Reduction& dialog) { return dialog.f_Level; });
+    if (!level)
         return;
 
     if (Refused(Output_Refusal(track.Track_Length())))
@@ -74,6 +56,6 @@ void OnPopupNoiseReduction(Track_Model& track)
     command.Sox({stretch, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
     const QString result = command.Output();
     const QString& audio = track.s_WAV_File_Path;
-    command.Sox(Noise_Reduction_Arguments(audio, result, profile, level, Frame_Count(audio)));
+    command.Sox(Noise_Reduction_Arguments(audio, result, profile, *level, Probe_Sound_File(audio).frames));
     track.Commit_Result(command, result, Parameters_Not_Accepted());
 }

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 class QBoxLayout;
 class QDialogButtonBox;
@@ -52,4 +55,18 @@ std::unique_ptr<Dialog> Run_Parameter_Dialog(const QString& title, Args&&... arg
         dialog->setWindowTitle(title);
     Asker().Run_Dialog(*dialog);
     return dialog;
+}
+
+// Runs the dialog as Run_Parameter_Dialog does and closes it: what `read` takes from the
+// dialog when the user pressed OK, nothing when the user cancelled.
+template <typename Dialog, typename Read, typename... Args>
+auto Ask_Dialog(const QString& title, Read read, Args&&... args)
+    -> std::optional<std::invoke_result_t<Read&, const Dialog&>>
+{
+    const auto dialog = Run_Parameter_Dialog<Dialog>(title, std::forward<Args>(args)...);
+    std::optional<std::invoke_result_t<Read&, const Dialog&>> answer;
+    if (dialog->bOK)
+        answer = read(std::as_const(*dialog));
+    dialog->close();
+    return answer;
 }

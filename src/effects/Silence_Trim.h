@@ -2,11 +2,6 @@
 #pragma once
 #include "effects/Effect_Application.h"
 
-class Track_Model;
-
-// Trims the silence at the start, the end or both ends of the whole track.
-void OnPopupSilenceTrim(Track_Model& track);
-
 // The silence effect's words for trimming the start (1), the end (2) or both ends (3);
 // the duration is the shortest sound that counts as the audio's start.
 Effect_Words Silence_Trim_Words(quint64 startEndOrEntire, quint64 milliseconds);

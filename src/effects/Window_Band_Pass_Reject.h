@@ -20,9 +20,6 @@ public:
     QSlider* sliderWidth;
     QLabel* labelWidth;
 
-    void OnChangeFrequency();
-    void OnChangeWidth();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -19,9 +19,6 @@ public:
     QSlider* sliderTreble;
     QLabel* labelTreble;
 
-    void OnSliderChangeBass();
-    void OnSliderChangeTreble();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSlider>
 
 Window_Bend::Window_Bend()
     : Parameter_Dialog(QStringLiteral("Window_Bend"))
@@ -13,14 +12,7 @@ Window_Bend::Window_Bend()
     Dialog_Form form(Body());
     textStart = form.Text(QStringLiteral("textStart"), tr("Start (ms)"), QStringLiteral("1000"));
     textDuration = form.Text(QStringLiteral("textDuration"), tr("Duration (ms)"), QStringLiteral("2000"));
-    form.Slider(QStringLiteral("Cents"), tr("Bend (cents)"), -1200, 1200, 300, sliderCents, labelCents);
-    connect(sliderCents, &QSlider::valueChanged, this, &Window_Bend::OnChangeCents);
-    OnChangeCents();
-}
-
-void Window_Bend::OnChangeCents()
-{
-    labelCents->setText(QString::number(sliderCents->value()));
+    form.Slider(QStringLiteral("Cents"), tr("Bend (cents)"), -1200, 1200, 300, Whole_Number, sliderCents, labelCents);
 }
 
 QString Window_Bend::Read_And_Check()

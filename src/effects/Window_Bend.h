@@ -21,8 +21,6 @@ public:
     QSlider* sliderCents;
     QLabel* labelCents;
 
-    void OnChangeCents();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -31,13 +31,6 @@ public:
     QSlider* slidera2;
     QLabel* labela2;
 
-    void OnChangeb0();
-    void onChangea0();
-    void OnChangeb1();
-    void OnChangea1();
-    void OnChangeb2();
-    void OnChangea2();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -12,42 +12,17 @@ Window_Chorus::Window_Chorus()
     : Parameter_Dialog(QStringLiteral("Window_Chorus"))
 {
     Dialog_Form form(Body());
-    const auto in = form.Slider(QStringLiteral("sliderGainin"), QStringLiteral("labelGainIn"), tr("Gain in (%)"), 1, 100, 70);
+    const auto in = form.Slider(QStringLiteral("sliderGainin"), QStringLiteral("labelGainIn"), tr("Gain in (%)"), 1, 100,
+                                70, Whole_Number);
     sliderGainin = in.slider;
     labelGainIn = in.label;
-    const auto out =
-        form.Slider(QStringLiteral("sliderGainOut"), QStringLiteral("labelGainOut"), tr("Gain out (%)"), 1, 100, 90);
-    sliderGainOut = out.slider;
-    labelGainOut = out.label;
+    form.Slider(QStringLiteral("GainOut"), tr("Gain out (%)"), 1, 100, 90, Whole_Number, sliderGainOut, labelGainOut);
     textDelay = form.Text(QStringLiteral("textDelay"), tr("Delay (ms, above 20)"), QStringLiteral("50"));
     textDecayFactor = form.Text(QStringLiteral("textDecayFactor"), tr("Decay factor (0 to 1)"), QStringLiteral("0.5"));
     textDepth = form.Text(QStringLiteral("textDepth"), tr("Depth (ms)"), QStringLiteral("2"));
-    const auto speed = form.Slider(QStringLiteral("sliderSpeed"), QStringLiteral("labelSpeed"), tr("Speed (Hz)"), 1, 49, 5);
-    sliderSpeed = speed.slider;
-    labelSpeed = speed.label;
+    form.Slider(QStringLiteral("Speed"), tr("Speed (Hz)"), 1, 49, 5, Divided_By(10), sliderSpeed, labelSpeed);
     comboModulation = form.Combo(tr("Modulation"), {tr("Triangular"), tr("Sinusoidal")});
     comboModulation->setCurrentIndex(0);
-    connect(sliderGainin, &QSlider::valueChanged, this, &Window_Chorus::OnChangeGainIn);
-    connect(sliderGainOut, &QSlider::valueChanged, this, &Window_Chorus::OnChangeGainOut);
-    connect(sliderSpeed, &QSlider::valueChanged, this, &Window_Chorus::OnChangeSpeed);
-    OnChangeGainIn();
-    OnChangeGainOut();
-    OnChangeSpeed();
-}
-
-void Window_Chorus::OnChangeGainIn()
-{
-    labelGainIn->setText(QString::number(sliderGainin->value()));
-}
-
-void Window_Chorus::OnChangeGainOut()
-{
-    labelGainOut->setText(QString::number(sliderGainOut->value()));
-}
-
-void Window_Chorus::OnChangeSpeed()
-{
-    labelSpeed->setText(QString::asprintf("%.2f", double(float(sliderSpeed->value()) / 10.0f)));
 }
 
 QString Window_Chorus::Read_And_Check()

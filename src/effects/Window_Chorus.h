@@ -33,10 +33,6 @@ public:
     QLabel* labelSpeed;
     QComboBox* comboModulation;
 
-    void OnChangeGainIn();
-    void OnChangeGainOut();
-    void OnChangeSpeed();
-
 protected:
     QString Read_And_Check() override;
 };

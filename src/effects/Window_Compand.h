@@ -29,12 +29,6 @@ public:
     QSlider* sliderDelay;
     QLabel* labelDelay;
 
-    void OnChangeAttack();
-    void OnChangeDecay();
-    void OnChangeGain();
-    void OnChangeInitialVolume();
-    void OnChangeDelay();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -4,29 +4,16 @@
 #include "effects/Dialog_Form.h"
 
 #include <QLabel>
-#include <QSlider>
 
 Window_DCShift::Window_DCShift()
     : Parameter_Dialog(QStringLiteral("Window_DCShift"))
 {
     setWindowTitle(tr("DC Shift"));
     Dialog_Form form(Body());
-    form.Slider(QStringLiteral("Shift"), tr("Shift (of full scale)"), -100, 100, 0, sliderShift, labelShift);
-    form.Slider(QStringLiteral("GainLimiter"), tr("Limiter gain"), 0, 100, 5, sliderGainLimiter, labelGainLimiter);
-    connect(sliderShift, &QSlider::valueChanged, this, &Window_DCShift::OnChangeShift);
-    connect(sliderGainLimiter, &QSlider::valueChanged, this, &Window_DCShift::OnChangeGainLimiter);
-    OnChangeShift();
-    OnChangeGainLimiter();
-}
-
-void Window_DCShift::OnChangeShift()
-{
-    labelShift->setText(QString::asprintf("%.2f", double(float(sliderShift->value()) / 100.0f)));
-}
-
-void Window_DCShift::OnChangeGainLimiter()
-{
-    labelGainLimiter->setText(QString::asprintf("%.2f", double(float(sliderGainLimiter->value()) / 100.0f)));
+    form.Slider(QStringLiteral("Shift"), tr("Shift (of full scale)"), -100, 100, 0, Divided_By(100), sliderShift,
+                labelShift);
+    form.Slider(QStringLiteral("GainLimiter"), tr("Limiter gain"), 0, 100, 5, Divided_By(100), sliderGainLimiter,
+                labelGainLimiter);
 }
 
 QString Window_DCShift::Read_And_Check()

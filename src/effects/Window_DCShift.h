@@ -20,9 +20,6 @@ public:
     QSlider* sliderGainLimiter;
     QLabel* labelGainLimiter;
 
-    void OnChangeShift();
-    void OnChangeGainLimiter();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -24,9 +24,6 @@ public:
     QLineEdit* textDelayMS;
     QLineEdit* textDecayFactor;
 
-    void OnChangeGainIn();
-    void OnChangeGainOut();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -4,7 +4,6 @@
 #include "effects/Dialog_Form.h"
 
 #include <QLabel>
-#include <QSlider>
 
 const std::array<const char*, Window_Equalizer::Bands> Window_Equalizer::Frequencies = {
     "24",  "34",  "48",   "68",   "96",   "136",  "193",  "273",  "386",   "546",
@@ -17,23 +16,10 @@ Window_Equalizer::Window_Equalizer()
     for (int band = 1; band <= Bands; ++band) {
         const QString number = QString::asprintf("%02d", band);
         form.Slider(QStringLiteral("dB") + number, tr("%1 Hz (dB)").arg(QLatin1String(Frequencies[band - 1])), -20, 20,
-                    0, sliderdB[band - 1], labeldB[band - 1]);
-        connect(sliderdB[band - 1], &QSlider::valueChanged, this, [this, band] { OnChangedB(band); });
-        OnChangedB(band);
+                    0, Whole_Number, sliderdB[band - 1], labeldB[band - 1]);
     }
-    form.Slider(QStringLiteral("BandwidthQ"), tr("Width (Q)"), 100, 4000, 1414, sliderBandwidthQ, labelBandwidthQ);
-    connect(sliderBandwidthQ, &QSlider::valueChanged, this, &Window_Equalizer::OnChangeBandwidthQ);
-    OnChangeBandwidthQ();
-}
-
-void Window_Equalizer::OnChangedB(int band)
-{
-    labeldB[band - 1]->setText(QString::number(sliderdB[band - 1]->value()));
-}
-
-void Window_Equalizer::OnChangeBandwidthQ()
-{
-    labelBandwidthQ->setText(QString::asprintf("%.2f", double(float(sliderBandwidthQ->value()) / 1000.0f)));
+    form.Slider(QStringLiteral("BandwidthQ"), tr("Width (Q)"), 100, 4000, 1414, Divided_By(1000), sliderBandwidthQ,
+                labelBandwidthQ);
 }
 
 QString Window_Equalizer::Read_And_Check()

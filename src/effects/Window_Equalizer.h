@@ -27,10 +27,6 @@ public:
     QSlider* sliderBandwidthQ;
     QLabel* labelBandwidthQ;
 
-    // band counts from 1, as in the controls' names.
-    void OnChangedB(int band);
-    void OnChangeBandwidthQ();
-
 protected:
     QString Read_And_Check() override;
 };

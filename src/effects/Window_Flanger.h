@@ -32,13 +32,6 @@ public:
     QSlider* sliderPhase;
     QLabel* labelPhase;
 
-    void OnChangeDelay();
-    void OnChangeDepth();
-    void OnChangeRegeneration();
-    void OnChangeWidth();
-    void OnChangeSpeed();
-    void OnChangePhase();
-
 protected:
     QString Read_And_Check() override;
 };

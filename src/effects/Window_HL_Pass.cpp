@@ -4,21 +4,14 @@
 #include "effects/Dialog_Form.h"
 
 #include <QLabel>
-#include <QSlider>
 
 Window_HL_Pass::Window_HL_Pass()
     : Parameter_Dialog(QStringLiteral("Window_HL_Pass"))
 {
     Dialog_Form form(Body());
     // sox reads the number as the corner frequency; it must stay above 0 and below half the sample rate.
-    form.Slider(QStringLiteral("Rolloff"), tr("Frequency (Hz)"), 1, 3600, 100, sliderRolloff, labelRolloff);
-    connect(sliderRolloff, &QSlider::valueChanged, this, &Window_HL_Pass::OnChangeRolloff);
-    OnChangeRolloff();
-}
-
-void Window_HL_Pass::OnChangeRolloff()
-{
-    labelRolloff->setText(QString::number(sliderRolloff->value() * 6));
+    form.Slider(QStringLiteral("Rolloff"), tr("Frequency (Hz)"), 1, 3600, 100, Multiplied_By(6), sliderRolloff,
+                labelRolloff);
 }
 
 QString Window_HL_Pass::Read_And_Check()

@@ -16,8 +16,6 @@ public:
     QSlider* sliderRolloff;
     QLabel* labelRolloff;
 
-    void OnChangeRolloff();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -4,7 +4,6 @@
 #include "effects/Dialog_Form.h"
 
 #include <QLabel>
-#include <QSlider>
 
 Window_Ask_Noise_Selected::Window_Ask_Noise_Selected()
     : Confirmation_Dialog(QStringLiteral("Window_Ask_Noise_Selected"),
@@ -19,14 +18,7 @@ Window_Noise_Reduction::Window_Noise_Reduction()
 {
     Dialog_Form form(Body());
     // sox takes an amount from 0 to 1.
-    form.Slider(QStringLiteral("Level"), tr("Reduction (0 to 1)"), 0, 100, 21, sliderLevel, labelLevel);
-    connect(sliderLevel, &QSlider::valueChanged, this, &Window_Noise_Reduction::OnChangeLevel);
-    OnChangeLevel();
-}
-
-void Window_Noise_Reduction::OnChangeLevel()
-{
-    labelLevel->setText(QString::asprintf("%.2f", double(float(sliderLevel->value()) / 100.0f)));
+    form.Slider(QStringLiteral("Level"), tr("Reduction (0 to 1)"), 0, 100, 21, Divided_By(100), sliderLevel, labelLevel);
 }
 
 QString Window_Noise_Reduction::Read_And_Check()

@@ -22,8 +22,6 @@ public:
     QSlider* sliderLevel;
     QLabel* labelLevel;
 
-    void OnChangeLevel();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -4,7 +4,6 @@
 #include "effects/Dialog_Form.h"
 
 #include <QLabel>
-#include <QSlider>
 
 #include <algorithm>
 
@@ -12,14 +11,8 @@ Window_Percentage::Window_Percentage()
     : Parameter_Dialog(QStringLiteral("Window_Percentage"))
 {
     Dialog_Form form(Body());
-    form.Slider(QStringLiteral("Percentage"), tr("Amount (%)"), 0, 100, 75, sliderPercentage, labelPercentage);
-    connect(sliderPercentage, &QSlider::valueChanged, this, &Window_Percentage::OnChangePercentage);
-    OnChangePercentage();
-}
-
-void Window_Percentage::OnChangePercentage()
-{
-    labelPercentage->setText(QString::number(sliderPercentage->value()));
+    form.Slider(QStringLiteral("Percentage"), tr("Amount (%)"), 0, 100, 75, Whole_Number, sliderPercentage,
+                labelPercentage);
 }
 
 QString Window_Percentage::Read_And_Check()

@@ -4,7 +4,6 @@
 #include "effects/Dialog_Form.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -12,32 +11,16 @@ Window_Phaser::Window_Phaser()
     : Parameter_Dialog(QStringLiteral("Window_Phaser"))
 {
     Dialog_Form form(Body());
-    const auto in = form.Slider(QStringLiteral("sliderGainin"), QStringLiteral("labelGainIn"), tr("Gain in (%)"), 1, 100, 80);
+    const auto in = form.Slider(QStringLiteral("sliderGainin"), QStringLiteral("labelGainIn"), tr("Gain in (%)"), 1, 100,
+                                80, Whole_Number);
     sliderGainin = in.slider;
     labelGainIn = in.label;
-    const auto out =
-        form.Slider(QStringLiteral("sliderGainOut"), QStringLiteral("labelGainOut"), tr("Gain out (%)"), 1, 100, 70);
-    sliderGainOut = out.slider;
-    labelGainOut = out.label;
+    form.Slider(QStringLiteral("GainOut"), tr("Gain out (%)"), 1, 100, 70, Whole_Number, sliderGainOut, labelGainOut);
     textSpeed = form.Text(QStringLiteral("textSpeed"), tr("Speed (mHz, 100 to 2000)"), QStringLiteral("1500"));
     textDelay = form.Text(QStringLiteral("textDelay"), tr("Delay (µs, up to 5000)"), QStringLiteral("3000"));
     textDecayFactor = form.Text(QStringLiteral("textDecayFactor"), tr("Decay factor (below 0.99)"), QStringLiteral("0.5"));
     comboModulation = form.Combo(tr("Modulation"), {tr("Triangular"), tr("Sinusoidal")});
     comboModulation->setCurrentIndex(0);
-    connect(sliderGainin, &QSlider::valueChanged, this, &Window_Phaser::OnChangeGainIn);
-    connect(sliderGainOut, &QSlider::valueChanged, this, &Window_Phaser::OnChangeGainOut);
-    OnChangeGainIn();
-    OnChangeGainOut();
-}
-
-void Window_Phaser::OnChangeGainIn()
-{
-    labelGainIn->setText(QString::number(sliderGainin->value()));
-}
-
-void Window_Phaser::OnChangeGainOut()
-{
-    labelGainOut->setText(QString::number(sliderGainOut->value()));
 }
 
 QString Window_Phaser::Read_And_Check()

@@ -30,9 +30,6 @@ public:
     QLineEdit* textDecayFactor;
     QComboBox* comboModulation;
 
-    void OnChangeGainIn();
-    void OnChangeGainOut();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -16,8 +16,6 @@ public:
     QSlider* sliderSemitones;
     QLabel* labelSemitones;
 
-    void OnChangeSemitones();
-
 protected:
     QString Read_And_Check() override;
 };

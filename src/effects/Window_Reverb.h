@@ -32,13 +32,6 @@ public:
     QSlider* sliderWetGain;
     QLabel* labelWetGain;
 
-    void OnChangeReverberence();
-    void OnChangeHiFreqDamping();
-    void OnChangeRoomSize();
-    void OnChangeStereoDepth();
-    void OnChangePreDelay();
-    void OnChangeWetGain();
-
 protected:
     QString Read_And_Check() override;
 };

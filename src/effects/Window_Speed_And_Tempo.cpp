@@ -4,22 +4,12 @@
 #include "effects/Dialog_Form.h"
 
 #include <QLabel>
-#include <QSlider>
 
 Rate_Percentage_Dialog::Rate_Percentage_Dialog(const QString& className, const QString& caption)
     : Parameter_Dialog(className)
 {
     Dialog_Form form(Body());
-    const auto row = form.Slider(QStringLiteral("sliderPercentage"), QStringLiteral("labelPercentage"), caption, 25, 400, 100);
-    sliderPercentage = row.slider;
-    labelPercentage = row.label;
-    connect(sliderPercentage, &QSlider::valueChanged, this, &Rate_Percentage_Dialog::OnChangePercentage);
-    OnChangePercentage();
-}
-
-void Rate_Percentage_Dialog::OnChangePercentage()
-{
-    labelPercentage->setText(QString::asprintf("%.02f", double(sliderPercentage->value())));
+    form.Slider(QStringLiteral("Percentage"), caption, 25, 400, 100, Divided_By(1), sliderPercentage, labelPercentage);
 }
 
 QString Rate_Percentage_Dialog::Read_And_Check()

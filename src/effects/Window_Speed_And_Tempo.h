@@ -16,8 +16,6 @@ public:
     QSlider* sliderPercentage;
     QLabel* labelPercentage;
 
-    void OnChangePercentage();
-
 protected:
     QString Read_And_Check() override;
 };

@@ -19,9 +19,6 @@ public:
     QSlider* sliderDepth;
     QLabel* labelDepth;
 
-    void OnChangeSpeed();
-    void OnChangeDepth();
-
 protected:
     QString Read_And_Check() override;
 };

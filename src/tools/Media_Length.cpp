@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Media_Length.h"
 
+#include "tools/Regular_Files.h"
 #include "tools/Tool_Command.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <sndfile.h>
 
 namespace {
 double WAV_Length_Seconds(const QString& path, bool& isWAV)
 {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
+    const Sound_File_Facts facts = Probe_Sound_File(path);
+    if (!facts.readable)
         return 0;
-    sf_close(file);
-    const int major = info.format & SF_FORMAT_TYPEMASK;
+    const int major = facts.format & SF_FORMAT_TYPEMASK;
     isWAV = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
-    return isWAV && info.samplerate > 0 ? double(info.frames) / info.samplerate : 0;
+    return isWAV && facts.sampleRate > 0 ? double(facts.frames) / facts.sampleRate : 0;
 }
 
 // The time of ffmpeg's last progress report, which a decoding run ends with.

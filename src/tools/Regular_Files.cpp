@@ -48,3 +48,12 @@ Sound_File::~Sound_File()
     if (m_Descriptor >= 0)
         ::close(m_Descriptor);
 }
+
+Sound_File_Facts Probe_Sound_File(const QString& path)
+{
+    const Sound_File file(path);
+    if (!file.Handle())
+        return {};
+    const SF_INFO& info = file.Info();
+    return {true, info.frames, info.samplerate, info.channels, info.format};
+}

@@ -30,3 +30,14 @@ private:
     SNDFILE* m_Handle = nullptr;
     int m_Descriptor = -1;
 };
+
+// What a sound file's header tells, read through Sound_File; all zero and not readable
+// when Sound_File has no handle for the path.
+struct Sound_File_Facts {
+    bool readable = false;
+    sf_count_t frames = 0;
+    int sampleRate = 0;
+    int channels = 0;
+    int format = 0;   // SF_FORMAT_* major type and subtype
+};
+Sound_File_Facts Probe_Sound_File(const QString& path);

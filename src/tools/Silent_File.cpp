@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Silent_File.h"
 
+#include "tools/Regular_Files.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
-
-#include <QFile>
-#include <sndfile.h>
 
 #include <cstdlib>
 #include <limits>
@@ -37,11 +35,7 @@ bool Is_Whole_Silent_File(const QString& path)
 {
     if (!File_Was_Written(path))
         return false;
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return false;
-    sf_close(file);
-    return info.samplerate == Sample_Rate && info.channels == 2 &&
-           info.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) && std::abs(info.frames - Frames) <= Frames_Tolerance;
+    const Sound_File_Facts facts = Probe_Sound_File(path);
+    return facts.readable && facts.sampleRate == Sample_Rate && facts.channels == 2 &&
+           facts.format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16) && std::abs(facts.frames - Frames) <= Frames_Tolerance;
 }

@@ -70,13 +70,12 @@ QString GetMediaFileDuration(const QString& path)
 
 double Exact_Length_Seconds(const QString& path)
 {
-    const Sound_File file(path);
-    const SF_INFO& info = file.Info();
-    if (!file.Handle())
+    const Sound_File_Facts facts = Probe_Sound_File(path);
+    if (!facts.readable)
         return 0;
     // Past what 32-bit sizes describe, a WAV header only tells where they wrapped or stopped.
     constexpr qint64 Largest_Described = 0xFFFFFFFFll + 8;
-    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && QFileInfo(path).size() > Largest_Described)
+    if ((facts.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && QFileInfo(path).size() > Largest_Described)
         return 0;
-    return info.samplerate > 0 ? static_cast<double>(info.frames) / info.samplerate : 0;
+    return facts.sampleRate > 0 ? static_cast<double>(facts.frames) / facts.sampleRate : 0;
 }
