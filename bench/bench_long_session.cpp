@@ -6,7 +6,7 @@
 // Run: build/bench/tarnvale_bench_long_session [steps] [minutes]
 #include "Perf_Kit.h"
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"

@@ -7,7 +7,7 @@
 #include "Perf_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "platform/Ask.h"
 #include "app/Document_Controller.h"
 

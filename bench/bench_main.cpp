@@ -4,7 +4,7 @@
 // against one duration probe. Run: build/bench/tarnvale_bench_main [minutes]
 #include "Perf_Kit.h"
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Tool_Command.h"

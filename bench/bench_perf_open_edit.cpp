@@ -8,7 +8,7 @@
 #include "Perf_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Patterns.h"
 #include "views/Waveform_Plot.h"

@@ -6,7 +6,7 @@
 #include "Perf_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
 #include "views/View_Audio_Wave.h"

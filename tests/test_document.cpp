@@ -3,7 +3,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "document/Segment_Times.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Command.h"

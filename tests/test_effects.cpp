@@ -4,7 +4,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "effects/Equalizer.h"
 #include "effects/Noise_Reduction.h"

@@ -5,7 +5,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "app/Document_Controller.h"
 #include "views/View_Audio_Wave.h"

@@ -3,8 +3,8 @@
 // ffmpeg writes, and that a refused setting or target is reported instead of success.
 #include "Test_Kit.h"
 
-#include "document/Document.h"
-#include "document/Window_AF_WAV.h"
+#include "app/Document.h"
+#include "media/Window_AF_WAV.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 

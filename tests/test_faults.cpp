@@ -6,9 +6,9 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "document/Recovery_Journal.h"
-#include "document/Window_AF_WAV.h"
+#include "media/Window_AF_WAV.h"
 #include "effects/Effect_Application.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"

@@ -5,7 +5,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
 #include "effects/Effect_Application.h"
 #include "effects/Window_Silence_Trim.h"

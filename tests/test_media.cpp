@@ -7,7 +7,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "media/Record_Start_Failure.h"
 #include "app/Document_Controller.h"
 #include "platform/Sound_Player.h"

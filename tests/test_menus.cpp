@@ -3,7 +3,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "app/Document_Controller.h"
 

@@ -4,7 +4,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "mixer/Window_Multiple_Tracks.h"
 #include "app/Document_Controller.h"
 #include "platform/Sound_Player.h"

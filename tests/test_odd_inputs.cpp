@@ -6,7 +6,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 

@@ -3,7 +3,7 @@
 // through the real tools, and the keys that move the play position.
 #include "Test_Kit.h"
 
-#include "document/Document.h"
+#include "app/Document.h"
 #include "editing/Window_Select_Range.h"
 #include "app/Document_Controller.h"
 #include "tools/Time_Text.h"

@@ -5,7 +5,7 @@
 // are wide enough for their title and text.
 #include "Test_Kit.h"
 
-#include "document/Document.h"
+#include "app/Document.h"
 #include "platform/Alert_Box.h"
 #include "app/Document_Controller.h"
 #include "platform/Window_Placement.h"

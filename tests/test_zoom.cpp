@@ -3,7 +3,7 @@
 // menu zooms to the selection and back to the whole track.
 #include "Test_Kit.h"
 
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"

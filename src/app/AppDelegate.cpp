@@ -2,8 +2,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/Document_Controller.h"
-#include "app/Main_Menu.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "mixer/Window_Multiple_Tracks.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
@@ -18,15 +17,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenuBar>
 #include <QStandardPaths>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
-AppDelegate* g_Instance = nullptr;
-
 // sox and ffmpeg: one installed beside the program first, then the PATH.
 QString Find_Tool(const QString& name)
 {
@@ -37,65 +33,23 @@ QString Find_Tool(const QString& name)
     return QStandardPaths::findExecutable(name);
 }
 
-// A folder itself, not a link to one.
-bool Is_Real_Folder(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-}
-
 Document* Current()
 {
     return Document_Controller::Instance().Current_Document();
 }
 }
 
-AppDelegate::AppDelegate()
-{
-    g_Instance = this;
-}
-
-AppDelegate::~AppDelegate() = default;
+AppDelegate* AppDelegate::s_Instance = nullptr;
 
 AppDelegate& AppDelegate::Instance()
 {
-    return *g_Instance;
+    return *s_Instance;
 }
 
 void AppDelegate::awakeFromNib()
 {
     b_Starting = true;
     u_Doc_Index = 0;
-}
-
-bool AppDelegate::applicationDidFinishLaunching()
-{
-    s_Title_Bar_Text = QStringLiteral("Tarnvale");
-    u_Open_New_Document = 0;
-    if (!m_Channel && !Claim_Working_Folder()) {
-        if (m_Exit_Status == 0 && Is_Real_Folder(s_Output_Folder)) {
-            Show_Error(QStringLiteral("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
-            m_Exit_Status = 1;
-        }
-        return false;
-    }
-    if (!Locate_Tools())
-        return false;
-    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath, Show_Alert};
-    const QList<Recovered_Track> recovered = Tracks_To_Recover();
-
-    sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
-    sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
-    if (!Make_Silent_File(sSilenceWavPath))
-        Show_Error(QStringLiteral("The silent file that new documents start from could not be written in the working "
-                                  "folder %1; its disk may be full. New documents start empty until it can be "
-                                  "written.")
-                       .arg(s_Output_Folder));
-    u_Current_ID = 0;
-    b_Starting = false;
-    u_Doc_Index = 0;
-    Open_Recovered(recovered);
-    return true;
 }
 
 bool AppDelegate::Prepare_Working_Folder()
@@ -196,14 +150,6 @@ void AppDelegate::openDocument()
     Document_Controller::Instance().New_Document();
 }
 
-void AppDelegate::OnMenuQuit()
-{
-    if (!Agrees_To_Quit())
-        return;
-    Finish_Normally();
-    Terminate_App();
-}
-
 void AppDelegate::Terminate_App(int status)
 {
     std::fflush(nullptr);
@@ -251,13 +197,13 @@ bool AppDelegate::File_Still_Named(const QString& path, const Track_Model* excep
     if (path == sSilenceWavPath || path == s_Copied_WAV_File || path == s_Mixed_WAV_File ||
         array_Pre_Generated_Docs.contains(path))
         return true;
-    for (const Track_Model* track : Open_Tracks())
+    for (const Track_Model* track : Document_Tracks())
         if (track != except && (track->array_WAV_Files.contains(path) || track->s_WAV_File_Path == path))
             return true;
     return false;
 }
 
-QList<Track_Model*> AppDelegate::Open_Tracks() const
+QList<Track_Model*> AppDelegate::Document_Tracks()
 {
     QList<Track_Model*> tracks;
     for (Document* d : Document_Controller::Instance().Documents())
@@ -303,16 +249,4 @@ First_Track AppDelegate::Take_First_Track(const QString& entry)
     default:
         return {};
     }
-}
-
-// While the application starts up only its first document is shown.
-bool AppDelegate::Admits_New_Document()
-{
-    return !(b_Starting && ++u_Doc_Index >= 2);
-}
-
-void AppDelegate::Furnish_Window(QMainWindow& window)
-{
-    if (auto* document = qobject_cast<Document*>(&window))
-        Build_Main_Menu(document->menuBar(), document);
 }

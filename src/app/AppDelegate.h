@@ -19,8 +19,8 @@ struct Recovered_Track;
 
 // The application shell: start-up, the paths every document shares, the clipboard
 // file, the open mode of new documents and the queue of generated documents, and the
-// application-level menu commands. It is the host of every document.
-class AppDelegate : public QObject, public Document_Host {
+// application-level menu commands. It answers what every document asks of its host.
+class AppDelegate : public QObject {
     Q_OBJECT
 public:
     AppDelegate();
@@ -71,21 +71,16 @@ public:
     // Opens the mixer; a mix it made opens as a new document.
     void OnMultipleTrackConcatenate();
 
-    // What a document asks of its host.
-    bool File_Still_Named(const QString& path, const Track_Model* except) const override;
-    QList<Track_Model*> Open_Tracks() const override;
-    QString Clipboard_File() const override { return s_Copied_WAV_File; }
-    void Set_Clipboard_File(const QString& path) override { s_Copied_WAV_File = path; }
-    void Set_Mixed_File(const QString& path) override { s_Mixed_WAV_File = path; }
-    void Open_Generated_Documents(const QStringList& paths, const Track_Model& source) override;
-    void Open_In_New_Documents(const QStringList& paths) override;
-    First_Track Take_First_Track(const QString& entry) override;
-    QColor Generated_Colour() const override { return color_Pre_Generated_Docs; }
-    bool Starting() const override { return b_Starting; }
-    bool Admits_New_Document() override;
-    quint64 Next_Document_ID() override { return u_Current_ID++; }
-    QString Silence_File() const override { return sSilenceWavPath; }
-    void Furnish_Window(QMainWindow& window) override;
+    // Whether a working file must stay on disk: the silent file, the clipboard, the
+    // last mix, a queue entry, or an entry of any document's history but `except`'s.
+    bool File_Still_Named(const QString& path, const Track_Model* except) const;
+    // The open documents' tracks, in creation order.
+    static QList<Track_Model*> Document_Tracks();
+    // A split's parts or a mix: each opens in a new document, drawn as `source` is.
+    void Open_Generated_Documents(const QStringList& paths, const Track_Model& source);
+    void Open_In_New_Documents(const QStringList& paths);
+    // What a new document shows first: `entry`, or what the open mode says.
+    First_Track Take_First_Track(const QString& entry);
 
     QString s_Output_Folder;
     QString sSoxPath;
@@ -110,6 +105,9 @@ public:
     [[noreturn]] static void Terminate_App(int status = 0);
 
 private:
+    static AppDelegate* s_Instance;
+    // The answers every document asks for, as this application gives them.
+    Document_Host m_Host;
     bool Locate_Tools();
     bool Prepare_Working_Folder();
     // The working folder is ready and this editor holds it.

@@ -3,14 +3,16 @@
 // folder, the recovery of the tracks a crash left, and the questions before quitting.
 #include "app/AppDelegate.h"
 
-#include "document/Document.h"
+#include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "document/Recovery_Journal.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
-#include "app/Document_Controller.h"
 #include "platform/Instance_Channel.h"
 #include "platform/Termination_Signals.h"
+#include "tools/Silent_File.h"
 #include "tools/Tool_Runner.h"
+#include "tools/Working_Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,13 @@
 #include <cstdio>
 
 namespace {
+// A folder itself, not a link to one.
+bool Is_Real_Folder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 bool Inside_Folder(const QString& path, const QString& folder)
 {
     const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
@@ -35,6 +44,36 @@ QString Free_Name(const QString& folder, const QFileInfo& file)
         candidate = QDir(folder).filePath(QStringLiteral("%1 (%2).%3").arg(file.completeBaseName()).arg(n).arg(file.suffix()));
     return candidate;
 }
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    s_Title_Bar_Text = QStringLiteral("Tarnvale");
+    u_Open_New_Document = 0;
+    if (!m_Channel && !Claim_Working_Folder()) {
+        if (m_Exit_Status == 0 && Is_Real_Folder(s_Output_Folder)) {
+            Show_Error(QStringLiteral("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
+            m_Exit_Status = 1;
+        }
+        return false;
+    }
+    if (!Locate_Tools())
+        return false;
+    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath, Show_Alert};
+    const QList<Recovered_Track> recovered = Tracks_To_Recover();
+
+    sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
+    sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
+    if (!Make_Silent_File(sSilenceWavPath))
+        Show_Error(QStringLiteral("The silent file that new documents start from could not be written in the working "
+                                  "folder %1; its disk may be full. New documents start empty until it can be "
+                                  "written.")
+                       .arg(s_Output_Folder));
+    u_Current_ID = 0;
+    b_Starting = false;
+    u_Doc_Index = 0;
+    Open_Recovered(recovered);
+    return true;
 }
 
 bool AppDelegate::Claim_Working_Folder()
@@ -174,6 +213,14 @@ bool AppDelegate::Agrees_To_Quit()
         if (!d->SaveWAVFile())
             return false;
     return true;
+}
+
+void AppDelegate::OnMenuQuit()
+{
+    if (!Agrees_To_Quit())
+        return;
+    Finish_Normally();
+    Terminate_App();
 }
 
 void AppDelegate::Finish_Normally()

@@ -3,7 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Window_Menu.h"
-#include "document/Document.h"
+#include "app/Document.h"
 #include "editing/Editing_Commands.h"
 #include "platform/Ask.h"
 #include "platform/Menu_Entries.h"

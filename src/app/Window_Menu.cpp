@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Window_Menu.h"
 
-#include "document/Document.h"
+#include "app/Document.h"
 #include "app/Document_Controller.h"
 
 #include <QAction>

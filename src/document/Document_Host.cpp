@@ -1,26 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Document_Host.h"
 
-#include <QtGlobal>
-
 namespace {
-Document_Host* The_Host = nullptr;
+Document_Host Without_Application;
+Document_Host* The_Host = &Without_Application;
 }
 
 Document_Host& Document_Host::Instance()
 {
-    Q_ASSERT(The_Host);
     return *The_Host;
 }
 
 Document_Host::Document_Host()
-    : m_Previous(The_Host)
+    : Is_Named([](const QString&, const Track_Model*) { return false; })
+    , Open_Track_List([] { return QList<Track_Model*>(); })
+    , Clipboard_Path([] { return QString(); })
+    , Set_Clipboard([](const QString&) {})
+    , Set_Mix([](const QString&) {})
+    , Show_Generated([](const QStringList&, const Track_Model&) {})
+    , Open_Files([](const QStringList&) {})
+    , First_Track_For([](const QString&) { return First_Track(); })
+    , Generated_Colour([] { return QColor(); })
+    , Is_Starting([] { return false; })
+    , Admits_Document([] { return true; })
+    , Next_ID([] { return quint64(0); })
+    , Silence_File_Path([] { return QString(); })
+    , Furnish([](QMainWindow&) {})
 {
-    The_Host = this;
 }
 
-Document_Host::~Document_Host()
+void Document_Host::Install(Document_Host* host)
 {
-    if (The_Host == this)
-        The_Host = m_Previous;
+    host->m_Previous = The_Host;
+    The_Host = host;
+}
+
+void Document_Host::Uninstall(Document_Host* host)
+{
+    if (The_Host == host)
+        The_Host = host->m_Previous;
 }

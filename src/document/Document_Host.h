@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QMainWindow;
 class Track_Model;
 
@@ -17,46 +19,47 @@ struct First_Track {
 
 // What a document asks of the application it lives in: which working files are still
 // named, the clipboard, the queue of generated documents, the open mode of new
-// documents and the silent file. The application installs itself as the host; one made
-// later stands in for it until it goes.
-class Document_Host {
-public:
+// documents and the silent file. The application fills in every answer when it is made
+// (an application made later stands in until it goes); the documents only ask.
+struct Document_Host {
     static Document_Host& Instance();
 
     // Whether a working file must stay on disk: the silent file, the clipboard, the last
     // mix, a queue entry, or an entry of any track's history but `except`'s.
-    virtual bool File_Still_Named(const QString& path, const Track_Model* except) const = 0;
+    std::function<bool(const QString& path, const Track_Model* except)> Is_Named;
     // The tracks of the open documents, in the order they were opened.
-    virtual QList<Track_Model*> Open_Tracks() const = 0;
+    std::function<QList<Track_Model*>()> Open_Track_List;
 
     // The copied audio; empty or gone when nothing was copied.
-    virtual QString Clipboard_File() const = 0;
-    virtual void Set_Clipboard_File(const QString& path) = 0;
+    std::function<QString()> Clipboard_Path;
+    std::function<void(const QString& path)> Set_Clipboard;
     // The mixer's last result, which the new document of the mix shows.
-    virtual void Set_Mixed_File(const QString& path) = 0;
+    std::function<void(const QString& path)> Set_Mix;
 
     // Each file opens in a new document, in order, drawn as `source` is drawn.
-    virtual void Open_Generated_Documents(const QStringList& paths, const Track_Model& source) = 0;
+    std::function<void(const QStringList& paths, const Track_Model& source)> Show_Generated;
     // Each file opens in a new document, as File > Open would open it.
-    virtual void Open_In_New_Documents(const QStringList& paths) = 0;
+    std::function<void(const QStringList& paths)> Open_Files;
     // A new document takes what it shows first: `entry` when it was made for that queue
     // entry, otherwise what the open mode says. Taking it moves the queue on.
-    virtual First_Track Take_First_Track(const QString& entry) = 0;
+    std::function<First_Track(const QString& entry)> First_Track_For;
     // The waveform colour of the document the queue's entries came from.
-    virtual QColor Generated_Colour() const = 0;
+    std::function<QColor()> Generated_Colour;
 
     // The application still starts up: documents wait until it is done.
-    virtual bool Starting() const = 0;
+    std::function<bool()> Is_Starting;
     // False for a document the start-up does not want (only one is shown then).
-    virtual bool Admits_New_Document() = 0;
-    virtual quint64 Next_Document_ID() = 0;
-    virtual QString Silence_File() const = 0;
+    std::function<bool()> Admits_Document;
+    std::function<quint64()> Next_ID;
+    std::function<QString()> Silence_File_Path;
     // Lays the application's menus into a new document's window.
-    virtual void Furnish_Window(QMainWindow& window) = 0;
+    std::function<void(QMainWindow& window)> Furnish;
 
-protected:
+    // Answers as an application without documents gives them.
     Document_Host();
-    virtual ~Document_Host();
+    // Makes `host` the one the documents ask; the one before comes back when it goes.
+    static void Install(Document_Host* host);
+    static void Uninstall(Document_Host* host);
 
 private:
     Document_Host* m_Previous = nullptr;

@@ -65,7 +65,7 @@ void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
 void Track_Model::Remove_Unnamed_Files(const QStringList& paths)
 {
     for (const QString& path : paths)
-        if (path != s_WAV_File_Path && !array_WAV_Files.contains(path) && !Host().File_Still_Named(path, this))
+        if (path != s_WAV_File_Path && !array_WAV_Files.contains(path) && !Host().Is_Named(path, this))
             Remove_Working_File(path);
 }
 
@@ -107,7 +107,7 @@ void Track_Model::Remove_History_Files()
     const QStringList history = array_WAV_Files;
     array_WAV_Files.clear();
     for (const QString& path : history)
-        if (!Host().File_Still_Named(path, this))
+        if (!Host().Is_Named(path, this))
             Remove_Working_File(path);
 }
 
@@ -185,7 +185,7 @@ QString Track_Model::Track_Name() const
 void Track_Model::Record_Open_Tracks()
 {
     QList<Recovered_Track> tracks;
-    for (const Track_Model* track : Host().Open_Tracks())
+    for (const Track_Model* track : Host().Open_Track_List())
         if (track->b_Audio_Loaded)
             tracks << track->Recovery_State();
     Recovery_Journal::Record(tracks);

@@ -68,6 +68,8 @@ public:
     bool Has_Unexported_Changes() const;
     // The current file now matches what is on disk outside the working folder.
     void Mark_Exported() { m_Exported_File = s_WAV_File_Path; }
+    // That history file is what was opened, or what was exported last.
+    void Set_Exported_File(const QString& path) { m_Exported_File = path; }
     // The name the questions about unexported changes use: the source's, or the current file's.
     QString Track_Name() const;
     // Rewrites the crash journal from the host's open tracks.
@@ -99,8 +101,6 @@ public:
 protected:
     // What only this track named goes with it.
     void Remove_History_Files();
-    // The history file that matches what is on disk outside the working folder.
-    QString m_Exported_File;
 
 private:
     void Set_Current_File(const QString& path);
@@ -111,5 +111,7 @@ private:
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
 
+    // The history file that matches what is on disk outside the working folder.
+    QString m_Exported_File;
     double m_Track_Length = 0;
 };

@@ -13,9 +13,9 @@ namespace {
 // or cancelled one keeps the old clipboard and its file.
 void Replace_Clipboard(Document_Host& host, const QString& clip)
 {
-    const QString old = host.Clipboard_File();
-    host.Set_Clipboard_File(clip);
-    if (old.isEmpty() || host.File_Still_Named(old, nullptr))
+    const QString old = host.Clipboard_Path();
+    host.Set_Clipboard(clip);
+    if (old.isEmpty() || host.Is_Named(old, nullptr))
         return;
     Remove_Working_File(old);
     const QFileInfo info(old);
@@ -78,7 +78,7 @@ void Operation_Delete(Track_Model& track)
 
 bool Clipboard_Holds_Audio(const Track_Model& track)
 {
-    if (QFileInfo::exists(track.Host().Clipboard_File()))
+    if (QFileInfo::exists(track.Host().Clipboard_Path()))
         return true;
     Show_Error(QStringLiteral("There is no copied content."));
     return false;

@@ -16,7 +16,7 @@ namespace {
 // padded clipboard of the latter length is written on the way.
 bool Mix_Refused(const Track_Model& track, int start, bool padded)
 {
-    const double clip = start + Exact_Length_Seconds(track.Host().Clipboard_File());
+    const double clip = start + Exact_Length_Seconds(track.Host().Clipboard_Path());
     return Refused(Output_Refusal(std::max(track.Track_Length(), clip), padded ? clip : 0));
 }
 
@@ -24,7 +24,7 @@ bool Mix_Refused(const Track_Model& track, int start, bool padded)
 // one padded file at most exists per clipboard; a run that did not finish leaves none.
 QString Padded_Clipboard(const Track_Model& track, Tool_Command& command, int seconds)
 {
-    const QFileInfo clip(track.Host().Clipboard_File());
+    const QFileInfo clip(track.Host().Clipboard_Path());
     const QString padded = clip.absolutePath() + QLatin1Char('/') + clip.completeBaseName() + QStringLiteral("_PAD.wav");
     Remove_Working_File(padded);
     command.Sox({clip.absoluteFilePath(), padded, QStringLiteral("pad"), QString::asprintf("%d", seconds)});
@@ -61,7 +61,7 @@ void OnPopupPasteMixingAtStart(Track_Model& track)
     if (Mix_Refused(track, 0, false))
         return;
     Tool_Command command;
-    Mix_Into_Track(track, command, track.Host().Clipboard_File());
+    Mix_Into_Track(track, command, track.Host().Clipboard_Path());
 }
 
 void OnPopupPasteMixingAtCurrentPosition(Track_Model& track)

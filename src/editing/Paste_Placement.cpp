@@ -11,7 +11,7 @@ namespace {
 // Whatever the place, a paste makes the track longer by the whole clipboard.
 bool Paste_Refused(const Track_Model& track)
 {
-    return Refused(Output_Refusal(track.Track_Length() + Exact_Length_Seconds(track.Host().Clipboard_File())));
+    return Refused(Output_Refusal(track.Track_Length() + Exact_Length_Seconds(track.Host().Clipboard_Path())));
 }
 
 // The track and the clipboard, whole, one after the other.
@@ -20,7 +20,7 @@ void Paste_Whole(Track_Model& track, bool clipboardFirst)
     if (Paste_Refused(track))
         return;
     Tool_Command command;
-    const QString clip = track.Host().Clipboard_File();
+    const QString clip = track.Host().Clipboard_Path();
     const QString result = command.Output(QStringLiteral("Before"));
     const QString& audio = track.s_WAV_File_Path;
     Join_Segments(command, clipboardFirst ? QStringList{clip, audio} : QStringList{audio, clip}, result);
@@ -38,7 +38,7 @@ void Paste_Between(Track_Model& track, const QString& point, const QString& dura
     const QString result = command.Output();
     Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), point, before);
     Extract_Segment(command, track.s_WAV_File_Path, point, durationAfter, after);
-    Join_Segments(command, {before, track.Host().Clipboard_File(), after}, result);
+    Join_Segments(command, {before, track.Host().Clipboard_Path(), after}, result);
     track.Commit_Result(command, result);
 }
 }

@@ -49,7 +49,7 @@ using Part_Name = QString (*)(const QString& folder, const QString& base, int n)
 // A name is free when no file has it and nothing still names it, not even a file that is gone.
 bool Name_Is_Free(const Document_Host& host, const QString& path)
 {
-    return !QFileInfo::exists(path) && !host.File_Still_Named(path, nullptr);
+    return !QFileInfo::exists(path) && !host.Is_Named(path, nullptr);
 }
 
 // Names for `count` parts, numbered one after another from the lowest number at which all
@@ -92,7 +92,7 @@ void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
             Show_Split_Failure();
         return;
     }
-    track.Host().Open_Generated_Documents(parts, track);
+    track.Host().Show_Generated(parts, track);
 }
 
 // The numbered parts of earlier splits on silence of the same file.
@@ -114,7 +114,7 @@ QFileInfoList Numbered_Parts(const QString& folder, const QString& base)
 void Remove_Unused_Parts(const Document_Host& host, const QString& folder, const QString& base)
 {
     for (const QFileInfo& old : Numbered_Parts(folder, base))
-        if (!host.File_Still_Named(old.filePath(), nullptr))
+        if (!host.Is_Named(old.filePath(), nullptr))
             Remove_Working_File(old.filePath());
 }
 
@@ -207,5 +207,5 @@ void OnPopupSplitOnSilence(Track_Model& track)
     const QStringList parts = Move_To_Free_Names(track.Host(), sounds, folder, base);
     if (parts.isEmpty())
         return Show_Split_Failure();
-    track.Host().Open_Generated_Documents(parts, track);
+    track.Host().Show_Generated(parts, track);
 }

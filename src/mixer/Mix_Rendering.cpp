@@ -86,6 +86,6 @@ void Window_Multiple_Tracks::OnMix()
                                   : QStringLiteral("The tracks could not be mixed: no audio was written. "
                                                    "Nothing was opened."));
     }
-    Document_Host::Instance().Set_Mixed_File(result);
+    Document_Host::Instance().Set_Mix(result);
     timerCloseWindowOK.start(Close_After_Mix_ms);
 }

@@ -141,7 +141,7 @@ Window_Multiple_Tracks::~Window_Multiple_Tracks() = default;
 QList<Track_Model*> Window_Multiple_Tracks::Open_Tracks()
 {
     QList<Track_Model*> tracks;
-    for (Track_Model* track : Document_Host::Instance().Open_Tracks())
+    for (Track_Model* track : Document_Host::Instance().Open_Track_List())
         if (track->b_Audio_Loaded && !track->s_WAV_File_Path.isEmpty())
             tracks << track;
     return tracks;

@@ -22,3 +22,8 @@ void Lay_Out_Zoom(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPl
 void Follow_Scroll_Area_Size(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPlot,
                              View_Time_Rule* viewTimeRule, View_Audio_Wave* viewAudioPlot,
                              std::function<quint64()> zoomFactor);
+
+// The largest whole zoom factor at which the selection still fits the window, with the
+// selection in the middle; false (nothing changes) when nothing is selected.
+bool Zoom_To_Selection(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPlot, View_Time_Rule* viewTimeRule,
+                       View_Audio_Wave* viewAudioPlot, quint64& zoomFactor);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Window_AF_WAV.h"
+#include "media/Window_AF_WAV.h"
 
-#include "document/Document_Host.h"
+#include "document/Track_Model.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Dialog_Keys.h"
@@ -116,7 +116,7 @@ QString Working_Spelling(const QString& path)
 bool In_Use(const QString& path, const QString& documentFile)
 {
     for (const QString& name : {path, Working_Spelling(path)})
-        if (name == documentFile || Document_Host::Instance().File_Still_Named(name, nullptr))
+        if (name == documentFile || Document_Host::Instance().Is_Named(name, nullptr))
             return true;
     return false;
 }
@@ -280,4 +280,20 @@ void Window_AF_WAV::closeEvent(QCloseEvent* event)
 {
     OnUserCancel();
     event->accept();
+}
+
+bool Export_Track(Track_Model& track, QWidget* parent)
+{
+    if (!track.b_Audio_Loaded)
+        return false;
+    Window_AF_WAV dialog(parent);
+    dialog.s_WAV_File_Path = track.s_WAV_File_Path;
+    dialog.s_Source_Folder = QFileInfo(track.s_File_Path).absolutePath();
+    dialog.s_Source_Name = QFileInfo(track.s_File_Path).completeBaseName();
+    Asker().Run_Dialog(dialog);
+    if (dialog.b_Saved) {
+        track.Mark_Exported();
+        Track_Model::Record_Open_Tracks();
+    }
+    return dialog.b_Saved;
 }

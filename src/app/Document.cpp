@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Document.h"
+#include "app/Document.h"
 
-#include "document/Zoom_Detail.h"
-#include "media/Transport.h"
+#include "app/Document_Menus.h"
+#include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Menu_Entries.h"
 #include "platform/Sound_Recorder.h"
+#include "platform/Sound_Settings.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
@@ -13,10 +14,12 @@
 #include "views/View_Audio_Wave.h"
 #include "views/View_Time_Rule.h"
 #include "views/Waveform_Plot.h"
+#include "views/Zoom_Detail.h"
 #include "views/Zoom_Layout.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCursor>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScrollArea>
@@ -28,6 +31,7 @@ constexpr int Deferred_Step_ms = 100;
 // How often a deferred step looks again whether the tools are idle: it then runs at
 // once instead of up to a whole step late.
 constexpr int Idle_Check_ms = 10;
+constexpr int Deferred_Save_ms = 100;
 }
 
 Document::Document()
@@ -39,11 +43,11 @@ Document::Document()
     , s_Sound_File_Source(transport->s_Sound_File_Source)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!Host().Admits_New_Document()) {
+    if (!Host().Admits_Document()) {
         m_Closed_At_Construction = true;
         return;
     }
-    u_ID = Host().Next_Document_ID();
+    u_ID = Host().Next_ID();
     Build_Window();
     // Until the first track is loaded nothing but recording and the history may be used,
     // also in the moment before the deferred start-up step runs.
@@ -71,9 +75,11 @@ void Document::Build_Window()
     setAcceptDrops(true);
     resize(1000, 420);
     Build_Toolbar();
-    Build_Menus();
+    popupMenuPaste = Build_Paste_Menu(this, *this);
+    popupMenuTools = Build_Tools_Menu(this, *this, popupMenuPaste);
+    connect(btnTools, &QAction::triggered, this, [this] { popupMenuTools->popup(QCursor::pos()); });
     Build_Transport();
-    Host().Furnish_Window(*this);
+    Host().Furnish(*this);
     Build_Views();
     connect(&events, &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
     connect(&events, &Track_Events::Place_Moved, this, &Document::Show_Place);
@@ -200,7 +206,7 @@ void Document::TimerHandleStartupRoutine()
 {
     // The first document is shown while the application still starts up (the silent
     // file is being written); it fills itself only once that is done.
-    if (Tool_Is_Running() || Host().Starting())
+    if (Tool_Is_Running() || Host().Is_Starting())
         return When_Tools_Idle(timerHandleStartup);
     Show_Transport_State();
     audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
@@ -215,18 +221,22 @@ void Document::TimerOpenFilePanelRoutine()
 {
     if (Tool_Is_Running())
         return When_Tools_Idle(timerOpenFilePanel);
-    if (m_Recovered)
-        return Restore_Recovered_Track();
+    if (m_Recovered) {
+        const Recovered_Track recovered = *m_Recovered;
+        m_Recovered.reset();
+        return Restore_Recovered_Track(*this, recovered);
+    }
     if (!m_File_To_Open.isEmpty()) {
         if (!Open_Audio_File(m_File_To_Open))
             Open_And_Select_Silence_File();
         return;
     }
-    const First_Track first = Host().Take_First_Track(m_Generated_Entry);
+    const First_Track first = Host().First_Track_For(m_Generated_Entry);
     switch (first.kind) {
     case First_Track::Kind::Generated:
         m_Generated_Entry = first.generated;
-        return Open_Pre_Generated_Audio_File();
+        changeColor(Host().Generated_Colour());
+        return Open_Pre_Generated_Audio_File(*this, m_Generated_Entry);
     case First_Track::Kind::Open_Panel:
         return Open_And_Select_An_Audio_File();
     case First_Track::Kind::Silence:
@@ -370,6 +380,123 @@ void Document::dropEvent(QDropEvent* event)
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
             files << url.toLocalFile();
-    Host().Open_In_New_Documents(files);
+    Host().Open_Files(files);
     event->acceptProposedAction();
+}
+
+void Document::Build_Transport()
+{
+    popupMenuPlay = new QMenu(tr("Play"), this);
+    popupMenuPlay->setObjectName(QStringLiteral("popupMenuPlay"));
+    Add_Menu_Entry(popupMenuPlay, QStringLiteral("OnPopupMenuPlayFromStart"), tr("Play from Start"), this,
+                   &Document::OnPopupMenuPlayFromStart);
+    Add_Menu_Entry(popupMenuPlay, QStringLiteral("OnPopupMenuPlayFromCurrentPosition"),
+                   tr("Play from Current Position"), this, &Document::OnPopupMenuPlayFromCurrentPosition);
+    Add_Menu_Entry(popupMenuPlay, QStringLiteral("OnPopupMenuPlaySelection"), tr("Play Selection"), this,
+                   &Document::OnPopupMenuPlaySelection);
+
+    connect(btnPlay, &QAction::triggered, this, &Document::OnToolbarPlay);
+    connect(btnRecord, &QAction::triggered, this, &Document::OnToolbarRecord);
+    connect(btnPause, &QAction::triggered, this, &Document::OnToolbarPause);
+    connect(btnStop, &QAction::triggered, this, &Document::OnToolbarStop);
+    connect(btnSoundPreferences, &QAction::triggered, this, &Document::OnToolbarSoundPreferences);
+
+    connect(transport, &Transport::State_Changed, this, [this] {
+        Show_Transport_State();
+        viewAudioPlot->b_Recording =
+            m_RecordStatus == Transport::Recording || m_RecordStatus == Transport::Recording_Paused;
+        viewAudioPlot->update();
+    });
+    connect(transport, &Transport::Ticked, this, [this] { viewAudioPlot->update(); });
+    connect(transport, &Transport::Take_Started, this, &Document::Show_Take);
+    connect(transport, &Transport::Take_Discarded, this, [this] {
+        if (b_Audio_Loaded)
+            openFileWithFilePathURL(s_WAV_File_URL);
+    });
+}
+
+// While a take runs the waveform shows the live input, over the whole width with no
+// detail of the track over it.
+void Document::Show_Take()
+{
+    connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
+    zoomDetail->Follow_File(QString());
+    connect(soundRecorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
+}
+
+void Document::OnToolbarPlay()
+{
+    if (m_RecordStatus != Transport::Playback_Paused)
+        return popupMenuPlay->popup(QCursor::pos());
+    transport->Resume();
+}
+
+void Document::OnPopupMenuPlayFromStart()
+{
+    b_Play_Selection = false;
+    playFromStart();
+}
+
+void Document::OnPopupMenuPlayFromCurrentPosition()
+{
+    b_Play_Selection = false;
+    playFromCurrent();
+}
+
+void Document::OnPopupMenuPlaySelection()
+{
+    b_Play_Selection = true;
+    playSelection();
+}
+
+void Document::playFromStart() { transport->Play(Transport::Start_Point::Track_Start); }
+void Document::playFromCurrent() { transport->Play(Transport::Start_Point::Marker); }
+void Document::playSelection() { transport->Play(Transport::Start_Point::Selection_Start); }
+void Document::pauseAudio() { transport->Pause(); }
+void Document::stopAudio() { transport->Stop(); }
+void Document::recordAudio() { transport->Record(); }
+
+void Document::OnToolbarOpen()
+{
+    // The new track replaces the one being played.
+    stopAudio();
+    Open_And_Select_An_Audio_File();
+}
+
+void Document::OnUserShowSoundPreferences()
+{
+    QString hint;
+    if (!Open_Sound_Settings(&hint))
+        Show_Error(hint);
+}
+
+void Document::Operation_Paste()
+{
+    if (Clipboard_Holds_Audio(*this))
+        popupMenuPaste->popup(QCursor::pos());
+}
+
+void Document::Operation_Save()
+{
+    timerSaveAudioTrack.stop();
+    timerSaveAudioTrack.start(Deferred_Save_ms);
+}
+
+void Document::TimerSaveAudioTrackRoutine()
+{
+    if (Tool_Is_Running())
+        return When_Tools_Idle(timerSaveAudioTrack);
+    SaveWAVFile();
+}
+
+void Document::OnMenuZoomToSelection()
+{
+    if (!Zoom_To_Selection(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor))
+        Show_Notice(tr("Select a part of the track to zoom to it."));
+}
+
+void Document::OnMenuFitTrack()
+{
+    u_Zoom_Factor = 1;
+    Lay_Out_Zoom(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Zoom_Detail.h"
+#include "views/Zoom_Detail.h"
 
 #include "platform/Waveform_Reader.h"
 #include "views/Waveform_Plot.h"

@@ -38,3 +38,9 @@ private:
     QString Suggested_Name(int format) const;
     void Export(const QString& path, const QString& sampleRate, const QString& channels, const QString& bitrate);
 };
+
+class Track_Model;
+
+// Runs the export dialog for the track; true when it exported it, which the track then
+// remembers as what is on disk.
+bool Export_Track(Track_Model& track, QWidget* parent);

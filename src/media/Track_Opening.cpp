@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Document.h"
+#include "media/Track_Opening.h"
 
+#include "document/Track_Model.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "tools/Output_Space.h"
@@ -40,18 +41,18 @@ QString Accepted_Types_Filter()
 }
 }
 
-void Document::Open_And_Select_An_Audio_File()
+void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
 {
     Panel_Question question;
     question.title = QStringLiteral("Select an audio file.");
     question.nameFilters = {Accepted_Types_Filter()};
-    const QString chosen = Asker().Open_Panel(this, question);
+    const QString chosen = Asker().Open_Panel(parent, question);
     // A document that already shows a track keeps it when nothing new could be loaded.
-    if (!(!chosen.isEmpty() && Open_Audio_File(chosen)) && !b_Audio_Loaded)
-        Open_And_Select_Silence_File();
+    if (!(!chosen.isEmpty() && Open_Audio_File(track, chosen)) && !track.b_Audio_Loaded)
+        Open_And_Select_Silence_File(track);
 }
 
-bool Document::Open_Audio_File(const QString& path)
+bool Open_Audio_File(Track_Model& track, const QString& path)
 {
     const QFileInfo source(path);
     const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
@@ -77,68 +78,63 @@ bool Document::Open_Audio_File(const QString& path)
                                  .arg(source.fileName()));
         return false;
     }
-    s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());
-    s_File_Path = source.absoluteFilePath();
-    s_File_Extension = source.suffix();
-    s_File_Name_Without_Extension = source.completeBaseName();
-    s_Folder_Path = source.absolutePath();
-    s_File_Size = File_Size_Text(quint64(source.size()));
-    s_WAV_File_Path = wav;
-    Load_New_Track();
-    m_Exported_File = wav;
+    track.s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());
+    track.s_File_Path = source.absoluteFilePath();
+    track.s_File_Extension = source.suffix();
+    track.s_File_Name_Without_Extension = source.completeBaseName();
+    track.s_Folder_Path = source.absolutePath();
+    track.s_File_Size = File_Size_Text(quint64(source.size()));
+    track.s_WAV_File_Path = wav;
+    track.Load_New_Track();
+    track.Set_Exported_File(wav);
     return true;
 }
 
-void Document::Open_And_Select_Silence_File()
+void Open_And_Select_Silence_File(Track_Model& track)
 {
-    const QString silence = Host().Silence_File();
+    const QString silence = Track_Model::Host().Silence_File_Path();
     // A start on a full disk left no silent file; it is made again once there is room.
-    if (!Is_Whole_Silent_File(silence) && !Make_Silent_File(silence)) {
-        Show_Transport_State();
-        return Show_Notice(tr("This document starts empty: the silent file could not be written in the working "
-                              "folder %1. Open a file or record instead.")
-                               .arg(Tools().s_Output_Folder));
-    }
-    s_File_URL = QUrl::fromLocalFile(silence);
-    s_File_Path = silence;
-    s_File_Extension = QFileInfo(s_File_Path).suffix();
-    s_WAV_File_Path = s_File_Path;
-    Load_New_Track();
-    m_Exported_File = s_WAV_File_Path;
+    if (!Is_Whole_Silent_File(silence) && !Make_Silent_File(silence))
+        return track.Show_Notice(QObject::tr("This document starts empty: the silent file could not be written in "
+                                             "the working folder %1. Open a file or record instead.")
+                                     .arg(Tools().s_Output_Folder));
+    track.s_File_URL = QUrl::fromLocalFile(silence);
+    track.s_File_Path = silence;
+    track.s_File_Extension = QFileInfo(silence).suffix();
+    track.s_WAV_File_Path = silence;
+    track.Load_New_Track();
+    track.Set_Exported_File(silence);
 }
 
-void Document::Restore_Recovered_Track()
+void Restore_Recovered_Track(Track_Model& track, const Recovered_Track& recovered)
 {
-    const Recovered_Track track = *m_Recovered;
-    m_Recovered.reset();
-    const QFileInfo source(track.source);
-    s_File_Path = track.source;
-    s_File_URL = QUrl::fromLocalFile(track.source);
-    s_File_Extension = source.suffix();
-    s_File_Name_Without_Extension = source.completeBaseName();
-    s_Folder_Path = source.absolutePath();
-    s_WAV_File_Path = track.history.at(track.position);
-    Load_New_Track();
-    array_WAV_Files = track.history;
-    u_array_WAV_Files_Position = track.position;
-    u_array_WAV_Files_Length = quint64(track.history.size());
-    m_Exported_File = track.exported;
-    place.f_Selection_Start = track.selectionStart;
-    place.f_Selection_End = track.selectionEnd;
-    place.f_Audio_Position = std::clamp(track.playPosition, 0.0f, float(Track_Length()));
-    Selection_Changed(false);
-    Record_Open_Tracks();
+    const QFileInfo source(recovered.source);
+    track.s_File_Path = recovered.source;
+    track.s_File_URL = QUrl::fromLocalFile(recovered.source);
+    track.s_File_Extension = source.suffix();
+    track.s_File_Name_Without_Extension = source.completeBaseName();
+    track.s_Folder_Path = source.absolutePath();
+    track.s_WAV_File_Path = recovered.history.at(recovered.position);
+    track.Load_New_Track();
+    track.array_WAV_Files = recovered.history;
+    track.u_array_WAV_Files_Position = recovered.position;
+    track.u_array_WAV_Files_Length = quint64(recovered.history.size());
+    track.Set_Exported_File(recovered.exported);
+    Track_Place& place = track.place;
+    place.f_Selection_Start = recovered.selectionStart;
+    place.f_Selection_End = recovered.selectionEnd;
+    place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(track.Track_Length()));
+    track.Selection_Changed(false);
+    Track_Model::Record_Open_Tracks();
 }
 
-void Document::Open_Pre_Generated_Audio_File()
+void Open_Pre_Generated_Audio_File(Track_Model& track, const QString& entry)
 {
-    if (m_Generated_Entry.isEmpty())
-        return Open_And_Select_Silence_File();
-    const QString entry = m_Generated_Entry;
-    s_File_URL = QUrl::fromLocalFile(entry);
-    s_File_Path = entry;
-    s_File_Extension = QFileInfo(entry).suffix();
-    s_WAV_File_Path = s_File_Path;
-    changeColor(Host().Generated_Colour());
-    Load_New_Track();
+    if (entry.isEmpty())
+        return Open_And_Select_Silence_File(track);
+    track.s_File_URL = QUrl::fromLocalFile(entry);
+    track.s_File_Path = entry;
+    track.s_File_Extension = QFileInfo(entry).suffix();
+    track.s_WAV_File_Path = entry;
+    track.Load_New_Track();
 }

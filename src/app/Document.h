@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "document/Track_Model.h"
+#include "editing/Editing_Commands.h"
+#include "effects/Effect_Catalogue.h"
+#include "effects/Noise_Reduction.h"
+#include "media/Track_Opening.h"
 #include "media/Transport.h"
+#include "media/Window_AF_WAV.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -26,7 +31,7 @@ class Zoom_Detail;
 
 // The window over one track: its toolbar, menus, ruler, waveform and status bar. The
 // track's history, place and commits are the model's; the commands are functions on
-// the model that the window's actions run.
+// the model that the window's actions run (the handlers below, under their own names).
 class Document : public QMainWindow, public Track_Model {
     Q_OBJECT
 public:
@@ -39,11 +44,11 @@ public:
     void Refresh_Audio_Plot();
 
     // Opening.
-    void Open_And_Select_An_Audio_File();
-    void Open_And_Select_Silence_File();
-    void Open_Pre_Generated_Audio_File();
+    void Open_And_Select_An_Audio_File() { ::Open_And_Select_An_Audio_File(*this, this); }
+    void Open_And_Select_Silence_File() { ::Open_And_Select_Silence_File(*this); }
     // Converts and loads a file the user named; false (with an alert) when it is not audio.
-    bool Open_Audio_File(const QString& path);
+    bool Open_Audio_File(const QString& path) { return ::Open_Audio_File(*this, path); }
+    // The waveform of that file is read, off the main thread, and drawn when it is ready.
     void openFileWithFilePathURL(const QUrl& url);
     // The first track of this new document is that file instead of what the open mode says.
     void Open_File_When_Ready(const QString& path) { m_File_To_Open = path; }
@@ -55,35 +60,36 @@ public:
     bool Waits_For_First_Track() const;
 
     // Copy, cut, delete and paste, reached from the toolbar and the application's menus.
-    void Operation_Copy();
-    void Operation_Cut();
+    void Operation_Copy() { ::Operation_Copy(*this); }
+    void Operation_Cut() { ::Operation_Cut(*this); }
+    // Shows the Paste menu, or says that nothing was copied.
     void Operation_Paste();
-    void Operation_Delete();
+    void Operation_Delete() { ::Operation_Delete(*this); }
 
-    // --- Editing: paste placement, paste mixing, silence ---
-    void OnPopupMenuPasteAtStart();
-    void OnPopupMenuPasteAtEnd();
-    void OnPopupMenuPasteAtCurrentPosition();
-    void OnPopupMenuPasteAtStartOfSelection();
-    void OnPopupMenuPasteAtEndOfSelection();
-    void OnPopupPasteMixingAtStart();
-    void OnPopupPasteMixingAtCurrentPosition();
-    void OnPopupPasteMixingAtStartOfSelection();
-    void OnPopupPasteMixingAtEndOfSelection();
+    // --- Editing: paste placement, paste mixing, silence, split ---
+    void OnPopupMenuPasteAtStart() { ::OnPopupMenuPasteAtStart(*this); }
+    void OnPopupMenuPasteAtEnd() { ::OnPopupMenuPasteAtEnd(*this); }
+    void OnPopupMenuPasteAtCurrentPosition() { ::OnPopupMenuPasteAtCurrentPosition(*this); }
+    void OnPopupMenuPasteAtStartOfSelection() { ::OnPopupMenuPasteAtStartOfSelection(*this); }
+    void OnPopupMenuPasteAtEndOfSelection() { ::OnPopupMenuPasteAtEndOfSelection(*this); }
+    void OnPopupPasteMixingAtStart() { ::OnPopupPasteMixingAtStart(*this); }
+    void OnPopupPasteMixingAtCurrentPosition() { ::OnPopupPasteMixingAtCurrentPosition(*this); }
+    void OnPopupPasteMixingAtStartOfSelection() { ::OnPopupPasteMixingAtStartOfSelection(*this); }
+    void OnPopupPasteMixingAtEndOfSelection() { ::OnPopupPasteMixingAtEndOfSelection(*this); }
     // The silence length the user types, in milliseconds; 0 when cancelled.
-    quint64 Get_Silence_Duration_In_MS();
-    void OnPopupSilenceInsertAtStart();
-    void OnPopupSilenceInsertAtEnd();
-    void OnPopupSilenceInsertAtCurrentPosition();
-    void OnPopupSilenceSelection();
-    void OnPopupSplit2PartsCurrentPosition();
-    void OnPopupSplit3PartsBeforeSelectionAfter();
-    void OnPopupSplitOnSilence();
+    quint64 Get_Silence_Duration_In_MS() { return ::Get_Silence_Duration_In_MS(); }
+    void OnPopupSilenceInsertAtStart() { ::OnPopupSilenceInsertAtStart(*this); }
+    void OnPopupSilenceInsertAtEnd() { ::OnPopupSilenceInsertAtEnd(*this); }
+    void OnPopupSilenceInsertAtCurrentPosition() { ::OnPopupSilenceInsertAtCurrentPosition(*this); }
+    void OnPopupSilenceSelection() { ::OnPopupSilenceSelection(*this); }
+    void OnPopupSplit2PartsCurrentPosition() { ::OnPopupSplit2PartsCurrentPosition(*this); }
+    void OnPopupSplit3PartsBeforeSelectionAfter() { ::OnPopupSplit3PartsBeforeSelectionAfter(*this); }
+    void OnPopupSplitOnSilence() { ::OnPopupSplitOnSilence(*this); }
 
     // --- Effects ---
-    void OnPopupEqualizerEntireTrack();
-    void OnPopupNoiseReduction();
-    void OnPopupSilenceTrim();
+    void OnPopupEqualizerEntireTrack() { Apply_Catalogue_Entry(*this, QStringLiteral("OnPopupEqualizerEntireTrack")); }
+    void OnPopupNoiseReduction() { ::OnPopupNoiseReduction(*this); }
+    void OnPopupSilenceTrim() { Apply_Catalogue_Entry(*this, QStringLiteral("OnPopupSilenceTrim")); }
 
     // --- Playback and recording, through the transport ---
     void OnToolbarPlay();
@@ -114,7 +120,7 @@ public:
     // Shows the export dialog a moment later, so that the menu closes first.
     void Operation_Save();
     // Runs the export dialog; true when it exported the track.
-    bool SaveWAVFile();
+    bool SaveWAVFile() { return Export_Track(*this, this); }
     void TimerSaveAudioTrackRoutine();
 
     // Toolbar.
@@ -192,15 +198,12 @@ private:
     // so that no command is hidden behind the toolbar's overflow button.
     void Fit_Toolbar_To_Width();
     // The pop-up menus of the toolbar: Paste, Tools and Play.
-    void Build_Menus();
-    void Build_Effects_Menu();
     void Build_Transport();
     void Apply_Toolbar_State(Toolbar_State state);
     void Show_Transport_State();
     void Show_Take();
     void TimerHandleStartupRoutine();
     void TimerOpenFilePanelRoutine();
-    void Restore_Recovered_Track();
     // The marker stays in sight when a command moves it while zoomed in.
     void Show_Position();
     // After the question about unexported changes: false when the window stays open.
