@@ -33,13 +33,14 @@ void Select_Range(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return track.Show_Notice(QObject::tr("There is no track to select in yet."));
     Track_Place& place = track.place;
-    const auto dialog = Run_Parameter_Dialog<Window_Select_Range>(
-        QObject::tr("Select Range"), double(place.f_Audio_Length), double(Seconds_Of(place, place.f_Selection_Start)),
+    const auto range = Ask_Dialog<Window_Select_Range>(
+        QObject::tr("Select Range"), [](const Window_Select_Range& dialog) { return std::pair{dialog.f_Start, dialog.f_End}; },
+        double(place.f_Audio_Length), double(Seconds_Of(place, place.f_Selection_Start)),
         double(Seconds_Of(place, place.f_Selection_End)));
-    if (!dialog->bOK)
+    if (!range)
         return;
-    place.f_Selection_Start = Percent_Of_Cut_Point(place.f_Audio_Length, dialog->f_Start);
-    place.f_Selection_End = Percent_Of_Cut_Point(place.f_Audio_Length, dialog->f_End);
+    place.f_Selection_Start = Percent_Of_Cut_Point(place.f_Audio_Length, range->first);
+    place.f_Selection_End = Percent_Of_Cut_Point(place.f_Audio_Length, range->second);
     track.Selection_Changed(false);
 }
 

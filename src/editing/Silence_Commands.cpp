@@ -60,7 +60,9 @@ void Insert_Between(Track_Model& track, const QString& silenceDuration, double a
 
 quint64 Get_Silence_Duration_In_MS()
 {
-    return Run_Parameter_Dialog<Window_Silence_Insert>(QObject::tr("Insert Silence"))->u_Length_In_MS;
+    return Ask_Dialog<Window_Silence_Insert>(QObject::tr("Insert Silence"),
+                                             [](const Window_Silence_Insert& dialog) { return dialog.u_Length_In_MS; })
+        .value_or(0);
 }
 
 void OnPopupSilenceInsertAtStart(Track_Model& track)

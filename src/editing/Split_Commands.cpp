@@ -183,9 +183,11 @@ void OnPopupSplitOnSilence(Track_Model& track)
 {
     if (!track.b_Audio_Loaded)
         return;
-    const auto dialog = Run_Parameter_Dialog<Window_Split_Silence>(QString());
-    const Silence_Limits limits{dialog->f_Minimum, dialog->f_Maximum, dialog->f_Threshold};
-    if (!dialog->bOK)
+    const std::optional<Silence_Limits> limits = Ask_Dialog<Window_Split_Silence>(
+        QString(), [](const Window_Split_Silence& dialog) {
+            return Silence_Limits{dialog.f_Minimum, dialog.f_Maximum, dialog.f_Threshold};
+        });
+    if (!limits)
         return;
 
     // The command first, so that a working folder removed meanwhile is there again.
@@ -198,7 +200,7 @@ void OnPopupSplitOnSilence(Track_Model& track)
     const QTemporaryDir scratch(folder + QLatin1Char('/') + base + QStringLiteral("_split-XXXXXX"));
     if (!scratch.isValid())
         return Show_Split_Failure();
-    Run_Silence_Split(command, track.s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), limits);
+    Run_Silence_Split(command, track.s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), *limits);
     if (command.Cancelled())
         return;
     const QStringList sounds = Sounds_Written(QDir(scratch.path()));
