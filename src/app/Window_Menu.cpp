@@ -3,6 +3,7 @@
 
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "platform/Menu_Entries.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,8 +37,7 @@ void Renew_List(QMenu* menu, Document* owner)
         if (action->objectName() == QLatin1String(Document_Entry))
             delete action;
     for (Document* document : Document_Controller::Instance().Documents()) {
-        QAction* entry = menu->addAction(Entry_Text(*document));
-        entry->setObjectName(QLatin1String(Document_Entry));
+        QAction* entry = Add_Menu_Entry(menu, QLatin1String(Document_Entry), Entry_Text(*document));
         entry->setToolTip(entry->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
         entry->setCheckable(true);
         entry->setChecked(document == owner);
