@@ -197,10 +197,11 @@ private:
     // The toolbar's buttons lose their texts when the window is too narrow for them all,
     // so that no command is hidden behind the toolbar's overflow button.
     void Fit_Toolbar_To_Width();
-    // The pop-up menus of the toolbar: Paste, Tools and Play.
+    // The Play menu and the transport's buttons; the window follows the transport's state.
     void Build_Transport();
     void Apply_Toolbar_State(Toolbar_State state);
     void Show_Transport_State();
+    // While a take runs the waveform shows the live input.
     void Show_Take();
     void TimerHandleStartupRoutine();
     void TimerOpenFilePanelRoutine();
