@@ -258,8 +258,7 @@ void Document::Show_Current_File(Track_Change how, float marker)
 {
     setWindowTitle(QFileInfo(s_WAV_File_Path).fileName());
     openFileWithFilePathURL(s_WAV_File_URL);
-    viewTimeRule->i_Audio_Duration_Seconds = i_Audio_Duration_Seconds;
-    viewTimeRule->f_Audio_Length = place.f_Audio_Length;
+    Show_Lengths();
     if (how == Track_Change::Loaded) {
         Apply_Toolbar_State(Toolbar_State::Loaded);
         viewTimeRule->b_Audio_Loaded = true;
@@ -273,9 +272,17 @@ void Document::Show_Current_File(Track_Change how, float marker)
 
 void Document::Show_Place(bool markerMoved)
 {
+    Show_Lengths();
+    viewTimeRule->update();
     if (markerMoved)
         return Show_Position();
     viewAudioPlot->update();
+}
+
+void Document::Show_Lengths()
+{
+    viewTimeRule->i_Audio_Duration_Seconds = i_Audio_Duration_Seconds;
+    viewTimeRule->f_Audio_Length = place.f_Audio_Length;
 }
 
 void Document::Show_Position()

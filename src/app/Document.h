@@ -192,6 +192,8 @@ private:
     // The title, waveform and views follow every change of the current file.
     void Show_Current_File(Track_Change how, float marker);
     void Show_Place(bool markerMoved);
+    // The ruler's lengths follow the track's.
+    void Show_Lengths();
     void Build_Views();
     void Build_Toolbar();
     // The toolbar's buttons lose their texts when the window is too narrow for them all,

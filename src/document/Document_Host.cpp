@@ -37,6 +37,12 @@ void Document_Host::Install(Document_Host* host)
 
 void Document_Host::Uninstall(Document_Host* host)
 {
-    if (The_Host == host)
+    if (The_Host == host) {
         The_Host = host->m_Previous;
+        return;
+    }
+    // One made later still stands in: it answers until it goes, then the one before this.
+    for (Document_Host* later = The_Host; later; later = later->m_Previous)
+        if (later->m_Previous == host)
+            later->m_Previous = host->m_Previous;
 }

@@ -40,14 +40,28 @@ void Track_Model::Set_Current_File(const QString& path)
 
 void Track_Model::Probe_Current_File()
 {
-    i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
     // The views and the cut points work with the exact length, so that nothing after
-    // the last whole second is lost by an edit.
+    // the last whole second is lost by an edit. It is read from the header at once.
     m_Track_Length = Exact_Length_Seconds(s_WAV_File_Path);
-    if (m_Track_Length <= 0)
-        m_Track_Length = double(i_Audio_Duration_Seconds);
     place.f_Audio_Length = float(m_Track_Length);
     place.f_Audio_Position = 0;
+}
+
+void Track_Model::Probe_Whole_Seconds()
+{
+    i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
+    if (m_Track_Length <= 0) {
+        m_Track_Length = double(i_Audio_Duration_Seconds);
+        place.f_Audio_Length = float(m_Track_Length);
+    }
+    emit events.Place_Moved(false);
+}
+
+void Track_Model::Show_Current_File(Track_Change how, float marker)
+{
+    // What shows the file starts reading its waveform while ffmpeg reports its length.
+    emit events.Current_File_Changed(how, marker);
+    Probe_Whole_Seconds();
 }
 
 void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
@@ -91,7 +105,7 @@ void Track_Model::Move_To_History_Entry(qint64 position)
     const float marker = place.f_Audio_Position;
     Set_Current_File(array_WAV_Files.at(position));
     Probe_Current_File();
-    emit events.Current_File_Changed(Track_Change::Edited, marker);
+    Show_Current_File(Track_Change::Edited, marker);
     Record_Open_Tracks();
 }
 
@@ -136,7 +150,7 @@ bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failur
     Set_Current_File(path);
     Add_WAV_File_To_Undo_Redo_Array();
     Probe_Current_File();
-    emit events.Current_File_Changed(Track_Change::Edited, marker);
+    Show_Current_File(Track_Change::Edited, marker);
     return true;
 }
 
@@ -149,7 +163,7 @@ void Track_Model::Load_New_Track()
     u_array_WAV_Files_Length = 0;
     u_array_WAV_Files_Position = 0;
     Add_WAV_File_To_Undo_Redo_Array();
-    emit events.Current_File_Changed(Track_Change::Loaded, place.f_Audio_Position);
+    Show_Current_File(Track_Change::Loaded, place.f_Audio_Position);
 }
 
 Segment_Times Track_Model::Calculate_Segment_Variables() const

@@ -23,7 +23,8 @@ class Track_Events : public QObject {
 signals:
     // Every change of the current file: title, waveform and views follow it.
     void Current_File_Changed(Track_Change how, float marker);
-    // A command changed the selection, or moved the play position (`markerMoved`).
+    // The place changed: the track's length became known, or a command changed the
+    // selection or moved the play position (`markerMoved`).
     void Place_Moved(bool markerMoved);
     // A short notice about what a command did.
     void Notice(const QString& text);
@@ -108,6 +109,10 @@ private:
     // written) and changes nothing.
     bool Commit_Whole_Result(const QString& path, const QString& failure);
     void Probe_Current_File();
+    // ffmpeg's whole seconds, which the ruler and the mixer show, and the length when the
+    // header told none.
+    void Probe_Whole_Seconds();
+    void Show_Current_File(Track_Change how, float marker);
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
 

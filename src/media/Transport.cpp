@@ -255,6 +255,6 @@ void Transport::End_Recording()
     t.s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
     t.Load_New_Track();
     if (cutShort)
-        m_Track.Show_Notice(tr("The take is shorter than what was recorded: only its first %1 seconds could be written.")
-                                .arg(t.Track_Length(), 0, 'f', 2));
+        t.Show_Notice(tr("The take is shorter than what was recorded: only its first %1 seconds could be written.")
+                          .arg(t.Track_Length(), 0, 'f', 2));
 }
