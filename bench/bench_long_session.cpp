@@ -115,5 +115,7 @@ int main(int argc, char* argv[])
     for (const QString& path : named - present)
         std::printf("  missing: %s\n", qPrintable(path));
     std::fflush(stdout);
+    // _exit skips the destructors: the long tracks and their edits go here.
+    home.remove();
     ::_exit(0);
 }

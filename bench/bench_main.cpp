@@ -101,5 +101,7 @@ int main(int argc, char* argv[])
     std::printf("undo to redrawn waveform: %.3f s   probe: %.3f s   undo - probe %.3f s (goal <= 0.1)\n", undo, probe,
                 undo - probe);
     std::fflush(stdout);
+    // _exit skips the destructors: the long tracks and their edits go here.
+    home.remove();
     ::_exit(0);
 }

@@ -288,5 +288,8 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     Bench_Edit(track, data.path(), runs);
     std::fflush(stdout);
+    // _exit skips the destructors: the long tracks and their edits go here.
+    data.remove();
+    home.remove();
     ::_exit(0);
 }
