@@ -57,7 +57,7 @@ void Track_Model::Probe_Whole_Seconds()
     emit events.Place_Moved(false);
 }
 
-void Track_Model::Show_Current_File(Track_Change how, float marker)
+void Track_Model::Announce_Current_File(Track_Change how, float marker)
 {
     // What shows the file starts reading its waveform while ffmpeg reports its length.
     emit events.Current_File_Changed(how, marker);
@@ -105,7 +105,7 @@ void Track_Model::Move_To_History_Entry(qint64 position)
     const float marker = place.f_Audio_Position;
     Set_Current_File(array_WAV_Files.at(position));
     Probe_Current_File();
-    Show_Current_File(Track_Change::Edited, marker);
+    Announce_Current_File(Track_Change::Edited, marker);
     Record_Open_Tracks();
 }
 
@@ -150,20 +150,20 @@ bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failur
     Set_Current_File(path);
     Add_WAV_File_To_Undo_Redo_Array();
     Probe_Current_File();
-    Show_Current_File(Track_Change::Edited, marker);
+    Announce_Current_File(Track_Change::Edited, marker);
     return true;
 }
 
 void Track_Model::Load_New_Track()
 {
-    s_WAV_File_URL = QUrl::fromLocalFile(s_WAV_File_Path);
+    Set_Current_File(s_WAV_File_Path);
     Probe_Current_File();
     b_Audio_Loaded = true;
     Clear_Array_Of_WAV_Files();
     u_array_WAV_Files_Length = 0;
     u_array_WAV_Files_Position = 0;
     Add_WAV_File_To_Undo_Redo_Array();
-    Show_Current_File(Track_Change::Loaded, place.f_Audio_Position);
+    Announce_Current_File(Track_Change::Loaded, place.f_Audio_Position);
 }
 
 Segment_Times Track_Model::Calculate_Segment_Variables() const

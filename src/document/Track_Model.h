@@ -67,9 +67,8 @@ public:
     Recovered_Track Recovery_State() const;
     // The track differs from what was opened or last exported.
     bool Has_Unexported_Changes() const;
-    // The current file now matches what is on disk outside the working folder.
-    void Mark_Exported() { m_Exported_File = s_WAV_File_Path; }
-    // That history file is what was opened, or what was exported last.
+    // That history file is what was opened, or what was exported last: it matches what
+    // is on disk outside the working folder.
     void Set_Exported_File(const QString& path) { m_Exported_File = path; }
     // The name the questions about unexported changes use: the source's, or the current file's.
     QString Track_Name() const;
@@ -112,7 +111,7 @@ private:
     // ffmpeg's whole seconds, which the ruler and the mixer show, and the length when the
     // header told none.
     void Probe_Whole_Seconds();
-    void Show_Current_File(Track_Change how, float marker);
+    void Announce_Current_File(Track_Change how, float marker);
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
 

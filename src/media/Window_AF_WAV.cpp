@@ -292,7 +292,7 @@ bool Export_Track(Track_Model& track, QWidget* parent)
     dialog.s_Source_Name = QFileInfo(track.s_File_Path).completeBaseName();
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
-        track.Mark_Exported();
+        track.Set_Exported_File(track.s_WAV_File_Path);
         Track_Model::Record_Open_Tracks();
     }
     return dialog.b_Saved;

@@ -42,11 +42,6 @@ QString Cell_Text(const Object_Audio_Track& track, int column)
     }
 }
 
-QAction* Add_Tool(QToolBar* toolbar, const char* name, const QString& text, const char* icon)
-{
-    return Add_Toolbar_Action(toolbar, QLatin1String(name), text, icon);
-}
-
 // The preview is a transport of its own: before a row is chosen it has nothing to play,
 // as an empty document; stopped, it may play as a loaded track may.
 Toolbar_State Transport_State_Of(quint64 status)
@@ -72,16 +67,16 @@ Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
     auto* toolbar = new QToolBar;
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnPlay = Add_Tool(toolbar, "btnPlay", tr("Play"), "media-playback-start");
-    btnPause = Add_Tool(toolbar, "btnPause", tr("Pause"), "media-playback-pause");
-    btnStop = Add_Tool(toolbar, "btnStop", tr("Stop"), "media-playback-stop");
+    btnPlay = Add_Toolbar_Action(toolbar, QStringLiteral("btnPlay"), tr("Play"), "media-playback-start");
+    btnPause = Add_Toolbar_Action(toolbar, QStringLiteral("btnPause"), tr("Pause"), "media-playback-pause");
+    btnStop = Add_Toolbar_Action(toolbar, QStringLiteral("btnStop"), tr("Stop"), "media-playback-stop");
     toolbar->addSeparator();
-    QAction* up = Add_Tool(toolbar, "btnMoveUp", tr("Move Up"), "go-up");
-    QAction* down = Add_Tool(toolbar, "btnMoveDown", tr("Move Down"), "go-down");
-    QAction* remove = Add_Tool(toolbar, "btnRemove", tr("Remove"), "list-remove");
-    QAction* refresh = Add_Tool(toolbar, "btnRefresh", tr("Refresh"), "view-refresh");
+    QAction* up = Add_Toolbar_Action(toolbar, QStringLiteral("btnMoveUp"), tr("Move Up"), "go-up");
+    QAction* down = Add_Toolbar_Action(toolbar, QStringLiteral("btnMoveDown"), tr("Move Down"), "go-down");
+    QAction* remove = Add_Toolbar_Action(toolbar, QStringLiteral("btnRemove"), tr("Remove"), "list-remove");
+    QAction* refresh = Add_Toolbar_Action(toolbar, QStringLiteral("btnRefresh"), tr("Refresh"), "view-refresh");
     toolbar->addSeparator();
-    QAction* mix = Add_Tool(toolbar, "btnMix", tr("Mix"), "media-record");
+    QAction* mix = Add_Toolbar_Action(toolbar, QStringLiteral("btnMix"), tr("Mix"), "media-record");
     connect(btnPlay, &QAction::triggered, this, &Window_Multiple_Tracks::OnPlay);
     connect(btnPause, &QAction::triggered, this, &Window_Multiple_Tracks::OnPause);
     connect(btnStop, &QAction::triggered, this, &Window_Multiple_Tracks::OnStop);
