@@ -8,6 +8,8 @@
 #include "platform/Ask.h"
 #include "platform/Instance_Channel.h"
 #include "platform/Termination_Signals.h"
+#include "tools/File_Identity.h"
+#include "tools/Folder_Emptying.h"
 #include "tools/Silent_File.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
@@ -104,16 +106,21 @@ bool AppDelegate::Locate_Tools()
 
 void AppDelegate::RemoveAllContentInFolder(const QString& path, const QSet<QString>& keep)
 {
-    const QDir folder(path);
-    const auto entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName() == Instance_Channel::Lock_File_Name() || keep.contains(entry.filePath()))
-            continue;
-        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
-                                                                 : QFile::remove(entry.filePath());
-        if (!removed)
-            qWarning("oops: %s", qPrintable(QStringLiteral("could not remove %1").arg(entry.filePath())));
+    // Checked again here, not only at the start: the folder may have been swapped for a
+    // link while a question was open. The handle is the folder itself from here on.
+    const Folder_Handle folder(path);
+    if (!folder.Is_Open()) {
+        Show_Error(QStringLiteral("The working folder %1 is no longer a real folder (a symbolic link or a file took "
+                                  "its place), so Tarnvale did not empty it and does not work in it. Put the folder "
+                                  "back, then start Tarnvale again.")
+                       .arg(path));
+        Terminate_App(1);
     }
+    QSet<File_Identity> kept{Identity_Of(QDir(path).filePath(Instance_Channel::Lock_File_Name()))};
+    for (const QString& file : keep)
+        kept.insert(Identity_Of(file));
+    for (const QString& name : Empty_Opened_Folder(folder, kept))
+        qWarning("oops: %s", qPrintable(QStringLiteral("could not remove %1").arg(QDir(path).filePath(name))));
 }
 
 void AppDelegate::copy() { if (auto* d = Current()) d->Operation_Copy(); }
@@ -192,8 +199,12 @@ void AppDelegate::openPreGeneratedDocuments()
             document->Take_Generated_Entry(entry);
 }
 
-bool AppDelegate::File_Still_Named(const QString& path, const Track_Model* except) const
+bool AppDelegate::File_Still_Named(const QString& name, const Track_Model* except) const
 {
+    // Working files are named by the working folder's own spelling; any other that
+    // reaches the same file is asked about under it.
+    const QString own = Working_Folder_Spelling(name);
+    const QString& path = own.isEmpty() ? name : own;
     if (path == sSilenceWavPath || path == s_Copied_WAV_File || path == s_Mixed_WAV_File ||
         array_Pre_Generated_Docs.contains(path))
         return true;

@@ -31,15 +31,19 @@ public:
     // (none: a new document) and this start ends there.
     enum class Joining { Alone, Handed_Over, Failed };
     Joining Join_Running_Editor(const QStringList& files);
-    // Files named at start that lie in the working folder are copied out of it before it
-    // is emptied; returns the paths to open instead, and says where each went.
+    // Files named at start that really lie in the working folder (at any depth, or
+    // reached through a link) are copied out of it before it is emptied; returns the
+    // paths to open instead, and says where each went. A file that cannot be copied out
+    // is named, and the start ends before anything is removed.
     QStringList Rescue_From_Working_Folder(const QStringList& files, QStringList& notices) const;
 
     void awakeFromNib();
     // The start-up; false when the application cannot run (an alert has been shown).
     bool applicationDidFinishLaunching();
     int Exit_Status() const { return m_Exit_Status; }
-    // Empties the folder but for the editor's lock and the files in `keep`.
+    // Empties the folder but for the editor's lock and the files in `keep`, never through
+    // a link. A folder that is no longer a real folder is left as it is: the editor names
+    // it and ends, since it must not work in it either.
     static void RemoveAllContentInFolder(const QString& folder, const QSet<QString>& keep = {});
 
     // Menu commands, forwarded to the current document (none open: nothing happens).
@@ -112,6 +116,9 @@ private:
     bool Prepare_Working_Folder();
     // The working folder is ready and this editor holds it.
     bool Claim_Working_Folder();
+    // Before a command: when the lock went with a removed folder, takes it again and
+    // writes the journal; when another editor holds the folder now, says so and ends.
+    void Hold_Working_Folder();
     // The tracks of an editor that did not close properly, when the user wants them.
     QList<Recovered_Track> Tracks_To_Recover();
     void Open_Recovered(const QList<Recovered_Track>& tracks);

@@ -10,6 +10,7 @@
 #include "platform/Ask.h"
 #include "platform/Instance_Channel.h"
 #include "platform/Termination_Signals.h"
+#include "tools/File_Identity.h"
 #include "tools/Silent_File.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
@@ -30,18 +31,13 @@ bool Is_Real_Folder(const QString& path)
     return info.isDir() && !info.isSymLink();
 }
 
-bool Inside_Folder(const QString& path, const QString& folder)
-{
-    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    return !parent.isEmpty() && parent == QFileInfo(folder).canonicalFilePath();
-}
-
 // "song.wav", then "song (2).wav", … : the first name not taken in the folder.
 QString Free_Name(const QString& folder, const QFileInfo& file)
 {
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     QString candidate = QDir(folder).filePath(file.fileName());
     for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QDir(folder).filePath(QStringLiteral("%1 (%2).%3").arg(file.completeBaseName()).arg(n).arg(file.suffix()));
+        candidate = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(file.completeBaseName()).arg(n).arg(suffix));
     return candidate;
 }
 }
@@ -59,7 +55,11 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
     if (!Locate_Tools())
         return false;
-    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath, Show_Alert};
+    // The setup outlives an application that ends before it; a command then asks no one.
+    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath, Show_Alert, [self = QPointer<AppDelegate>(this)] {
+                   if (self)
+                       self->Hold_Working_Folder();
+               }};
     const QList<Recovered_Track> recovered = Tracks_To_Recover();
 
     sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
@@ -102,27 +102,48 @@ AppDelegate::Joining AppDelegate::Join_Running_Editor(const QStringList& files)
     return Joining::Failed;
 }
 
+void AppDelegate::Hold_Working_Folder()
+{
+    if (!m_Channel || m_Channel->Holds_Lock())
+        return;
+    if (m_Channel->Claim_Again(s_Output_Folder)) {
+        Track_Model::Record_Open_Tracks();
+        return;
+    }
+    // Its journal and lock are another editor's now: this one must neither write them
+    // nor remove them at its end. Its tracks' files went with the old folder.
+    Show_Error(QStringLiteral("The working folder %1 was removed while Tarnvale was running, and another Tarnvale "
+                              "works in the new one. The files of this Tarnvale's tracks went with the old folder, "
+                              "so it ends now.")
+                   .arg(s_Output_Folder));
+    Terminate_App(1);
+}
+
 QStringList AppDelegate::Rescue_From_Working_Folder(const QStringList& files, QStringList& notices) const
 {
     const QString outside = QFileInfo(s_Output_Folder).absolutePath();
     QStringList opened;
     for (const QString& file : files) {
         const QFileInfo info(file);
-        if (!info.isFile() || !Inside_Folder(file, s_Output_Folder)) {
+        // Wherever the name stands, what counts is where the file really is: in a
+        // subfolder, or reached through a link, it would go with the emptying.
+        if (!info.isFile() || !Lies_Within(file, s_Output_Folder)) {
             opened << file;
             continue;
         }
         const QString copy = Free_Name(outside, info);
-        if (QFile::copy(info.absoluteFilePath(), copy)) {
-            notices << QStringLiteral("%1 was in the working folder, which is emptied at every start: it was copied "
-                                      "to %2.")
-                           .arg(info.fileName(), copy);
-            opened << copy;
-        } else {
-            notices << QStringLiteral("%1 is in the working folder, which is emptied at every start, and could not be "
-                                      "copied out of it.")
-                           .arg(info.fileName());
+        if (!QFile::copy(info.absoluteFilePath(), copy)) {
+            // Nothing has been removed yet; going on would remove it.
+            Show_Error(QStringLiteral("%1 is in the working folder %2, which is emptied at every start, and could "
+                                      "not be copied out of it. Move it out of that folder, then start Tarnvale "
+                                      "again.")
+                           .arg(info.absoluteFilePath(), s_Output_Folder));
+            Terminate_App(1);
         }
+        notices << QStringLiteral("%1 was in the working folder, which is emptied at every start: it was copied to "
+                                  "%2.")
+                       .arg(info.fileName(), copy);
+        opened << copy;
     }
     return opened;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Recovery_Journal.h"
 
+#include "tools/File_Identity.h"
 #include "tools/Regular_Files.h"
 #include "tools/Working_Files.h"
 
@@ -30,8 +31,15 @@ QJsonObject To_Json(const Recovered_Track& track)
 bool Still_There(const QString& path)
 {
     const QFileInfo file(path);
-    return file.isFile() && !file.isSymLink() &&
-           QFileInfo(file.absolutePath()).canonicalFilePath() == QFileInfo(Tools().s_Output_Folder).canonicalFilePath();
+    return file.isFile() && !file.isSymLink() && !Working_Folder_Spelling(path).isEmpty();
+}
+
+// Another spelling of the working folder (HOME through a link, "..") names the same
+// file: from here on it goes by the one the editor keeps and compares.
+QString Own_Spelling(const QString& path)
+{
+    const QString own = Working_Folder_Spelling(path);
+    return own.isEmpty() ? path : own;
 }
 
 // The track as far as its files still exist; the position stays on the entry it named,
@@ -47,15 +55,15 @@ Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
             missing << path;
             continue;
         }
-        track.history << path;
+        track.history << Own_Spelling(path);
         if (i <= position)
             track.position = track.history.size() - 1;
     }
     track.selectionStart = float(object.value(QStringLiteral("selectionStart")).toDouble(40));
     track.selectionEnd = float(object.value(QStringLiteral("selectionEnd")).toDouble(60));
     track.playPosition = float(object.value(QStringLiteral("playPosition")).toDouble(0));
-    track.source = object.value(QStringLiteral("source")).toString();
-    track.exported = object.value(QStringLiteral("exported")).toString();
+    track.source = Own_Spelling(object.value(QStringLiteral("source")).toString());
+    track.exported = Own_Spelling(object.value(QStringLiteral("exported")).toString());
     return track;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Dialog_Keys.h"
+#include "tools/File_Identity.h"
 #include "tools/Media_Length.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
@@ -92,13 +93,12 @@ QString Canonical(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-// Resolving symbolic links means no other spelling of a path reaches the working
-// folder unnoticed. A folder that does not exist resolves to nothing.
+// Folders are compared as the system knows them (device and inode), so no link, other
+// spelling or bind mount reaches the working folder unnoticed. A folder that does not
+// exist is in none.
 bool In_Working_Folder(const QString& folder)
 {
-    const QString working = Canonical(Tools().s_Output_Folder);
-    const QString canonical = Canonical(folder);
-    return !working.isEmpty() && (canonical == working || canonical.startsWith(working + QLatin1Char('/')));
+    return Lies_Within(folder, Tools().s_Output_Folder);
 }
 
 // Working files are known by the working folder's own spelling of their paths.

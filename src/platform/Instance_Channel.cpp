@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Instance_Channel.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +48,30 @@ bool Instance_Channel::Claim(const QString& folder)
     else
         qWarning("a later start cannot reach this editor: %s", qPrintable(m_Server->errorString()));
     return true;
+}
+
+bool Instance_Channel::Holds_Lock() const
+{
+    qint64 pid = 0;
+    QString host, application;
+    return m_Lock && m_Lock->getLockInfo(&pid, &host, &application) && pid == QCoreApplication::applicationPid();
+}
+
+bool Instance_Channel::Claim_Again(const QString& folder)
+{
+    if (!m_Lock)
+        return false;
+    // The old lock ends by removing its file by name. A placeholder stands there for it to
+    // remove, so it never removes another editor's lock; one already there is another's.
+    QFile placeholder(QDir(folder).filePath(Lock_File_Name()));
+    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // Let go without unlocking, which would remove the other editor's lock.
+        static_cast<void>(m_Lock.release());
+        return false;
+    }
+    placeholder.close();
+    m_Lock->unlock();
+    return m_Lock->tryLock(0);
 }
 
 void Instance_Channel::Release()

@@ -22,6 +22,11 @@ public:
     // listening. False when a live editor holds it.
     bool Claim(const QString& folder);
     bool Claimed() const { return m_Lock != nullptr; }
+    // The folder's lock file still names this editor (a removed folder takes it along).
+    bool Holds_Lock() const;
+    // Takes the lock again after its file went with a removed folder. False when another
+    // editor holds the folder now.
+    bool Claim_Again(const QString& folder);
     // Asks the editor that holds the folder to open these files (none: a new document);
     // true once it has taken the request.
     static bool Hand_Over(const QString& folder, const QStringList& files);

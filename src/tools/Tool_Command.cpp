@@ -14,22 +14,27 @@ void Tell(const QString& message, const QString& informativeText)
         Tools().tell(message, informativeText);
 }
 
-void Make_Working_Folder_Again_If_Gone()
+// True when the folder was gone and has been made again.
+bool Make_Working_Folder_Again_If_Gone()
 {
     const QString folder = Tools().s_Output_Folder;
     const QFileInfo info(folder);
-    if (folder.isEmpty() || info.exists() || info.isSymLink() || !QDir().mkpath(folder))
-        return;
-    Tell(QStringLiteral("The working folder was made again."),
-         QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The files of "
-                        "the tracks that were in it are gone.")
-             .arg(folder));
+    return !folder.isEmpty() && !info.exists() && !info.isSymLink() && QDir().mkpath(folder);
 }
 }
 
 Tool_Command::Tool_Command()
 {
-    Make_Working_Folder_Again_If_Gone();
+    const bool madeAgain = Make_Working_Folder_Again_If_Gone();
+    // The lock may have gone with the folder, and without it a later start would work
+    // beside this editor; it is taken again before anything is said or written.
+    if (Tools().hold_folder)
+        Tools().hold_folder();
+    if (madeAgain)
+        Tell(QStringLiteral("The working folder was made again."),
+             QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The "
+                            "files of the tracks that were in it are gone.")
+                 .arg(Tools().s_Output_Folder));
     m_T = Unique_Timestamp();
     m_Started.start();
 }

@@ -13,6 +13,10 @@ struct Tool_Setup {
     // How a command tells the user what stopped it or what it mended: a message and one
     // informative sentence. The application shows them as alerts.
     std::function<void(const QString& message, const QString& informativeText)> tell;
+    // Before every command the application makes sure it still holds the working folder:
+    // when the lock went with a removed folder it takes it again and writes its journal;
+    // when another editor holds the folder now, it says so and ends.
+    std::function<void()> hold_folder;
 };
 
 Tool_Setup& Tools();
