@@ -152,6 +152,7 @@ private slots:
     void a_folder_swapped_for_a_link_during_the_question_is_not_emptied();
     void a_file_given_at_start_is_copied_out_from_any_depth_data();
     void a_file_given_at_start_is_copied_out_from_any_depth();
+    void a_file_that_cannot_be_copied_out_ends_the_start_before_anything_is_removed();
     void an_export_through_a_bind_mount_of_the_working_folder_is_refused();
     void a_folder_taken_by_another_editor_ends_this_one();
     // Last: it removes the working folder of the program's own editor.
@@ -159,6 +160,7 @@ private slots:
 
     // Run only as children of the tests above.
     void child_recovers();
+    void child_starts_on_a_full_disk();
     void child_discards_while_the_folder_is_swapped();
     void child_deletes_when_told();
 };
@@ -367,6 +369,43 @@ void Test_Working_Folder::a_file_given_at_start_is_copied_out_from_any_depth()
     for (const QString& name : Top_Level_Wavs(working))
         QCOMPARE(kit::Stats(working + "/" + name).seconds, name == "silence.wav" ? 60.0 : 2.0);
     QCOMPARE(editor.state(), QProcess::Running);
+}
+
+void Test_Working_Folder::a_file_that_cannot_be_copied_out_ends_the_start_before_anything_is_removed()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    const QString home = Fresh_Home("full");
+    const QString given = Working_Folder(home) + "/sub/y.wav";
+    QDir().mkpath(QFileInfo(given).path());
+    QVERIFY(QFile::copy(kit::Make_Wav("y.wav", {"synth", "2", "sine", "440", "vol", "0.5"}), given));
+
+    QProcess child;
+    Start_Child(child, "child_starts_on_a_full_disk", home);
+    const auto stop = qScopeGuard([&child] { Stop(child); });
+    QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the start did not end within 30 s");
+    const QString said = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(said.contains(given + " is in the working folder " + Working_Folder(home) +
+                           ", which is emptied at every start, and could not be copied out of it."),
+             qPrintable(said));
+    QCOMPARE(child.exitCode(), 1);
+    QCOMPARE(kit::Stats(given).seconds, 2.0);
+    QCOMPARE(Entries(home + "/Documents"), QStringList{"Tarnvale"});
+}
+
+void Test_Working_Folder::child_starts_on_a_full_disk()
+{
+    if (!Is_Child())
+        QSKIP("run by a_file_that_cannot_be_copied_out_ends_the_start_before_anything_is_removed");
+    Printing_Ask ask("Close");
+    Install_Asker(&ask);
+    AppDelegate app;
+    const QStringList given{Working_Folder() + "/sub/y.wav"};
+    QCOMPARE(app.Join_Running_Editor(given), AppDelegate::Joining::Alone);
+    const kit::File_Size_Limit full(4096);
+    QStringList notices;
+    app.Rescue_From_Working_Folder(given, notices);
+    std::printf("the start went on\n");
 }
 
 void Test_Working_Folder::an_export_through_a_bind_mount_of_the_working_folder_is_refused()
