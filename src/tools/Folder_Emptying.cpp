@@ -55,7 +55,8 @@ QStringList Empty(int folder, const QSet<File_Identity>& keep, const QString& sh
         if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
             names << QByteArray(entry->d_name);
     for (const QByteArray& name : std::as_const(names)) {
-        const QString shown = shownAs.isEmpty() ? QFile::decodeName(name) : shownAs + QLatin1Char('/') + QFile::decodeName(name);
+        const QString shown =
+            shownAs.isEmpty() ? QFile::decodeName(name) : shownAs + QLatin1Char('/') + QFile::decodeName(name);
         if (!Remove_Entry(::dirfd(entries), name.constData(), keep, shown, failed))
             failed << shown;
     }
