@@ -181,7 +181,7 @@ private slots:
         QTest::newRow("three at 40-60 %") << "OnPopupSplit3PartsBeforeSelectionAfter" << 0.0f
                                           << QList<double>{4, 2, 4};
         QTest::newRow("two at 3 s") << "OnPopupSplit2PartsCurrentPosition" << 3.0f << QList<double>{3, 7};
-        QTest::newRow("two at 0 s") << "OnPopupSplit2PartsCurrentPosition" << 0.0f << QList<double>{0, 10};
+        QTest::newRow("two at 0.01 s") << "OnPopupSplit2PartsCurrentPosition" << 0.01f << QList<double>{0.01, 9.99};
     }
     void fixed_split_opens_the_parts()
     {
@@ -216,6 +216,50 @@ private slots:
         AppDelegate::Instance().OnMenuNew();
         const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
         QCOMPARE(fresh.value(0)->windowTitle(), QString("silence.wav"));
+    }
+
+    void a_split_with_an_empty_part_is_refused_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<float>("position");
+        QTest::addColumn<float>("selectionStart");
+        QTest::addColumn<float>("selectionEnd");
+        QTest::addColumn<QString>("refusal");
+        const QString atEnd = "The track was not split: the play position is at an end of the track, so one part "
+                              "would hold no audio.";
+        const QString selection = "The track was not split: the selection is empty or reaches an end of the track, "
+                                  "so one part would hold no audio.";
+        // The track lasts 10 s; the selection is in percent of it.
+        QTest::newRow("two at 0 s") << "OnPopupSplit2PartsCurrentPosition" << 0.0f << 40.0f << 60.0f << atEnd;
+        QTest::newRow("two at 10 s") << "OnPopupSplit2PartsCurrentPosition" << 10.0f << 40.0f << 60.0f << atEnd;
+        QTest::newRow("three from 0 s") << "OnPopupSplit3PartsBeforeSelectionAfter" << 3.0f << 0.0f << 60.0f
+                                        << selection;
+        QTest::newRow("three to 10 s") << "OnPopupSplit3PartsBeforeSelectionAfter" << 3.0f << 40.0f << 100.0f
+                                       << selection;
+        QTest::newRow("three of nothing") << "OnPopupSplit3PartsBeforeSelectionAfter" << 3.0f << 50.0f << 50.0f
+                                          << selection;
+    }
+    void a_split_with_an_empty_part_is_refused()
+    {
+        QFETCH(QString, handler);
+        QFETCH(float, position);
+        QFETCH(float, selectionStart);
+        QFETCH(float, selectionEnd);
+        QFETCH(QString, refusal);
+        Document* d = kit::Open_Document(m_Ten);
+        d->viewAudioPlot->f_Audio_Position = position;
+        d->viewAudioPlot->f_Selection_Start = selectionStart;
+        d->viewAudioPlot->f_Selection_End = selectionEnd;
+        const QStringList files = kit::Working_Folder_Files();
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        Alert_Catcher alerts;
+
+        Trigger(d, qPrintable(handler));
+
+        QCOMPARE(alerts.informativeTexts, QStringList{refusal});
+        QCOMPARE(Document_Controller::Instance().Documents().size(), before);
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+        QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
     void splitting_again_opens_new_parts_beside_the_open_ones()

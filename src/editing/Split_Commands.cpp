@@ -5,6 +5,7 @@
 #include "editing/Window_Split_Silence.h"
 #include "platform/Alert.h"
 #include "tools/Tool_Command.h"
+#include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
@@ -75,6 +76,21 @@ void Remove_Files(const QStringList& paths)
 void Show_Split_Failure()
 {
     Show_Error(QStringLiteral("The track could not be split: a part could not be written."));
+}
+
+// The parts run from the track's start to the first cut point, from each to the next, and
+// from the last to the track's end, as the tools cut them; a part of no length would open
+// as a window without audio.
+bool Every_Part_Holds_Audio(const Track_Model& track, const QStringList& cutPoints)
+{
+    double from = 0;
+    for (const QString& point : cutPoints) {
+        const double at = double(Hundredths_Of_Time_String(point)) / 100;
+        if (at <= from)
+            return false;
+        from = at;
+    }
+    return from < track.Track_Length();
 }
 
 void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
@@ -165,6 +181,9 @@ void OnPopupSplit2PartsCurrentPosition(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (!Every_Part_Holds_Audio(track, {cut.sCurrentPosition}))
+        return Show_Error(QObject::tr("The track was not split: the play position is at an end of the track, so "
+                                      "one part would hold no audio."));
     Split_Into(track, {{QStringLiteral("0"), cut.sCurrentPosition},
                        {cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition}});
 }
@@ -174,6 +193,9 @@ void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (!Every_Part_Holds_Audio(track, {cut.sStartSelection, cut.sEndSelection}))
+        return Show_Error(QObject::tr("The track was not split: the selection is empty or reaches an end of the "
+                                      "track, so one part would hold no audio."));
     Split_Into(track, {{QStringLiteral("0"), cut.sStartSelection},
                        {cut.sStartSelection, cut.sDurationSelection},
                        {cut.sEndSelection, cut.sDurationLastSegment}});
