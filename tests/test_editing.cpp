@@ -340,6 +340,12 @@ private slots:
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
         QVERIFY2(d->statusBar()->currentMessage().startsWith("The mix clipped: "),
                  qPrintable(d->statusBar()->currentMessage()));
+        // 1.8 sin x is beyond full scale where |sin x| > 1/1.8: 62.5 % of the 264,600 samples.
+        const QRegularExpression count("^The mix clipped: (\\d+) samples of the sum were louder than full scale "
+                                       "and were cut off\\. Undo and lower the volume before mixing again\\.$");
+        const QRegularExpressionMatch named = count.match(d->statusBar()->currentMessage());
+        QVERIFY2(named.hasMatch(), qPrintable(d->statusBar()->currentMessage()));
+        QVERIFY2(qAbs(named.captured(1).toDouble() - 0.625 * 264600) < 0.01 * 264600, qPrintable(named.captured(1)));
     }
 
     void inserted_silence_lengthens_the_track_data()
