@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-// The detection names its times with six significant digits, a tenth of a second late in
+// The detection names its times with six significant digits, only to a tenth of a second in
 // a long track; the frames it marks carry exact sample positions instead. Frames of a
 // hundredth of a second bound each event to that.
 int Frame_Samples(int sampleRate)
