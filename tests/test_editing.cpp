@@ -68,6 +68,39 @@ bool Sounding(const QString& path, double from, double length)
     return length <= 0 || kit::Stats(path, from, length).rms_dB > -20;
 }
 
+// One channel of a stretch of a file as sox measures it: its rough frequency (from zero
+// crossings) and its RMS level.
+struct Channel_Sound {
+    double frequency = 0;
+    double rms = 0;
+};
+Channel_Sound Channel_Of(const QString& path, int channel, double from, double length)
+{
+    const QString report = kit::Run("sox", {path, "-n", "trim", QString::number(from), QString::number(length),
+                                            "remix", QString::number(channel), "stat"});
+    const auto value = [&report](const char* name) {
+        const QRegularExpression line(QString("%1:\\s*(\\S+)").arg(QLatin1String(name)));
+        return line.match(report).captured(1).toDouble();
+    };
+    return {value("Rough\\s+frequency"), value("RMS\\s+amplitude")};
+}
+
+// The stretch holds the two-tone track's own channels: 440 Hz left, 660 Hz right, each at
+// the level of a sine of amplitude 0.5.
+bool Holds_Both_Tones(const QString& path, double from, double length)
+{
+    if (length <= 0)
+        return true;
+    const Channel_Sound left = Channel_Of(path, 1, from, length);
+    const Channel_Sound right = Channel_Of(path, 2, from, length);
+    const bool held = qAbs(left.frequency - 440) < 10 && qAbs(right.frequency - 660) < 10 &&
+                      qAbs(left.rms - 0.3536) < 0.01 && qAbs(right.rms - 0.3536) < 0.01;
+    if (!held)
+        qWarning("%.3f s from %.3f s: left %.0f Hz at %.4f, right %.0f Hz at %.4f", length, from, left.frequency,
+                 left.rms, right.frequency, right.rms);
+    return held;
+}
+
 // Pieces a command left behind: new piece-named files that no history holds.
 QStringList Leftover_Pieces(const QStringList& earlier)
 {
@@ -307,6 +340,12 @@ private slots:
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
         QVERIFY2(d->statusBar()->currentMessage().startsWith("The mix clipped: "),
                  qPrintable(d->statusBar()->currentMessage()));
+        // 1.8 sin x is beyond full scale where |sin x| > 1/1.8: 62.5 % of the 264,600 samples.
+        const QRegularExpression count("^The mix clipped: (\\d+) samples of the sum were louder than full scale "
+                                       "and were cut off\\. Undo and lower the volume before mixing again\\.$");
+        const QRegularExpressionMatch named = count.match(d->statusBar()->currentMessage());
+        QVERIFY2(named.hasMatch(), qPrintable(d->statusBar()->currentMessage()));
+        QVERIFY2(qAbs(named.captured(1).toDouble() - 0.625 * 264600) < 0.01 * 264600, qPrintable(named.captured(1)));
     }
 
     void inserted_silence_lengthens_the_track_data()
@@ -363,6 +402,43 @@ private slots:
         QVERIFY(Sounding(result, 0, 3.98));
         QVERIFY(Silent(result, 4.02, 1.96));
         QVERIFY(Sounding(result, 6.02, 3.96));
+    }
+
+    void silence_keeps_each_channel_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<double>("silenceStart");
+        QTest::addColumn<double>("silenceLength");
+        QTest::addColumn<double>("length");
+        // The track: 6.789 s, selection 40-60 % (2.716-4.073 s), play position 1.5 s; 1000 ms asked.
+        QTest::newRow("at start") << "OnPopupSilenceInsertAtStart" << true << 0.0 << 1.0 << 7.789;
+        QTest::newRow("at end") << "OnPopupSilenceInsertAtEnd" << true << 6.789 << 1.0 << 7.789;
+        QTest::newRow("at play position") << "OnPopupSilenceInsertAtCurrentPosition" << true << 1.5 << 1.0 << 7.789;
+        QTest::newRow("the selection") << "OnPopupSilenceSelection" << false << 2.716 << 1.357 << 6.789;
+    }
+    void silence_keeps_each_channel()
+    {
+        QFETCH(QString, handler);
+        QFETCH(bool, asks);
+        QFETCH(double, silenceStart);
+        QFETCH(double, silenceLength);
+        QFETCH(double, length);
+        Document* d = kit::Open_Document(kit::Make_Wav("lr.wav", {"synth", "6.789", "sine", "440", "sine", "660",
+                                                                  "vol", "0.5"}));
+        Place(d, 40, 60, 1.5f);
+        if (asks)
+            Answer_Silence_Dialog(QString());
+        Run_Entry(d, handler);
+        const QString result = d->s_WAV_File_Path;
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const kit::Audio_Stats whole = kit::Stats(result);
+        QVERIFY2(qAbs(whole.seconds - length) < 0.02, qPrintable(QString::number(whole.seconds)));
+        QCOMPARE(whole.channels, 2);
+        const double silenceEnd = silenceStart + silenceLength;
+        QVERIFY(Holds_Both_Tones(result, 0, silenceStart - 0.02));
+        QVERIFY(Silent(result, silenceStart + 0.02, silenceLength - 0.04));
+        QVERIFY(Holds_Both_Tones(result, silenceEnd + 0.02, length - silenceEnd - 0.04));
     }
 
     void the_length_dialog_data()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -241,6 +242,28 @@ private slots:
             QVERIFY(Near(kit::Stats(result, 0.5, 9).rms_dB, Level_Half_dB, 0.3));
             QVERIFY(Near(kit::Stats(result, 10.5, 19).rms_dB, Level_Quarter_dB, 0.3));
         }
+    }
+
+    void a_mix_that_clips_says_how_much()
+    {
+        // Two 3 s tones of amplitude 0.9 at once: 1.8 sin x is beyond full scale where
+        // |sin x| > 1/1.8, in 62.5 % of the 264,600 samples.
+        const QString loud = kit::Make_Wav("loud.wav", {"synth", "3", "sine", "440", "vol", "0.9"});
+        Open({loud, loud});
+        Window_Multiple_Tracks mixer;
+        Set_Offset(mixer, 1, "0");
+        Alert_Catcher alerts;
+
+        mixer.OnMix();
+
+        QCOMPARE(alerts.texts, QStringList{"Warning"});
+        const QRegularExpression count("^The mix clipped: (\\d+) samples of the sum were louder than full scale and "
+                                       "were cut off\\. Lower the volume of the tracks that overlap before mixing "
+                                       "again\\.$");
+        const QRegularExpressionMatch named = count.match(alerts.informativeTexts.value(0));
+        QVERIFY2(named.hasMatch(), qPrintable(alerts.informativeTexts.value(0)));
+        QVERIFY2(qAbs(named.captured(1).toDouble() - 0.625 * 264600) < 0.01 * 264600, qPrintable(named.captured(1)));
+        QVERIFY(mixer.timerCloseWindowOK.isActive());
     }
 
     void default_offsets_lay_the_tracks_end_to_end()

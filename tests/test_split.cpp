@@ -181,7 +181,7 @@ private slots:
         QTest::newRow("three at 40-60 %") << "OnPopupSplit3PartsBeforeSelectionAfter" << 0.0f
                                           << QList<double>{4, 2, 4};
         QTest::newRow("two at 3 s") << "OnPopupSplit2PartsCurrentPosition" << 3.0f << QList<double>{3, 7};
-        QTest::newRow("two at 0 s") << "OnPopupSplit2PartsCurrentPosition" << 0.0f << QList<double>{0, 10};
+        QTest::newRow("two at 0.01 s") << "OnPopupSplit2PartsCurrentPosition" << 0.01f << QList<double>{0.01, 9.99};
     }
     void fixed_split_opens_the_parts()
     {
@@ -216,6 +216,50 @@ private slots:
         AppDelegate::Instance().OnMenuNew();
         const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
         QCOMPARE(fresh.value(0)->windowTitle(), QString("silence.wav"));
+    }
+
+    void a_split_with_an_empty_part_is_refused_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<float>("position");
+        QTest::addColumn<float>("selectionStart");
+        QTest::addColumn<float>("selectionEnd");
+        QTest::addColumn<QString>("refusal");
+        const QString atEnd = "The track was not split: the play position is at an end of the track, so one part "
+                              "would hold no audio.";
+        const QString selection = "The track was not split: the selection is empty or reaches an end of the track, "
+                                  "so one part would hold no audio.";
+        // The track lasts 10 s; the selection is in percent of it.
+        QTest::newRow("two at 0 s") << "OnPopupSplit2PartsCurrentPosition" << 0.0f << 40.0f << 60.0f << atEnd;
+        QTest::newRow("two at 10 s") << "OnPopupSplit2PartsCurrentPosition" << 10.0f << 40.0f << 60.0f << atEnd;
+        QTest::newRow("three from 0 s") << "OnPopupSplit3PartsBeforeSelectionAfter" << 3.0f << 0.0f << 60.0f
+                                        << selection;
+        QTest::newRow("three to 10 s") << "OnPopupSplit3PartsBeforeSelectionAfter" << 3.0f << 40.0f << 100.0f
+                                       << selection;
+        QTest::newRow("three of nothing") << "OnPopupSplit3PartsBeforeSelectionAfter" << 3.0f << 50.0f << 50.0f
+                                          << selection;
+    }
+    void a_split_with_an_empty_part_is_refused()
+    {
+        QFETCH(QString, handler);
+        QFETCH(float, position);
+        QFETCH(float, selectionStart);
+        QFETCH(float, selectionEnd);
+        QFETCH(QString, refusal);
+        Document* d = kit::Open_Document(m_Ten);
+        d->viewAudioPlot->f_Audio_Position = position;
+        d->viewAudioPlot->f_Selection_Start = selectionStart;
+        d->viewAudioPlot->f_Selection_End = selectionEnd;
+        const QStringList files = kit::Working_Folder_Files();
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        Alert_Catcher alerts;
+
+        Trigger(d, qPrintable(handler));
+
+        QCOMPARE(alerts.informativeTexts, QStringList{refusal});
+        QCOMPARE(Document_Controller::Instance().Documents().size(), before);
+        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+        QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
     void splitting_again_opens_new_parts_beside_the_open_ones()
@@ -353,6 +397,79 @@ private slots:
         QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_004.wav", qPrintable(base))));
         QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_005.wav", qPrintable(base))));
         QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+    }
+
+    void split_on_silence_keeps_each_sound_whole_data()
+    {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QList<double>>("lengths");
+        // The track: 0.7 s silence, three pips (0.3 s, 0.1 s pause, 0.3 s, 0.1 s pause,
+        // 0.7 s), 2.5 s silence, a 0.2 s click, 2.5 s silence, a 1.2 s tone, 3 s silence,
+        // the three pips again, 1 s silence.
+        QTest::newRow("defaults") << "" << "" << QList<double>{1.5, 1.2, 1.5};
+        QTest::newRow("the click is a sound") << "0.1" << "" << QList<double>{1.5, 0.2, 1.2, 1.5};
+        QTest::newRow("a long sound, a short silence") << "1.0" << "0.5" << QList<double>{1.5, 1.2, 1.5};
+        QTest::newRow("every pause ends a part")
+            << "0.05" << "0.08" << QList<double>{0.3, 0.3, 0.7, 0.2, 1.2, 0.3, 0.3, 0.7};
+    }
+    void split_on_silence_keeps_each_sound_whole()
+    {
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        QFETCH(QList<double>, lengths);
+        const auto tone = [](const QString& name, const QString& seconds) {
+            return kit::Make_Wav(name, {"synth", seconds, "sine", "440", "vol", "0.5"});
+        };
+        const auto quiet = [](const QString& name, const QString& seconds) {
+            return kit::Make_Wav(name, {"trim", "0", seconds});
+        };
+        const QString pip = tone("pip.wav", "0.3");
+        const QString pause = quiet("pause.wav", "0.1");
+        const QStringList pips{pip, pause, pip, pause, tone("last_pip.wav", "0.7")};
+        const QString gap = quiet("gap.wav", "2.5");
+        const QString track = QFileInfo(pip).path() + "/bursts.wav";
+        QFile::remove(track);
+        QStringList pieces{quiet("lead.wav", "0.7")};
+        pieces << pips << gap << tone("click.wav", "0.2") << gap << tone("long.wav", "1.2")
+               << quiet("wide_gap.wav", "3") << pips << quiet("tail.wav", "1") << track;
+        kit::Run("sox", pieces);
+        Document* d = kit::Open_Document(track);
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+
+        Answer_Dialog(true, minimum, maximum);
+        Trigger(d, "OnPopupSplitOnSilence");
+
+        const QList<Document*> parts = New_Documents(before, lengths.size());
+        QCOMPARE(parts.size(), lengths.size());
+        for (int i = 0; i < parts.size(); ++i) {
+            const QString part = parts[i]->s_WAV_File_Path;
+            const double length = kit::Stats(part).seconds;
+            const QString facts = QString("part %1: %2 s, the sound %3 s").arg(i + 1).arg(length).arg(lengths[i]);
+            // The whole sound, with at most a hundredth of silence before and after it.
+            QVERIFY2(length >= lengths[i] - 0.001 && length <= lengths[i] + 0.02, qPrintable(facts));
+            QVERIFY2(kit::Stats(part, 0, 0.02).peak > 0.4, qPrintable(facts + ": no sound in its first 20 ms"));
+            QVERIFY2(kit::Stats(part, length - 0.02, 0.02).peak > 0.4,
+                     qPrintable(facts + ": no sound in its last 20 ms"));
+        }
+    }
+
+    void split_on_silence_that_cannot_read_the_track_says_so()
+    {
+        Document* d = kit::Open_Document(m_Three_Tones);
+        const QStringList files = kit::Working_Folder_Files();
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        const QTemporaryDir bin;
+        Tools().sFFmpegPath = Write_Script(bin.filePath("ffmpeg"), "#!/bin/bash\nexit 1\n");
+        Alert_Catcher alerts;
+
+        Answer_Dialog(true);
+        Trigger(d, "OnPopupSplitOnSilence");
+
+        QCOMPARE(alerts.informativeTexts,
+                 QStringList{"The track could not be split: it could not be read to its end."});
+        QCOMPARE(Document_Controller::Instance().Documents().size(), before);
+        QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
     void split_on_silence_of_silence_gives_a_notice()

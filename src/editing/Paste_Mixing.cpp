@@ -3,6 +3,7 @@
 
 #include "document/Track_Model.h"
 #include "platform/Alert.h"
+#include "tools/Clip_Report.h"
 #include "tools/Output_Space.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -41,9 +42,10 @@ void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& ad
     const QString report = command.Sox({QStringLiteral("-m"), QStringLiteral("-v"), QStringLiteral("1"),
                                         track.s_WAV_File_Path, QStringLiteral("-v"), QStringLiteral("1"), addition,
                                         result});
-    if (track.Commit_Result(command, result) && report.contains(QStringLiteral("clipped")))
-        track.Show_Notice(QStringLiteral("The mix clipped: the sum is louder than full scale and its peaks were cut off. "
-                                     "Undo and lower the volume before mixing again."));
+    const QString clipped =
+        Clipped_Mix_Notice(report, QObject::tr("Undo and lower the volume before mixing again."));
+    if (track.Commit_Result(command, result) && !clipped.isEmpty())
+        track.Show_Notice(clipped);
 }
 
 void Mix_At(Track_Model& track, float seconds)

@@ -10,13 +10,14 @@
 #include "tools/Working_Files.h"
 
 namespace {
-// ffmpeg's null source, as long as the duration text says; the join makes it stereo.
-QString Generate_Silence(Tool_Command& command, const QString& duration)
+// Made from the track itself, muted and padded, so the silence has the track's rate,
+// channels and layout: the join takes the layout of its first piece, and a silence of
+// any other layout at the start would fold the whole track into it.
+QString Generate_Silence(Tool_Command& command, const QString& track, const QString& duration)
 {
     const QString silence = command.Temporary(QStringLiteral("Silence"));
-    command.FFmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("anullsrc=channel_layout=2:sample_rate=44100"), QStringLiteral("-t"), duration,
-                    silence});
+    command.FFmpeg({QStringLiteral("-i"), track, QStringLiteral("-af"), QStringLiteral("volume=0,apad"),
+                    QStringLiteral("-t"), duration, silence});
     return silence;
 }
 
@@ -32,9 +33,9 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
     if (length == 0 || Refused(Output_Refusal(track.Track_Length() + double(length) / 1000)))
         return;
     Tool_Command command;
-    const QString silence = Generate_Silence(command, Duration_Of_MS(length));
-    const QString result = command.Output();
     const QString& audio = track.s_WAV_File_Path;
+    const QString silence = Generate_Silence(command, audio, Duration_Of_MS(length));
+    const QString result = command.Output();
     Join_Segments(command, atStart ? QStringList{silence, audio} : QStringList{audio, silence}, result);
     track.Commit_Result(command, result);
 }
@@ -47,7 +48,7 @@ void Insert_Between(Track_Model& track, const QString& silenceDuration, double a
     if (Refused(Output_Refusal(track.Track_Length() + added)))
         return;
     Tool_Command command;
-    const QString silence = Generate_Silence(command, silenceDuration);
+    const QString silence = Generate_Silence(command, track.s_WAV_File_Path, silenceDuration);
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
     Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), point, before);

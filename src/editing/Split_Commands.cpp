@@ -4,17 +4,20 @@
 #include "document/Track_Model.h"
 #include "editing/Window_Split_Silence.h"
 #include "platform/Alert.h"
+#include "tools/Regular_Files.h"
+#include "tools/Silence_Detection.h"
 #include "tools/Tool_Command.h"
+#include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 struct Piece {
@@ -77,6 +80,21 @@ void Show_Split_Failure()
     Show_Error(QStringLiteral("The track could not be split: a part could not be written."));
 }
 
+// The parts run from the track's start to the first cut point, from each to the next, and
+// from the last to the track's end, as the tools cut them; a part of no length would open
+// as a window without audio.
+bool Every_Part_Holds_Audio(const Track_Model& track, const QStringList& cutPoints)
+{
+    double from = 0;
+    for (const QString& point : cutPoints) {
+        const double at = double(Hundredths_Of_Time_String(point)) / 100;
+        if (at <= from)
+            return false;
+        from = at;
+    }
+    return from < track.Track_Length();
+}
+
 void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
 {
     const QStringList parts =
@@ -118,45 +136,33 @@ void Remove_Unused_Parts(const Document_Host& host, const QString& folder, const
             Remove_Working_File(old.filePath());
 }
 
-// sox starts a new file, numbered from 001, after each long silence.
-void Run_Silence_Split(Tool_Command& command, const QString& input, const QString& output,
-                       const Silence_Limits& limits)
+// The stretches between silences that last at least `maximum`, each from where its sound
+// starts to where the silence begins; one shorter than `minimum` is no part. Neither
+// duration takes anything from a part. Nothing when the track could not be read.
+std::optional<QList<Sample_Stretch>> Parts_Between_Silences(Tool_Command& command, const QString& path,
+                                                            const Silence_Limits& limits)
 {
-    const QString level = QString::asprintf("%d%%", int(limits.threshold));
-    command.Sox({input, output, QStringLiteral("silence"), QStringLiteral("1"),
-                 QString::asprintf("%.2f", limits.minimum), level, QStringLiteral("1"),
-                 QString::asprintf("%.2f", limits.maximum), level, QStringLiteral(":"), QStringLiteral("newfile"),
-                 QStringLiteral(":"), QStringLiteral("restart")});
+    std::optional<QList<Sample_Stretch>> stretches =
+        Sounding_Stretches(command, path, limits.maximum, int(limits.threshold));
+    if (!stretches)
+        return std::nullopt;
+    const qint64 shortest = std::llround(double(limits.minimum) * Probe_Sound_File(path).sampleRate);
+    stretches->removeIf([shortest](const Sample_Stretch& part) { return part.end - part.start < shortest; });
+    return stretches;
 }
 
-// The parts sox wrote as "part001.wav", … in `folder`, in number order, without the empty
-// one it ends with when the track ends in silence.
-QStringList Sounds_Written(const QDir& folder)
+// Writes each part to its name, sample for sample; none stays when one cannot be written.
+bool Write_Parts(Tool_Command& command, const QString& path, const QList<Sample_Stretch>& parts,
+                 const QStringList& names)
 {
-    QStringList sounds;
-    for (int n = 1;; ++n) {
-        const QString part = folder.filePath(QString::asprintf("part%03d.wav", n));
-        if (!QFileInfo::exists(part))
-            return sounds;
-        if (Exact_Length_Seconds(part) > 0)
-            sounds << part;
-    }
-}
-
-// Moves the parts to free names beside the track; none stays moved when one cannot be.
-QStringList Move_To_Free_Names(const Document_Host& host, const QStringList& sounds, const QString& folder,
-                               const QString& base)
-{
-    const QStringList names = Free_Part_Names(host, Numbered_Part, folder, base, sounds.size());
-    QStringList moved;
-    for (qsizetype i = 0; i < sounds.size(); ++i) {
-        if (!QFile::rename(sounds[i], names[i])) {
-            Remove_Files(moved);
-            return {};
-        }
-        moved << names[i];
-    }
-    return moved;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        command.Sox({path, names[i], QStringLiteral("trim"), QStringLiteral("%1s").arg(parts[i].start),
+                     QStringLiteral("%1s").arg(parts[i].end - parts[i].start)});
+    if (!command.Cancelled() && std::all_of(names.cbegin(), names.cend(), File_Was_Written))
+        return true;
+    // The names were free, so whatever lies there now is this split's own.
+    Remove_Files(names);
+    return false;
 }
 }
 
@@ -165,6 +171,9 @@ void OnPopupSplit2PartsCurrentPosition(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (!Every_Part_Holds_Audio(track, {cut.sCurrentPosition}))
+        return Show_Error(QObject::tr("The track was not split: the play position is at an end of the track, so "
+                                      "one part would hold no audio."));
     Split_Into(track, {{QStringLiteral("0"), cut.sCurrentPosition},
                        {cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition}});
 }
@@ -174,6 +183,9 @@ void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (!Every_Part_Holds_Audio(track, {cut.sStartSelection, cut.sEndSelection}))
+        return Show_Error(QObject::tr("The track was not split: the selection is empty or reaches an end of the "
+                                      "track, so one part would hold no audio."));
     Split_Into(track, {{QStringLiteral("0"), cut.sStartSelection},
                        {cut.sStartSelection, cut.sDurationSelection},
                        {cut.sEndSelection, cut.sDurationLastSegment}});
@@ -195,19 +207,18 @@ void OnPopupSplitOnSilence(Track_Model& track)
     const QString folder = QFileInfo(track.s_WAV_File_Path).absolutePath();
     const QString base = Base_Name(track);
     Remove_Unused_Parts(track.Host(), folder, base);
-    // sox numbers its files itself: in a folder of their own they cannot overwrite a part
-    // still in use, and only this run's parts are found there.
-    const QTemporaryDir scratch(folder + QLatin1Char('/') + base + QStringLiteral("_split-XXXXXX"));
-    if (!scratch.isValid())
-        return Show_Split_Failure();
-    Run_Silence_Split(command, track.s_WAV_File_Path, scratch.filePath(QStringLiteral("part.wav")), *limits);
+    const std::optional<QList<Sample_Stretch>> found = Parts_Between_Silences(command, track.s_WAV_File_Path, *limits);
     if (command.Cancelled())
         return;
-    const QStringList sounds = Sounds_Written(QDir(scratch.path()));
-    if (sounds.isEmpty())
+    if (!found)
+        return Show_Error(QObject::tr("The track could not be split: it could not be read to its end."));
+    if (found->isEmpty())
         return track.Show_Notice(QObject::tr("No sound was found: the track was not split."));
-    const QStringList parts = Move_To_Free_Names(track.Host(), sounds, folder, base);
-    if (parts.isEmpty())
-        return Show_Split_Failure();
+    const QStringList parts = Free_Part_Names(track.Host(), Numbered_Part, folder, base, found->size());
+    if (!Write_Parts(command, track.s_WAV_File_Path, *found, parts)) {
+        if (!command.Cancelled())
+            Show_Split_Failure();
+        return;
+    }
     track.Host().Show_Generated(parts, track);
 }

@@ -6,8 +6,8 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 
-// Asks how a track is split on silence: the sound needed to start a part, the silence
-// that ends one, and the level in percent below which audio counts as silence.
+// Asks how a track is split on silence: how long a sound must last to be a part, the
+// silence that ends one, and the level in percent below which audio counts as silence.
 class Window_Split_Silence : public Parameter_Dialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include "document/Document_Host.h"
 #include "platform/Alert.h"
+#include "tools/Clip_Report.h"
 #include "tools/Output_Space.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
@@ -74,7 +75,7 @@ void Window_Multiple_Tracks::OnMix()
         arguments << QStringLiteral("-v") << QStringLiteral("1") << input;
     }
     arguments << result;
-    command.Sox(arguments);
+    const QString report = command.Sox(arguments);
     const bool mixed = !command.Cancelled() && File_Was_Written(result) && Exact_Length_Seconds(result) > 0;
     if (!mixed) {
         const bool tooLong = Exceeds_Working_Form(result);
@@ -86,6 +87,11 @@ void Window_Multiple_Tracks::OnMix()
                                   : QStringLiteral("The tracks could not be mixed: no audio was written. "
                                                    "Nothing was opened."));
     }
+    // Told before the count to the opening starts, so the window does not close under it.
+    const QString clipped =
+        Clipped_Mix_Notice(report, tr("Lower the volume of the tracks that overlap before mixing again."));
+    if (!clipped.isEmpty())
+        Show_Alert(tr("Warning"), clipped);
     Document_Host::Instance().Set_Mix(result);
     timerCloseWindowOK.start(Close_After_Mix_ms);
 }
