@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class Document;
@@ -112,8 +113,9 @@ private:
     bool Prepare_Working_Folder();
     // The working folder is ready and this editor holds it.
     bool Claim_Working_Folder();
-    // The tracks of an editor that did not close properly, when the user wants them.
-    QList<Recovered_Track> Tracks_To_Recover();
+    // The tracks of an editor that did not close properly, when the user wants them
+    // (none when discarded); nothing when the user did not answer.
+    std::optional<QList<Recovered_Track>> Tracks_To_Recover();
     void Open_Recovered(const QList<Recovered_Track>& tracks);
     void Open_Requested_Files(const QStringList& files);
     bool Agrees_To_Quit();
