@@ -7,11 +7,13 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "document/Recovery_Journal.h"
+#include "editing/Editing_Commands.h"
 #include "media/Window_AF_WAV.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -170,6 +172,55 @@ bool FFmpeg_Runs_In(const QString& folder)
     return !Tool_Output_In(folder, "ffmpeg").isEmpty();
 }
 
+// Every file in the working folder but the lock, each with a digest of its bytes.
+QStringList Working_Folder_Contents()
+{
+    QStringList contents;
+    for (const QFileInfo& entry : QDir(Working_Folder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile file(entry.filePath());
+        if (entry.fileName() != ".tarnvale.lock")
+            contents << entry.fileName() + " " +
+                            (file.open(QIODevice::ReadOnly)
+                                 ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                                 : QByteArray("unreadable"));
+    }
+    return contents;
+}
+
+// The documents of the journal on disk, once this process's writes are there.
+QJsonArray Journal_Documents()
+{
+    Recovery_Journal::Flush();
+    QFile file(Working_Folder() + "/.recovery.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value("documents").toArray();
+}
+
+QList<QStringList> Journal_Histories()
+{
+    QList<QStringList> histories;
+    for (const QJsonValue& document : Journal_Documents()) {
+        QStringList history;
+        for (const QJsonValue& path : document.toObject().value("history").toArray())
+            history << path.toString();
+        histories << history;
+    }
+    return histories;
+}
+
+// The process has installed its handler for the signal.
+bool Catches_Signal(qint64 pid, int signalNumber)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    return false;
+}
+
 QMap<QString, double> Levels_Of_Working_Files()
 {
     QMap<QString, double> levels;
@@ -192,10 +243,15 @@ private slots:
     // start editors of their own on a fresh folder.
     void closing_a_changed_window_asks_data();
     void closing_a_changed_window_asks();
+    void the_journal_follows_the_selection_and_the_play_position();
     void a_second_start_hands_its_files_to_the_first();
     void a_file_in_the_working_folder_is_copied_out_before_start_up();
     void a_killed_editor_leaves_its_tracks_to_recover_data();
     void a_killed_editor_leaves_its_tracks_to_recover();
+    void a_signal_while_the_recovery_question_shows_keeps_everything_data();
+    void a_signal_while_the_recovery_question_shows_keeps_everything();
+    void a_crashed_editor_offers_only_what_it_held_data();
+    void a_crashed_editor_offers_only_what_it_held();
     void a_damaged_journal_recovers_what_exists_data();
     void a_damaged_journal_recovers_what_exists();
     void quitting_asks_once_for_all_changed_windows_data();
@@ -271,16 +327,21 @@ void Test_Session::a_file_in_the_working_folder_is_copied_out_before_start_up()
 
 void Test_Session::a_killed_editor_leaves_its_tracks_to_recover_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("Recover") << "Recover";
-    QTest::newRow("Discard") << "Discard";
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Recover") << QStringList{"Recover"} << "recovered";
+    QTest::newRow("Discard, then Delete") << QStringList{"Discard", "Delete"} << "discarded";
+    QTest::newRow("Discard, then Cancel, then Escape")
+        << QStringList{"Discard", "Cancel", Alert_Catcher::Escape} << "kept";
+    QTest::newRow("Escape, or the close box") << QStringList{Alert_Catcher::Escape} << "kept";
 }
 
 void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
 {
     if (Is_Child())
         QSKIP("a parent's test");
-    QFETCH(QString, answer);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, outcome);
     Start_Without_Working_Folder();
     int exitCode = 0;
     QProcess::ExitStatus status = QProcess::NormalExit;
@@ -288,32 +349,56 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
     QCOMPARE(status, QProcess::CrashExit);
     const QJsonArray edited = QJsonDocument::fromJson(said.mid(said.lastIndexOf("\n{") + 1)).object().value("documents").toArray();
     QCOMPARE(edited.size(), 2);
+    QList<QStringList> histories;
+    for (const QJsonValue& document : edited) {
+        QStringList history;
+        for (const QJsonValue& path : document.toObject().value("history").toArray())
+            history << path.toString();
+        histories << history;
+    }
+    const QStringList left = Working_Folder_Contents();
 
     AppDelegate app;
     app.awakeFromNib();
-    Alert_Catcher alerts(answer == "Recover" ? 0 : 1);
-    QVERIFY(app.applicationDidFinishLaunching());
+    Alert_Catcher alerts(presses);
+    QCOMPARE(app.applicationDidFinishLaunching(), outcome != "kept");
+    QCOMPARE(alerts.Count(), presses.size());
     QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
     QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 2 tracks it was working on?"));
     QCOMPARE(alerts.buttons.value(0), (QStringList{"Recover", "Discard"}));
-    if (answer == "Discard") {
+    if (presses.first() == "Discard") {
+        QCOMPARE(alerts.texts.value(1), QString("Delete the 2 tracks? This cannot be undone."));
+        QCOMPARE(alerts.buttons.value(1), (QStringList{"Delete", "Cancel"}));
+        QCOMPARE(alerts.defaultButtons.value(1), QString("Cancel"));
+    }
+    if (outcome == "kept") {
+        // Every file and the journal as they were: the next start asks again.
+        QCOMPARE(Working_Folder_Contents(), left);
+        QVERIFY(Document_Controller::Instance().Documents().isEmpty());
+        return;
+    }
+    if (outcome == "discarded") {
         QCOMPARE(QDir(Working_Folder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{".tarnvale.lock", "silence.wav"}));
         QVERIFY(Document_Controller::Instance().Documents().isEmpty());
         return;
     }
-    QVERIFY2(kit::Wait_For([] {
+    // A crash at any moment from here on leaves the journal of both tracks, whole.
+    QCOMPARE(Journal_Histories(), histories);
+    bool journalWhole = true;
+    QVERIFY2(kit::Wait_For([&journalWhole, &histories] {
+                 journalWhole = journalWhole && Journal_Histories() == histories;
                  const QList<Document*> open = Document_Controller::Instance().Documents();
                  return open.size() == 2 && open[0]->b_Audio_Loaded && open[1]->b_Audio_Loaded;
              }),
              "the two recovered documents did not load within 30 s");
+    QVERIFY2(journalWhole, "the journal held less than the recovered tracks while they loaded");
+    QCOMPARE(Journal_Histories(), histories);
     const QList<Document*> open = Document_Controller::Instance().Documents();
     for (qsizetype i = 0; i < open.size(); ++i) {
         Document* d = open[i];
         const QJsonObject expected = edited.at(i).toObject();
-        QStringList history;
-        for (const QJsonValue& path : expected.value("history").toArray())
-            history << path.toString();
+        const QStringList& history = histories.at(i);
         QCOMPARE(d->array_WAV_Files, history);
         QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
         // Undo walks back through every edit, each with the length it had.
@@ -324,6 +409,103 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
         }
     }
     QCOMPARE(open[0]->viewAudioPlot->f_Selection_Start, 40.0f);
+}
+
+void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM, a logout") << int(SIGTERM);
+    QTest::newRow("SIGINT, Ctrl+C") << int(SIGINT);
+}
+
+void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(int, signalNumber);
+    Start_Without_Working_Folder();
+    int exitCode = 0;
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    Run_Child("child_edits_then_dies", exitCode, status);
+    QCOMPARE(status, QProcess::CrashExit);
+    const QStringList left = Working_Folder_Contents();
+
+    // The editor asks about the two tracks, and nothing answers: the first events it
+    // handles once it catches the signal are the question's.
+    QProcess editor;
+    QVERIFY2(Start_Editor(editor, {}).isEmpty(), "the editor did not start");
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished();
+    });
+    QVERIFY2(kit::Wait_For([&editor, signalNumber] { return Catches_Signal(editor.processId(), signalNumber); }),
+             "the editor did not catch the signal within 30 s");
+    ::kill(pid_t(editor.processId()), signalNumber);
+    QVERIFY2(editor.waitForFinished(kit::Longest_Wait_ms), "the editor did not end within 30 s of the signal");
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 128 + signalNumber);
+    QCOMPARE(Working_Folder_Contents(), left);
+
+    AppDelegate app;
+    app.awakeFromNib();
+    Alert_Catcher alerts(QStringList{Alert_Catcher::Escape});
+    QVERIFY(!app.applicationDidFinishLaunching());
+    QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 2 tracks it was working on?"));
+}
+
+void Test_Session::a_crashed_editor_offers_only_what_it_held_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("idle on its silence: nothing to offer") << false;
+    QTest::newRow("an opened file, untouched: it comes back unchanged") << true;
+}
+
+void Test_Session::a_crashed_editor_offers_only_what_it_held()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    QFETCH(bool, withFile);
+    Start_Without_Working_Folder();
+    const QString song = kit::Make_Wav("untouched.wav", {"synth", "2", "sine", "440", "vol", "0.5"});
+    QProcess editor;
+    QVERIFY2(Start_Editor(editor, withFile ? QStringList{song} : QStringList{}).isEmpty(), "the editor did not start");
+    const auto stop = qScopeGuard([&editor] {
+        editor.kill();
+        editor.waitForFinished();
+    });
+    QVERIFY2(kit::Wait_For([withFile] {
+                 const QJsonArray documents = Journal_Documents();
+                 const QJsonObject document = documents.at(0).toObject();
+                 const QJsonArray history = document.value("history").toArray();
+                 const QString current = history.at(0).toString();
+                 const bool silence = QFileInfo(current).fileName() == "silence.wav";
+                 // An opened file matches its source outside the folder.
+                 return documents.size() == 1 && history.size() == 1 &&
+                        (withFile ? !silence && document.value("exported").toString() == current : silence);
+             }),
+             "the editor's journal did not name its one track (as matching its source) within 30 s");
+    ::kill(pid_t(editor.processId()), SIGKILL);
+    QVERIFY2(editor.waitForFinished(kit::Longest_Wait_ms), "the killed editor did not end within 30 s");
+
+    AppDelegate app;
+    app.awakeFromNib();
+    Alert_Catcher alerts(QStringList{"Recover"});
+    QVERIFY(app.applicationDidFinishLaunching());
+    if (!withFile) {
+        QCOMPARE(alerts.Count(), 0);
+        QVERIFY(Document_Controller::Instance().Documents().isEmpty());
+        return;
+    }
+    QCOMPARE(alerts.Count(), 1);
+    QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 track it was working on?"));
+    QVERIFY2(kit::Wait_For([] {
+                 const QList<Document*> open = Document_Controller::Instance().Documents();
+                 return open.size() == 1 && open[0]->b_Audio_Loaded;
+             }),
+             "the recovered document did not load within 30 s");
+    const Document* d = Document_Controller::Instance().Documents().constFirst();
+    QCOMPARE(d->Track_Name(), QString("untouched.wav"));
+    QVERIFY(!d->Has_Unexported_Changes());
 }
 
 void Test_Session::a_damaged_journal_recovers_what_exists_data()
@@ -441,6 +623,29 @@ void Test_Session::closing_a_changed_window_asks()
     QVERIFY2(kit::Wait_For([&d, closes] { return d.isNull() == closes; }), "the window did not close");
     for (const QString& path : history)
         QCOMPARE(QFile::exists(path), !closes);
+}
+
+void Test_Session::the_journal_follows_the_selection_and_the_play_position()
+{
+    if (Is_Child())
+        QSKIP("a parent's test");
+    kit::Start_Application();
+    Document* d = Edited_Document("followed.wav", "8");
+    Select_All(*d);
+    Move_Play_Position(*d, Position_Step::To_End, false);
+    const QString current = d->s_WAV_File_Path;
+    const double end = d->place.f_Audio_Length;
+    QVERIFY2(kit::Wait_For([&current, end] {
+                 for (const QJsonValue& document : Journal_Documents()) {
+                     const QJsonObject state = document.toObject();
+                     if (state.value("history").toArray().last().toString() == current)
+                         return state.value("selectionStart").toDouble() == 0 &&
+                                state.value("selectionEnd").toDouble() == 100 &&
+                                state.value("playPosition").toDouble() == end;
+                 }
+                 return false;
+             }),
+             "the journal did not hold the whole selection and the position at the end within 30 s");
 }
 
 void Test_Session::quitting_asks_once_for_all_changed_windows_data()
@@ -570,7 +775,7 @@ void Test_Session::a_termination_signal_ends_without_questions_and_leaves_the_tr
     Alert_Catcher alerts(0);
     QVERIFY(app.applicationDidFinishLaunching());
     QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
-    QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 tracks it was working on?"));
+    QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 track it was working on?"));
     QVERIFY2(kit::Wait_For([] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
                  return open.size() == 1 && open[0]->b_Audio_Loaded;

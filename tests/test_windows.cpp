@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -210,6 +211,47 @@ private slots:
         QVERIFY2(label->width() >= wanted, qPrintable(QString("%1 < %2").arg(label->width()).arg(wanted)));
         QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
         box->close();
+    }
+
+    void escape_and_the_close_box_press_the_last_button_or_none_data()
+    {
+        QTest::addColumn<bool>("escapePressesLast");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Escape: the last button") << true << false << 1;
+        QTest::newRow("the close box: the last button") << true << true << 1;
+        QTest::newRow("Escape: none") << false << false << -1;
+        QTest::newRow("the close box: none") << false << true << -1;
+    }
+    void escape_and_the_close_box_press_the_last_button_or_none()
+    {
+        QFETCH(bool, escapePressesLast);
+        QFETCH(bool, closeBox);
+        QFETCH(int, answer);
+        QList<QAbstractButton*> made;
+        const std::unique_ptr<QMessageBox> box =
+            Make_Alert_Box(nullptr, {"Tarnvale did not close properly.", "Recover the 2 tracks it was working on?",
+                                     {"Recover", "Discard"}, 0, escapePressesLast},
+                           made);
+        QList<QAbstractButton*> shown;
+        bool timedOut = false;
+        QTimer::singleShot(0, box.get(), [&] {
+            for (QAbstractButton* button : box->buttons())
+                if (button->isVisible())
+                    shown << button;
+            if (closeBox)
+                box->close();
+            else
+                QTest::keyClick(box.get(), Qt::Key_Escape);
+        });
+        QTimer::singleShot(kit::Longest_Wait_ms, box.get(), [&] {
+            timedOut = true;
+            box->done(QDialog::Rejected);
+        });
+        box->exec();
+        QVERIFY2(!timedOut, "the alert was still open 30 s after Escape or its close box");
+        QCOMPARE(shown, made);
+        QCOMPARE(int(made.indexOf(box->clickedButton())), answer);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class Document;
@@ -119,8 +120,9 @@ private:
     // Before a command: when the lock went with a removed folder, takes it again and
     // writes the journal; when another editor holds the folder now, says so and ends.
     void Hold_Working_Folder();
-    // The tracks of an editor that did not close properly, when the user wants them.
-    QList<Recovered_Track> Tracks_To_Recover();
+    // The tracks of an editor that did not close properly, when the user wants them
+    // (none when discarded); nothing when the user did not answer.
+    std::optional<QList<Recovered_Track>> Tracks_To_Recover();
     void Open_Recovered(const QList<Recovered_Track>& tracks);
     void Open_Requested_Files(const QStringList& files);
     bool Agrees_To_Quit();

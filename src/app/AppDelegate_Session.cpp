@@ -20,8 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 // A folder itself, not a link to one.
@@ -29,6 +31,44 @@ bool Is_Real_Folder(const QString& path)
 {
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
+}
+
+// The selection and play position reach the journal within this time of a change,
+// however often the mouse moves them.
+constexpr int Journal_Place_Check_ms = 500;
+
+QString Tracks_Text(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 track") : QStringLiteral("%1 tracks").arg(count);
+}
+
+enum class Recovery_Answer { Recover, Discard, Not_Now };
+
+// Only Discard, pressed and confirmed, discards. Escape, the close box and a signal
+// (which ends every question) answer neither.
+Recovery_Answer Ask_About_Recovery(qsizetype count)
+{
+    for (;;) {
+        enum { Recover, Discard };
+        const int answer =
+            Asker().Alert(nullptr, {QStringLiteral("Tarnvale did not close properly."),
+                                    QStringLiteral("Recover the %1 it was working on?").arg(Tracks_Text(count)),
+                                    {QStringLiteral("Recover"), QStringLiteral("Discard")},
+                                    Recover,
+                                    false});
+        if (answer != Discard)
+            return answer == Recover ? Recovery_Answer::Recover : Recovery_Answer::Not_Now;
+        enum { Delete, Cancel };
+        const int sure = Asker().Alert(
+            nullptr, {QStringLiteral("Delete the %1? This cannot be undone.").arg(Tracks_Text(count)),
+                      {},
+                      {QStringLiteral("Delete"), QStringLiteral("Cancel")},
+                      Cancel});
+        if (sure == Delete)
+            return Recovery_Answer::Discard;
+        if (sure != Cancel)
+            return Recovery_Answer::Not_Now;
+    }
 }
 
 // "song.wav", then "song (2).wav", … : the first name not taken in the folder.
@@ -60,7 +100,16 @@ bool AppDelegate::applicationDidFinishLaunching()
                    if (self)
                        self->Hold_Working_Folder();
                }};
-    const QList<Recovered_Track> recovered = Tracks_To_Recover();
+    const std::optional<QList<Recovered_Track>> recovered = Tracks_To_Recover();
+    if (!recovered) {
+        // Nothing was decided: the editor ends and leaves every file for the next start.
+        if (Ending_By_Signal()) {
+            m_Exit_Status = 128 + m_Ending_Signal;
+        } else if (m_Channel) {
+            m_Channel->Release();
+        }
+        return false;
+    }
 
     sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
     sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
@@ -72,7 +121,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     u_Current_ID = 0;
     b_Starting = false;
     u_Doc_Index = 0;
-    Open_Recovered(recovered);
+    Open_Recovered(*recovered);
     return true;
 }
 
@@ -148,27 +197,32 @@ QStringList AppDelegate::Rescue_From_Working_Folder(const QStringList& files, QS
     return opened;
 }
 
-QList<Recovered_Track> AppDelegate::Tracks_To_Recover()
+std::optional<QList<Recovered_Track>> AppDelegate::Tracks_To_Recover()
 {
     const Journal_Reading journal = Recovery_Journal::Read();
     QList<Recovered_Track> tracks;
     if (!journal.tracks.isEmpty()) {
-        enum { Recover, Discard };
-        const int answer = Asker().Alert(
-            nullptr, {QStringLiteral("Tarnvale did not close properly."),
-                      QStringLiteral("Recover the %1 tracks it was working on?").arg(journal.tracks.size()),
-                      {QStringLiteral("Recover"), QStringLiteral("Discard")}});
-        if (answer == Recover)
+        switch (Ask_About_Recovery(journal.tracks.size())) {
+        case Recovery_Answer::Recover:
             tracks = journal.tracks;
+            break;
+        case Recovery_Answer::Discard:
+            break;
+        case Recovery_Answer::Not_Now:
+            return std::nullopt;
+        }
     }
     QSet<QString> keep;
     for (const Recovered_Track& track : std::as_const(tracks))
         for (const QString& path : track.history)
             keep.insert(path);
+    if (!tracks.isEmpty()) {
+        // The journal holds what comes back, whole, before anything else is removed.
+        Recovery_Journal::Record(tracks);
+        Recovery_Journal::Flush();
+        keep.insert(Recovery_Journal::Path());
+    }
     RemoveAllContentInFolder(s_Output_Folder, keep);
-    // From here on the journal follows the open documents: the old one has been read.
-    connect(&Document_Controller::Instance(), &Document_Controller::Documents_Changed, this,
-            [] { Track_Model::Record_Open_Tracks(); });
     if (!tracks.isEmpty() && (!journal.readable || !journal.missing.isEmpty())) {
         QStringList names;
         for (const QString& path : journal.missing)
@@ -188,9 +242,19 @@ void AppDelegate::Open_Recovered(const QList<Recovered_Track>& tracks)
         for (Document* d : Document_Controller::Instance().Documents())
             if (!waiting && d->Waits_For_First_Track())
                 waiting = d;
-        if (Document* document = waiting ? waiting : Document_Controller::Instance().New_Document())
+        if (Document* document = waiting ? waiting : Document_Controller::Instance().New_Document()) {
             document->Take_Recovered_Track(track);
+            document->Journal_Until_Loaded(track);
+        }
     }
+    // From here on the journal follows the open documents; the recovered ones stand in
+    // it as they were until each has loaded.
+    connect(&Document_Controller::Instance(), &Document_Controller::Documents_Changed, this,
+            [] { Track_Model::Record_Open_Tracks(); });
+    auto* placeCheck = new QTimer(this);
+    connect(placeCheck, &QTimer::timeout, this, [] { Track_Model::Record_Changed_Open_Tracks(); });
+    placeCheck->start(Journal_Place_Check_ms);
+    Track_Model::Record_Changed_Open_Tracks();
 }
 
 void AppDelegate::Open_Requested_Files(const QStringList& files)

@@ -15,6 +15,8 @@
 #include <QThreadPool>
 
 namespace {
+const QString Silent_File_Name = QStringLiteral("silence.wav");
+
 QJsonObject To_Json(const Recovered_Track& track)
 {
     return {{QStringLiteral("history"), QJsonArray::fromStringList(track.history)},
@@ -85,9 +87,42 @@ QList<Recovered_Track> Loose_Files()
     QList<Recovered_Track> tracks;
     const QDir folder(Tools().s_Output_Folder);
     for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
-        if (file.fileName() != QLatin1String("silence.wav") && Still_There(file.filePath()))
+        if (file.fileName() != Silent_File_Name && Still_There(file.filePath()))
             tracks << Recovered_Track{{file.filePath()}, 0, 40, 60, 0, file.filePath(), {}};
     return tracks;
+}
+
+// A document that was never changed from the silence it starts with.
+bool Only_Silence(const Recovered_Track& track)
+{
+    return track.history.size() == 1 && QFileInfo(track.history.constFirst()).fileName() == Silent_File_Name;
+}
+
+QByteArray Journal_Bytes(const QList<Recovered_Track>& tracks)
+{
+    QJsonArray documents;
+    for (const Recovered_Track& track : tracks)
+        documents << To_Json(track);
+    return QJsonDocument(QJsonObject{{QStringLiteral("documents"), documents}}).toJson(QJsonDocument::Compact);
+}
+
+// What was last given to the writer; empty once the journal was removed.
+QByteArray& Last_Recorded()
+{
+    static QByteArray bytes;
+    return bytes;
+}
+
+void Write(const QByteArray& bytes)
+{
+    if (Tools().s_Output_Folder.isEmpty())
+        return;
+    Last_Recorded() = bytes;
+    Writer().start([path = Recovery_Journal::Path(), bytes] {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+    });
 }
 }
 
@@ -100,18 +135,14 @@ QString Path()
 
 void Record(const QList<Recovered_Track>& tracks)
 {
-    if (Tools().s_Output_Folder.isEmpty())
-        return;
-    QJsonArray documents;
-    for (const Recovered_Track& track : tracks)
-        documents << To_Json(track);
-    const QByteArray bytes =
-        QJsonDocument(QJsonObject{{QStringLiteral("documents"), documents}}).toJson(QJsonDocument::Compact);
-    Writer().start([path = Path(), bytes] {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-            file.commit();
-    });
+    Write(Journal_Bytes(tracks));
+}
+
+void Record_If_Changed(const QList<Recovered_Track>& tracks)
+{
+    const QByteArray bytes = Journal_Bytes(tracks);
+    if (bytes != Last_Recorded())
+        Write(bytes);
 }
 
 void Flush()
@@ -139,7 +170,7 @@ Journal_Reading Read()
     }
     for (const QJsonValue& document : journal.object().value(QStringLiteral("documents")).toArray()) {
         const Recovered_Track track = Existing_Part(document.toObject(), reading.missing);
-        if (!track.history.isEmpty())
+        if (!track.history.isEmpty() && !Only_Silence(track))
             reading.tracks << track;
     }
     return reading;
@@ -149,6 +180,7 @@ void Remove()
 {
     Flush();
     QFile::remove(Path());
+    Last_Recorded().clear();
 }
 
 }  // namespace Recovery_Journal

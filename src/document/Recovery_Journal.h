@@ -25,12 +25,16 @@ struct Journal_Reading {
 };
 
 // The small journal in the working folder that a crash leaves behind. It is rewritten
-// whole and atomically after every change of a history, and removed by a normal end.
-// The writes, which wait for the disk, run in order on a thread of their own, so an
-// edit never waits for them.
+// whole and atomically after every change of a history or of the exported mark, when the
+// selection or the play position moved, and removed by a normal end. The writes, which
+// wait for the disk, run in order on a thread of their own, so an edit never waits for
+// them. A track whose whole history is the silent file holds nothing to recover: a
+// reading leaves it out.
 namespace Recovery_Journal {
 QString Path();
 void Record(const QList<Recovered_Track>& tracks);
+// Records only what differs from the last record.
+void Record_If_Changed(const QList<Recovered_Track>& tracks);
 // Returns once every recorded journal is on disk.
 void Flush();
 Journal_Reading Read();

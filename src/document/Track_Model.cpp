@@ -166,6 +166,24 @@ void Track_Model::Load_New_Track()
     Announce_Current_File(Track_Change::Loaded, place.f_Audio_Position);
 }
 
+void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
+{
+    Set_Current_File(recovered.history.at(recovered.position));
+    Probe_Current_File();
+    b_Audio_Loaded = true;
+    array_WAV_Files = recovered.history;
+    u_array_WAV_Files_Position = recovered.position;
+    u_array_WAV_Files_Length = quint64(recovered.history.size());
+    m_Exported_File = recovered.exported;
+    place.f_Selection_Start = recovered.selectionStart;
+    place.f_Selection_End = recovered.selectionEnd;
+    place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(m_Track_Length));
+    m_Journal_Stand_In.reset();
+    // Whole before anything is announced: the journal never holds a part of the history.
+    Record_Open_Tracks();
+    Announce_Current_File(Track_Change::Loaded, place.f_Audio_Position);
+}
+
 Segment_Times Track_Model::Calculate_Segment_Variables() const
 {
     return Calculate_Segment_Times(place.f_Audio_Length, place.f_Selection_Start, place.f_Selection_End,
@@ -183,6 +201,12 @@ Recovered_Track Track_Model::Recovery_State() const
             m_Exported_File};
 }
 
+void Track_Model::Set_Exported_File(const QString& path)
+{
+    m_Exported_File = path;
+    Record_Open_Tracks();
+}
+
 bool Track_Model::Has_Unexported_Changes() const
 {
     return b_Audio_Loaded && s_WAV_File_Path != m_Exported_File;
@@ -196,11 +220,24 @@ QString Track_Model::Track_Name() const
     return ownFile ? source.fileName() : QFileInfo(s_WAV_File_Path).fileName();
 }
 
-void Track_Model::Record_Open_Tracks()
+QList<Recovered_Track> Track_Model::Open_Track_States()
 {
     QList<Recovered_Track> tracks;
-    for (const Track_Model* track : Host().Open_Track_List())
+    for (const Track_Model* track : Host().Open_Track_List()) {
         if (track->b_Audio_Loaded)
             tracks << track->Recovery_State();
-    Recovery_Journal::Record(tracks);
+        else if (track->m_Journal_Stand_In)
+            tracks << *track->m_Journal_Stand_In;
+    }
+    return tracks;
+}
+
+void Track_Model::Record_Open_Tracks()
+{
+    Recovery_Journal::Record(Open_Track_States());
+}
+
+void Track_Model::Record_Changed_Open_Tracks()
+{
+    Recovery_Journal::Record_If_Changed(Open_Track_States());
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 class Tool_Command;
 
 // How the current file of a track changed.
@@ -58,6 +60,8 @@ public:
     bool Commit_Result(const Tool_Command& command, const QString& result, const QString& failure = QString());
     // The current file (s_WAV_File_Path) becomes a new track: its history starts with it.
     void Load_New_Track();
+    // The track comes back as it was before a crash: history, place and exported mark.
+    void Load_Recovered_Track(const Recovered_Track& recovered);
 
     // The cut points of the selection and play position, as the tools need them.
     Segment_Times Calculate_Segment_Variables() const;
@@ -68,12 +72,18 @@ public:
     // The track differs from what was opened or last exported.
     bool Has_Unexported_Changes() const;
     // That history file is what was opened, or what was exported last: it matches what
-    // is on disk outside the working folder.
-    void Set_Exported_File(const QString& path) { m_Exported_File = path; }
+    // is on disk outside the working folder. The journal records it at once.
+    void Set_Exported_File(const QString& path);
     // The name the questions about unexported changes use: the source's, or the current file's.
     QString Track_Name() const;
+    // Until it has loaded, this track stands in the journal as `recovered`, so that the
+    // journal never holds less than what came back.
+    void Journal_Until_Loaded(const Recovered_Track& recovered) { m_Journal_Stand_In = recovered; }
     // Rewrites the crash journal from the host's open tracks.
     static void Record_Open_Tracks();
+    // The same when a track differs from the last record: for the selection and play
+    // position, which move too often to be written at each step.
+    static void Record_Changed_Open_Tracks();
 
     Track_Place place;
     QString s_WAV_File_Path;
@@ -114,8 +124,11 @@ private:
     void Announce_Current_File(Track_Change how, float marker);
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
+    // What the journal holds of the open tracks: each loaded one, and the stand-ins.
+    static QList<Recovered_Track> Open_Track_States();
 
     // The history file that matches what is on disk outside the working folder.
     QString m_Exported_File;
+    std::optional<Recovered_Track> m_Journal_Stand_In;
     double m_Track_Length = 0;
 };

@@ -12,8 +12,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 const QStringList Accepted_Types = {"ac3", "aifc", "aiff", "aif", "amr", "au", "caf", "cda",
                                     "flac", "mp3", "ogg", "raw", "spx", "wav", "wma"};
@@ -114,18 +112,7 @@ void Restore_Recovered_Track(Track_Model& track, const Recovered_Track& recovere
     track.s_File_Extension = source.suffix();
     track.s_File_Name_Without_Extension = source.completeBaseName();
     track.s_Folder_Path = source.absolutePath();
-    track.s_WAV_File_Path = recovered.history.at(recovered.position);
-    track.Load_New_Track();
-    track.array_WAV_Files = recovered.history;
-    track.u_array_WAV_Files_Position = recovered.position;
-    track.u_array_WAV_Files_Length = quint64(recovered.history.size());
-    track.Set_Exported_File(recovered.exported);
-    Track_Place& place = track.place;
-    place.f_Selection_Start = recovered.selectionStart;
-    place.f_Selection_End = recovered.selectionEnd;
-    place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(track.Track_Length()));
-    track.Selection_Changed(false);
-    Track_Model::Record_Open_Tracks();
+    track.Load_Recovered_Track(recovered);
 }
 
 void Open_Pre_Generated_Audio_File(Track_Model& track, const QString& entry)

@@ -82,6 +82,13 @@ std::unique_ptr<QMessageBox> Make_Alert_Box(QWidget* parent, const Alert_Questio
         box->setDefaultButton(qobject_cast<QPushButton*>(buttons.at(chosen)));
         box->setEscapeButton(buttons.last());
     }
+    // A box without an escape button ignores Escape and its close box; a hidden one lets
+    // them close it without pressing any of the answers.
+    if (!question.escapePressesLast) {
+        QAbstractButton* none = box->addButton(QMessageBox::Cancel);
+        none->hide();
+        box->setEscapeButton(none);
+    }
     Widen_For_Title_And_Text(*box, question);
     return box;
 }

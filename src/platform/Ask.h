@@ -12,6 +12,9 @@ struct Alert_Question {
     QString informativeText;
     QStringList buttons = {QStringLiteral("Close")};
     int defaultButton = 0;   // the index in buttons that Enter presses
+    // Escape and the title bar's close box press the last button; false: they press none,
+    // for a question whose every answer changes something.
+    bool escapePressesLast = true;
 };
 
 // An open or save panel: where it starts and what it offers.

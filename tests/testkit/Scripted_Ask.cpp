@@ -102,7 +102,10 @@ int Alert_Catcher::Answer(const Alert_Question& question)
     defaultButtons << question.buttons.value(question.defaultButton);
     const int last = int(question.buttons.size()) - 1;
     if (!m_Press_Texts.isEmpty()) {
-        const int named = int(question.buttons.indexOf(m_Press_Texts.value(texts.size() - 1)));
+        const QString press = m_Press_Texts.value(texts.size() - 1);
+        if (press == Escape)
+            return question.escapePressesLast ? last : -1;
+        const int named = int(question.buttons.indexOf(press));
         return named < 0 ? last : named;
     }
     return m_Press < 0 || m_Press > last ? last : m_Press;

@@ -60,8 +60,9 @@ class Alert_Catcher {
 public:
     explicit Alert_Catcher(int pressButton = -1);   // which button to press, -1: the last
     // The nth alert gets the button of the nth text; the others, and alerts without such
-    // a button, the last one.
+    // a button, the last one. The text Escape is the key: what the alert's Escape presses.
     explicit Alert_Catcher(const QStringList& pressTexts);
+    static inline const QString Escape = QStringLiteral("<Escape>");
     ~Alert_Catcher();
     Alert_Catcher(const Alert_Catcher&) = delete;
     Alert_Catcher& operator=(const Alert_Catcher&) = delete;
