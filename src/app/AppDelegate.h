@@ -115,9 +115,14 @@ private:
     // The tracks of an editor that did not close properly, when the user wants them.
     QList<Recovered_Track> Tracks_To_Recover();
     void Open_Recovered(const QList<Recovered_Track>& tracks);
+    // Files a later start handed over: opened at once when the start-up is done, kept
+    // until then (while it starts or asks about recovery, no new window may open).
     void Open_Requested_Files(const QStringList& files);
+    void Open_Handed_Over_Files();
     bool Agrees_To_Quit();
     std::unique_ptr<Instance_Channel> m_Channel;
+    QList<QStringList> m_Handed_Over;
+    bool m_Started = false;
     std::unique_ptr<Termination_Signals> m_Termination_Signals;
     int m_Ending_Signal = 0;
     int m_Exit_Status = 0;

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 // A folder itself, not a link to one.
@@ -73,6 +74,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     b_Starting = false;
     u_Doc_Index = 0;
     Open_Recovered(recovered);
+    Open_Handed_Over_Files();
     return true;
 }
 
@@ -172,8 +174,19 @@ void AppDelegate::Open_Recovered(const QList<Recovered_Track>& tracks)
     }
 }
 
+void AppDelegate::Open_Handed_Over_Files()
+{
+    m_Started = true;
+    for (const QStringList& files : std::exchange(m_Handed_Over, {}))
+        Open_Requested_Files(files);
+}
+
 void AppDelegate::Open_Requested_Files(const QStringList& files)
 {
+    if (!m_Started) {
+        m_Handed_Over << files;
+        return;
+    }
     QList<Document*> opened;
     if (files.isEmpty())
         opened << Document_Controller::Instance().New_Document();
