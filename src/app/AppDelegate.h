@@ -42,13 +42,7 @@ public:
     // Empties the folder but for the editor's lock and the files in `keep`.
     static void RemoveAllContentInFolder(const QString& folder, const QSet<QString>& keep = {});
 
-    // Menu commands, forwarded to the current document (none open: nothing happens).
-    void copy();
-    void cut();
-    void paste();
-    void del();
-    void undo();
-    void redo();
+    // Menu commands of the application; those of a track are its window's own.
     void OnMenuNew();
     void openDocument();
     // Asks once about every window with unexported changes, then ends.
@@ -67,7 +61,6 @@ public:
     void OnMenuPrivacyPolicy();
     void OnMenuSubmitTicket();
     void openPreGeneratedDocuments();
-    void OnMenuSave();
     // Opens the mixer; a mix it made opens as a new document.
     void OnMultipleTrackConcatenate();
 
