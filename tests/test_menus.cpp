@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <memory>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -123,6 +125,40 @@ private slots:
             QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
         }
         QCOMPARE(buttons, 16);
+    }
+
+    // Entries invoked on a window that is not active, as a screen reader invokes them.
+    void each_window_menu_acts_on_its_own_window_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("editedBefore");
+        QTest::newRow("Delete") << "delete" << false;
+        QTest::newRow("Cut") << "cut" << false;
+        QTest::newRow("Undo") << "undo" << true;
+    }
+
+    void each_window_menu_acts_on_its_own_window()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, editedBefore);
+        const QString wav = kit::Make_Wav("menus-own.wav", {"synth", "3", "sine", "440", "vol", "0.5"});
+        const std::unique_ptr<Document> owner(kit::Open_Document(wav));
+        const std::unique_ptr<Document> active(kit::Open_Document(wav));
+        if (editedBefore)
+            owner->Operation_Delete();
+        owner->show();
+        active->show();
+        active->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(active.get()));
+        const QString ownerFile = owner->s_WAV_File_Path;
+        const QString activeFile = active->s_WAV_File_Path;
+
+        QAction* action = owner->menuBar()->findChild<QAction*>(entry);
+        QVERIFY2(action && action->isEnabled(), qPrintable(entry));
+        action->trigger();
+        QVERIFY2(owner->s_WAV_File_Path != ownerFile, "the window whose entry it is did not change");
+        QCOMPARE(active->s_WAV_File_Path, activeFile);
+        QCOMPARE(active->array_WAV_Files.size(), 1);
     }
 
 private:

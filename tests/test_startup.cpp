@@ -223,16 +223,6 @@ private slots:
         delete later;
     }
 
-    void menu_commands_without_a_document_do_nothing()
-    {
-        AppDelegate app;
-        app.awakeFromNib();
-        QVERIFY(app.applicationDidFinishLaunching());
-        app.undo();
-        app.redo();
-        QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"silence.wav"});
-    }
-
     void the_program_opens_the_files_it_is_given_data()
     {
         QTest::addColumn<int>("files");

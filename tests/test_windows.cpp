@@ -9,6 +9,7 @@
 #include "platform/Alert_Box.h"
 #include "app/Document_Controller.h"
 #include "platform/Window_Placement.h"
+#include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 
 #include <QAction>
@@ -19,16 +20,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 QString Rect_Text(const QRect& rect)
@@ -80,6 +84,55 @@ private slots:
         QCOMPARE(screen->availableGeometry(), QRect(0, 0, 800, 500));
     }
     void cleanup() { kit::Answers().Check_All_Used(); }
+
+    void after_a_long_command_the_keyboard_is_where_it_was_data()
+    {
+        QTest::addColumn<QString>("started");
+        QTest::newRow("Edit menu") << "delete";
+        QTest::newRow("toolbar") << "btnDelete";
+    }
+
+    void after_a_long_command_the_keyboard_is_where_it_was()
+    {
+        QFETCH(QString, started);
+        const std::unique_ptr<Document> d(
+            kit::Open_Document(kit::Make_Wav("long-command.wav", {"synth", "3", "sine", "440", "vol", "0.5"})));
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        d->findChild<View_Audio_Wave*>()->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        // An ffmpeg that waits a second first: the progress window shows.
+        const QString slow = QDir::homePath() + "/slow-ffmpeg";
+        QFile script(slow);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nsleep 1\nexec '%1' \"$@\"\n").arg(Tools().sFFmpegPath).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString ffmpeg = std::exchange(Tools().sFFmpegPath, slow);
+        const auto restore = qScopeGuard([ffmpeg] { Tools().sFFmpegPath = ffmpeg; });
+        QPointer<QWidget> progressParent;
+        bool shown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == "Tool_Progress_Window" && window->isVisible()) {
+                    shown = true;
+                    progressParent = window->parentWidget();
+                }
+        });
+        watch.start(20);
+
+        const QString before = d->s_WAV_File_Path;
+        d->findChild<QAction*>(started)->trigger();
+        QVERIFY2(d->s_WAV_File_Path != before, "the Delete did not happen");
+        QVERIFY2(shown, "the progress window did not show");
+        QCOMPARE(progressParent.data(), static_cast<QWidget*>(d.get()));
+        QVERIFY2(kit::Wait_For([d = d.get()] { return QApplication::activeWindow() == d; }),
+                 "the window did not become active again within 30 s");
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
 
     void a_window_at_scale_2_fits_its_screen()
     {

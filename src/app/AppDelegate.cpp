@@ -34,11 +34,6 @@ QString Find_Tool(const QString& name)
         return info.canonicalFilePath();
     return QStandardPaths::findExecutable(name);
 }
-
-Document* Current()
-{
-    return Document_Controller::Instance().Current_Document();
-}
 }
 
 AppDelegate* AppDelegate::s_Instance = nullptr;
@@ -122,15 +117,6 @@ void AppDelegate::RemoveAllContentInFolder(const QString& path, const QSet<QStri
     for (const QString& name : Empty_Opened_Folder(folder, kept))
         qWarning("oops: %s", qPrintable(QStringLiteral("could not remove %1").arg(QDir(path).filePath(name))));
 }
-
-void AppDelegate::copy() { if (auto* d = Current()) d->Operation_Copy(); }
-void AppDelegate::cut() { if (auto* d = Current()) d->Operation_Cut(); }
-void AppDelegate::paste() { if (auto* d = Current()) d->Operation_Paste(); }
-void AppDelegate::del() { if (auto* d = Current()) d->Operation_Delete(); }
-void AppDelegate::undo() { if (auto* d = Current()) d->Operation_Undo(); }
-void AppDelegate::redo() { if (auto* d = Current()) d->Operation_Redo(); }
-
-void AppDelegate::OnMenuSave() { if (auto* d = Current()) d->Operation_Save(); }
 
 void AppDelegate::OnMultipleTrackConcatenate()
 {

@@ -47,13 +47,7 @@ public:
     // it and ends, since it must not work in it either.
     static void RemoveAllContentInFolder(const QString& folder, const QSet<QString>& keep = {});
 
-    // Menu commands, forwarded to the current document (none open: nothing happens).
-    void copy();
-    void cut();
-    void paste();
-    void del();
-    void undo();
-    void redo();
+    // Menu commands of the application; those of a track are its window's own.
     void OnMenuNew();
     void openDocument();
     // Asks once about every window with unexported changes, then ends.
@@ -72,7 +66,6 @@ public:
     void OnMenuPrivacyPolicy();
     void OnMenuSubmitTicket();
     void openPreGeneratedDocuments();
-    void OnMenuSave();
     // Opens the mixer; a mix it made opens as a new document.
     void OnMultipleTrackConcatenate();
 
@@ -124,9 +117,14 @@ private:
     // (none when discarded); nothing when the user did not answer.
     std::optional<QList<Recovered_Track>> Tracks_To_Recover();
     void Open_Recovered(const QList<Recovered_Track>& tracks);
+    // Files a later start handed over: opened at once when the start-up is done, kept
+    // until then (while it starts or asks about recovery, no new window may open).
     void Open_Requested_Files(const QStringList& files);
+    void Open_Handed_Over_Files();
     bool Agrees_To_Quit();
     std::unique_ptr<Instance_Channel> m_Channel;
+    QList<QStringList> m_Handed_Over;
+    bool m_Started = false;
     std::unique_ptr<Termination_Signals> m_Termination_Signals;
     int m_Ending_Signal = 0;
     int m_Exit_Status = 0;

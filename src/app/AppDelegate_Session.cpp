@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 // A folder itself, not a link to one.
@@ -122,6 +123,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     b_Starting = false;
     u_Doc_Index = 0;
     Open_Recovered(*recovered);
+    Open_Handed_Over_Files();
     return true;
 }
 
@@ -257,8 +259,19 @@ void AppDelegate::Open_Recovered(const QList<Recovered_Track>& tracks)
     Track_Model::Record_Changed_Open_Tracks();
 }
 
+void AppDelegate::Open_Handed_Over_Files()
+{
+    m_Started = true;
+    for (const QStringList& files : std::exchange(m_Handed_Over, {}))
+        Open_Requested_Files(files);
+}
+
 void AppDelegate::Open_Requested_Files(const QStringList& files)
 {
+    if (!m_Started) {
+        m_Handed_Over << files;
+        return;
+    }
     QList<Document*> opened;
     if (files.isEmpty())
         opened << Document_Controller::Instance().New_Document();

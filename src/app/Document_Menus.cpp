@@ -6,6 +6,7 @@
 #include "effects/Effect_Catalogue.h"
 #include "effects/Noise_Reduction.h"
 #include "platform/Menu_Entries.h"
+#include "tools/Tool_Progress_Window.h"
 
 #include <utility>
 
@@ -18,17 +19,22 @@ struct Entry {
     Command command;
 };
 
-void Add_Entries(QMenu* menu, Track_Model& track, std::initializer_list<Entry> entries)
+// The entries run on the track of `window`, with their progress window over it.
+void Add_Entries(QMenu* menu, QWidget* window, Track_Model& track, std::initializer_list<Entry> entries)
 {
     for (const Entry& entry : entries)
         Add_Menu_Entry(menu, QLatin1String(entry.handlerName), QObject::tr(entry.title), menu,
-                       [&track, command = entry.command] { command(track); });
+                       [window, &track, command = entry.command] {
+                           const Tool_Progress_Window::Owner owner(window);
+                           command(track);
+                       });
 }
 
-void Add_Section(QMenu* menu, Track_Model& track, const QString& title, std::initializer_list<Entry> entries)
+void Add_Section(QMenu* menu, QWidget* window, Track_Model& track, const QString& title,
+                 std::initializer_list<Entry> entries)
 {
     menu->addSection(title);
-    Add_Entries(menu, track, entries);
+    Add_Entries(menu, window, track, entries);
 }
 
 // The entries that one section of the catalogue adds to one menu; a section set apart
@@ -46,7 +52,7 @@ struct Menu_Section {
 };
 
 // The effects are grouped by what they change, the whole track or only the selection.
-void Add_Effects(QMenu* wholeTrack, QMenu* selection, Track_Model& track)
+void Add_Effects(QMenu* wholeTrack, QMenu* selection, QWidget* window, Track_Model& track)
 {
     bool apart = false;
     for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections()) {
@@ -57,10 +63,16 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, Track_Model& track)
             const Effect_Request request = [&entry] { return entry.Ask(); };
             if (!entry.entireTrackHandler.isEmpty())
                 QObject::connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, wholeTrack,
-                                 [&track, request] { Apply_Effect_Entire_Track(track, request); });
+                                 [window, &track, request] {
+                                     const Tool_Progress_Window::Owner owner(window);
+                                     Apply_Effect_Entire_Track(track, request);
+                                 });
             if (!entry.selectionHandler.isEmpty())
                 QObject::connect(inSelection.Add(entry.selectionHandler, text), &QAction::triggered, selection,
-                                 [&track, request] { Apply_Effect_To_Selection(track, request); });
+                                 [window, &track, request] {
+                                     const Tool_Progress_Window::Owner owner(window);
+                                     Apply_Effect_To_Selection(track, request);
+                                 });
         }
         apart = true;
     }
@@ -71,20 +83,20 @@ QMenu* Build_Paste_Menu(QWidget* window, Track_Model& track)
 {
     auto* paste = new QMenu(QObject::tr("Paste"), window);
     paste->setObjectName(QStringLiteral("popupMenuPaste"));
-    Add_Section(paste, track, QObject::tr("Insert"),
+    Add_Section(paste, window, track, QObject::tr("Insert"),
                 {{"Paste at Start", "OnPopupMenuPasteAtStart", OnPopupMenuPasteAtStart},
                  {"Paste at Play Position", "OnPopupMenuPasteAtCurrentPosition", OnPopupMenuPasteAtCurrentPosition},
                  {"Paste at Start of Selection", "OnPopupMenuPasteAtStartOfSelection",
                   OnPopupMenuPasteAtStartOfSelection},
                  {"Paste at End of Selection", "OnPopupMenuPasteAtEndOfSelection", OnPopupMenuPasteAtEndOfSelection},
                  {"Paste at End", "OnPopupMenuPasteAtEnd", OnPopupMenuPasteAtEnd}});
-    Add_Section(paste, track, QObject::tr("Mix"),
+    Add_Section(paste, window, track, QObject::tr("Mix"),
                 {{"Mix at Start", "OnPopupPasteMixingAtStart", OnPopupPasteMixingAtStart},
                  {"Mix at Play Position", "OnPopupPasteMixingAtCurrentPosition", OnPopupPasteMixingAtCurrentPosition},
                  {"Mix at Start of Selection", "OnPopupPasteMixingAtStartOfSelection",
                   OnPopupPasteMixingAtStartOfSelection},
                  {"Mix at End of Selection", "OnPopupPasteMixingAtEndOfSelection", OnPopupPasteMixingAtEndOfSelection}});
-    Add_Section(paste, track, QObject::tr("Silence"),
+    Add_Section(paste, window, track, QObject::tr("Silence"),
                 {{"Insert Silence at Start", "OnPopupSilenceInsertAtStart", OnPopupSilenceInsertAtStart},
                  {"Insert Silence at Play Position", "OnPopupSilenceInsertAtCurrentPosition",
                   OnPopupSilenceInsertAtCurrentPosition},
@@ -101,10 +113,10 @@ QMenu* Build_Tools_Menu(QWidget* window, Track_Model& track, const QMenu* paste)
     wholeTrack->setObjectName(QStringLiteral("menuToolsWholeTrack"));
     QMenu* selection = tools->addMenu(QObject::tr("Selection"));
     selection->setObjectName(QStringLiteral("menuToolsSelection"));
-    Add_Effects(wholeTrack, selection, track);
+    Add_Effects(wholeTrack, selection, window, track);
     // Noise reduction learns from the selection but changes the whole track.
     tools->addSeparator();
-    Add_Entries(tools, track, {{"Noise Reduction…", "OnPopupNoiseReduction", OnPopupNoiseReduction}});
+    Add_Entries(tools, window, track, {{"Noise Reduction…", "OnPopupNoiseReduction", OnPopupNoiseReduction}});
 
     tools->addSeparator();
     QMenu* silence = tools->addMenu(QObject::tr("Si&lence"));
@@ -114,7 +126,7 @@ QMenu* Build_Tools_Menu(QWidget* window, Track_Model& track, const QMenu* paste)
             silence->addAction(action);
     QMenu* split = tools->addMenu(QObject::tr("S&plit"));
     split->setObjectName(QStringLiteral("menuSplit"));
-    Add_Entries(split, track,
+    Add_Entries(split, window, track,
                 {{"Split in Two at the Play Position", "OnPopupSplit2PartsCurrentPosition",
                   OnPopupSplit2PartsCurrentPosition},
                  {"Split in Three at the Selection", "OnPopupSplit3PartsBeforeSelectionAfter",

@@ -7,6 +7,7 @@
 #include "editing/Editing_Commands.h"
 #include "platform/Ask.h"
 #include "platform/Menu_Entries.h"
+#include "tools/Tool_Progress_Window.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -34,6 +35,15 @@ QAction* Add(QMenu* menu, const QString& name, const QString& text, auto handler
     if (!shortcut.isEmpty())
         Set_Shortcut(action, shortcut);
     return action;
+}
+
+// An entry's command on its own window, whose progress window shows over it.
+auto Of(Document* document, void (Document::*command)())
+{
+    return [document, command] {
+        const Tool_Progress_Window::Owner owner(document);
+        (document->*command)();
+    };
 }
 
 // A menu entry for a toolbar command is enabled exactly when that command is.
@@ -106,26 +116,34 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     Add(file, QStringLiteral("menuNew"), QObject::tr("&New"), [&app] { app.OnMenuNew(); }, QKeySequence::New);
     Add(file, QStringLiteral("openDocument"), QObject::tr("&Open…"), [&app] { app.openDocument(); },
         QKeySequence::Open);
-    Follow(Add(file, QStringLiteral("OnMenuSave"), QObject::tr("&Save/Export…"), [&app] { app.OnMenuSave(); },
-               QKeySequence::Save),
+    Follow(Add(file, QStringLiteral("OnMenuSave"), QObject::tr("&Save/Export…"),
+               [document] { document->Operation_Save(); }, QKeySequence::Save),
            document->btnSave);
     file->addSeparator();
     Add(file, QStringLiteral("OnMenuQuit"), QObject::tr("&Quit"), [&app] { app.OnMenuQuit(); }, QKeySequence::Quit);
     app.fileMenu = file;
 
     QMenu* edit = Add_Menu(bar, "editMenu", QObject::tr("&Edit"));
-    Follow(Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), [&app] { app.undo(); }, QKeySequence::Undo),
+    // Each entry acts on its own window, whichever window is active: a screen reader
+    // may invoke the entries of a window that is not.
+    Follow(Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), Of(document, &Document::Operation_Undo),
+               QKeySequence::Undo),
            document->btnUndo);
-    Follow(Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), [&app] { app.redo(); }, QKeySequence::Redo),
+    Follow(Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), Of(document, &Document::Operation_Redo),
+               QKeySequence::Redo),
            document->btnRedo);
     edit->addSeparator();
-    Follow(Add(edit, QStringLiteral("cut"), QObject::tr("Cu&t"), [&app] { app.cut(); }, QKeySequence::Cut),
+    Follow(Add(edit, QStringLiteral("cut"), QObject::tr("Cu&t"), Of(document, &Document::Operation_Cut),
+               QKeySequence::Cut),
            document->btnCut);
-    Follow(Add(edit, QStringLiteral("copy"), QObject::tr("&Copy"), [&app] { app.copy(); }, QKeySequence::Copy),
+    Follow(Add(edit, QStringLiteral("copy"), QObject::tr("&Copy"), Of(document, &Document::Operation_Copy),
+               QKeySequence::Copy),
            document->btnCopy);
-    Follow(Add(edit, QStringLiteral("paste"), QObject::tr("&Paste…"), [&app] { app.paste(); }, QKeySequence::Paste),
+    Follow(Add(edit, QStringLiteral("paste"), QObject::tr("&Paste…"), [document] { document->Operation_Paste(); },
+               QKeySequence::Paste),
            document->btnPaste);
-    Follow(Add(edit, QStringLiteral("delete"), QObject::tr("&Delete"), [&app] { app.del(); }, QKeySequence::Delete),
+    Follow(Add(edit, QStringLiteral("delete"), QObject::tr("&Delete"), Of(document, &Document::Operation_Delete),
+               QKeySequence::Delete),
            document->btnDelete);
     edit->addSeparator();
     Add(edit, QStringLiteral("selectAll"), QObject::tr("Select &All"), [document] { Select_All(*document); },

@@ -14,20 +14,75 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <cstdio>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 constexpr int Answer_Wait_ms = 5000;
 const QByteArray Taken = "taken\n";
+const QByteArray Confirmed = "confirmed\n";
 
-QString Server_Name(const QString& folder)
+// A folder itself (not a link), owned by this user, that nobody else may enter.
+bool Is_Private_Folder(const QString& path)
 {
-    const QByteArray path = QFileInfo(folder).canonicalFilePath().toUtf8();
-    return QStringLiteral("tarnvale-") +
-           QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32));
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// The user's runtime folder; without a usable one, a folder of the user's own in the
+// temporary folder. A folder there that someone else made, or opened to others, is
+// never used: whoever can enter it could take the socket's name first.
+QString Private_Folder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && Is_Private_Folder(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/tarnvale-") + QString::number(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return Is_Private_Folder(own) ? own : QString();
+}
+
+bool Peer_Is_This_User(const QLocalSocket& socket)
+{
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::getuid();
+}
+
+QStringList Files_Of(const QByteArray& request)
+{
+    QStringList files;
+    for (const QJsonValue& file : QJsonDocument::fromJson(request).object().value(QStringLiteral("files")).toArray())
+        files << file.toString();
+    return files;
+}
+
+// The next line within the wait; empty when none came.
+QByteArray Answer_Line(QLocalSocket& socket)
+{
+    while (!socket.canReadLine() && socket.waitForReadyRead(Answer_Wait_ms)) {
+    }
+    return socket.canReadLine() ? socket.readLine() : QByteArray();
 }
 }
 
 Instance_Channel::Instance_Channel() = default;
 Instance_Channel::~Instance_Channel() = default;
+
+QString Instance_Channel::Socket_Path(const QString& folder)
+{
+    const QString own = Private_Folder();
+    if (own.isEmpty())
+        return {};
+    const QByteArray path = QFileInfo(folder).canonicalFilePath().toUtf8();
+    return own + QStringLiteral("/tarnvale-") +
+           QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32));
+}
 
 bool Instance_Channel::Claim(const QString& folder)
 {
@@ -38,15 +93,23 @@ bool Instance_Channel::Claim(const QString& folder)
     if (!lock->tryLock(0))
         return false;
     m_Lock = std::move(lock);
-    const QString name = Server_Name(folder);
+    const QString path = Socket_Path(folder);
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "Tarnvale: later starts cannot hand their files to this editor: neither $XDG_RUNTIME_DIR "
+                             "nor %s is a folder of yours that only you can enter.\n",
+                     qPrintable(QDir::tempPath() + QStringLiteral("/tarnvale-") + QString::number(::getuid())));
+        return true;
+    }
     // The lock is ours, so a socket left by a killed editor is stale.
-    QLocalServer::removeServer(name);
+    QLocalServer::removeServer(path);
     m_Server = new QLocalServer(this);
     m_Server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_Server->listen(name))
-        connect(m_Server, &QLocalServer::newConnection, this, &Instance_Channel::Read_Request);
+    if (m_Server->listen(path))
+        connect(m_Server, &QLocalServer::newConnection, this, &Instance_Channel::Take_Connections);
     else
-        qWarning("a later start cannot reach this editor: %s", qPrintable(m_Server->errorString()));
+        std::fprintf(stderr, "Tarnvale: later starts cannot hand their files to this editor: %s cannot be listened on "
+                             "(%s).\n",
+                     qPrintable(path), qPrintable(m_Server->errorString()));
     return true;
 }
 
@@ -81,26 +144,46 @@ void Instance_Channel::Release()
     m_Lock.reset();
 }
 
-void Instance_Channel::Read_Request()
+void Instance_Channel::Take_Connections()
 {
     while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QJsonObject request = QJsonDocument::fromJson(socket->readLine()).object();
-            QStringList files;
-            for (const QJsonValue& file : request.value(QStringLiteral("files")).toArray())
-                files << file.toString();
-            socket->write(Taken);
-            socket->flush();
-            emit Files_Requested(files);
-        });
+        // The folder keeps others out; a peer that still got in is not served.
+        if (Peer_Is_This_User(*socket))
+            Serve(socket);
+        else
+            socket->abort();
     }
+}
+
+void Instance_Channel::Serve(QLocalSocket* socket)
+{
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, request = std::optional<QStringList>()]() mutable {
+        while (socket->canReadLine()) {
+            const QByteArray line = socket->readLine();
+            if (!request) {
+                request = Files_Of(line);
+                socket->write(Taken);
+                socket->flush();
+                continue;
+            }
+            // Anything but the confirmation, or a sender gone before it, opens nothing.
+            const bool confirmed = line == Confirmed;
+            const QStringList files = *request;
+            socket->disconnect(this);
+            socket->disconnectFromServer();
+            if (confirmed)
+                emit Files_Requested(files);
+            return;
+        }
+    });
 }
 
 bool Instance_Channel::Hand_Over(const QString& folder, const QStringList& files)
 {
+    const QString path = Socket_Path(folder);
+    if (path.isEmpty())
+        return false;
     QJsonArray paths;
     for (const QString& file : files)
         paths << QFileInfo(file).absoluteFilePath();
@@ -108,7 +191,7 @@ bool Instance_Channel::Hand_Over(const QString& folder, const QStringList& files
     // The editor may be starting: it listens a moment after it took the lock.
     for (int attempt = 0; attempt < 25; ++attempt) {
         QLocalSocket socket;
-        socket.connectToServer(Server_Name(folder));
+        socket.connectToServer(path);
         if (!socket.waitForConnected(200)) {
             QThread::msleep(200);
             continue;
@@ -116,9 +199,12 @@ bool Instance_Channel::Hand_Over(const QString& folder, const QStringList& files
         socket.write(request);
         if (!socket.waitForBytesWritten(Answer_Wait_ms))
             continue;
-        while (!socket.canReadLine() && socket.waitForReadyRead(Answer_Wait_ms)) {
-        }
-        return socket.readLine() == Taken;
+        // No answer in time: this start gives up, and without the confirmation the
+        // editor never opens the request, however late it reads it.
+        if (Answer_Line(socket) != Taken)
+            return false;
+        socket.write(Confirmed);
+        return socket.waitForBytesWritten(Answer_Wait_ms);
     }
     return false;
 }
