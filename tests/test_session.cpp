@@ -323,7 +323,7 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
             d->Operation_Undo();
         }
     }
-    QCOMPARE(open[0]->viewAudioPlot->f_Selection_Start, 40.0f);
+    QCOMPARE(float(open[0]->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
 }
 
 void Test_Session::a_damaged_journal_recovers_what_exists_data()

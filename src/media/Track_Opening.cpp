@@ -121,8 +121,7 @@ void Restore_Recovered_Track(Track_Model& track, const Recovered_Track& recovere
     track.u_array_WAV_Files_Length = quint64(recovered.history.size());
     track.Set_Exported_File(recovered.exported);
     Track_Place& place = track.place;
-    place.f_Selection_Start = recovered.selectionStart;
-    place.f_Selection_End = recovered.selectionEnd;
+    place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
     place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(track.Track_Length()));
     track.Selection_Changed(false);
     Track_Model::Record_Open_Tracks();
