@@ -412,6 +412,9 @@ void Test_Media::a_delete_while_playing_is_heard()
     d->Operation_Delete();
     QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
     QCOMPARE(d->m_RecordStatus, quint64(3));
+    // The delete left only a point: Copy, Cut and Delete wait for a selection.
+    QVERIFY(!d->btnDelete->isEnabled());
+    Select_All(*d);
     Expect_Toolbar(d, Playing);
     // 5 s into the new track is 7 s into the sweep, past the piece deleted.
     QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= 5.0; }),
