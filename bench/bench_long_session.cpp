@@ -71,8 +71,7 @@ int main(int argc, char* argv[])
     for (int step = 0; step < steps; ++step) {
         switch (step % 5) {
         case 0:
-            d->viewAudioPlot->f_Selection_Start = 10.0f;
-            d->viewAudioPlot->f_Selection_End = 10.5f;
+            d->place.Select_Percent(10, 10.5);
             d->Operation_Delete();
             break;
         case 1:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time and size texts for any float (NaN, infinities, huge values) and any byte count.
+// Time and size texts for any sample and rate (negative, zero, huge values) and any byte count.
 #include "tools/Time_Text.h"
 
 #include <QRegularExpression>
@@ -11,16 +11,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < sizeof(float) + sizeof(std::uint64_t))
+    if (size < sizeof(std::int64_t) + sizeof(std::int32_t) + sizeof(std::uint64_t))
         return 0;
-    float seconds;
+    std::int64_t sample;
+    std::int32_t rate;
     std::uint64_t bytes;
-    std::memcpy(&seconds, data, sizeof seconds);
-    std::memcpy(&bytes, data + sizeof seconds, sizeof bytes);
-    const QString time = Time_String(seconds);
-    static const QRegularExpression shape(QStringLiteral("^\\d{2,3}:\\d\\d:\\d\\d\\.\\d\\d$"));
+    std::memcpy(&sample, data, sizeof sample);
+    std::memcpy(&rate, data + sizeof sample, sizeof rate);
+    std::memcpy(&bytes, data + sizeof sample + sizeof rate, sizeof bytes);
+    const QString time = Time_String_Of_Sample(sample, rate);
+    static const QRegularExpression shape(QStringLiteral("^\\d{2,}:\\d\\d:\\d\\d\\.\\d{6}$"));
     if (!shape.match(time).hasMatch()) {
-        std::fprintf(stderr, "Time_String(%g) = \"%s\"\n", double(seconds), qPrintable(time));
+        std::fprintf(stderr, "Time_String_Of_Sample(%lld, %d) = \"%s\"\n", static_cast<long long>(sample), rate,
+                     qPrintable(time));
         std::abort();
     }
     const QString sizeText = File_Size_Text(bytes);

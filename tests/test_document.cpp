@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
         QCOMPARE(d->i_Audio_Duration_Seconds, qint64(60));
         QCOMPARE(d->viewAudioPlot->f_Audio_Length, 60.0f);
-        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
-        QCOMPARE(d->viewAudioPlot->f_Selection_End, 60.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
         QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
         QVERIFY(d->viewTimeRule->b_Audio_Loaded);
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
@@ -295,41 +295,52 @@ private slots:
 
     void segment_times_data()
     {
-        QTest::addColumn<float>("length");
-        QTest::addColumn<float>("start");
-        QTest::addColumn<float>("end");
-        QTest::addColumn<float>("position");
+        // Samples at 44100 Hz.
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<qint64>("position");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("83 s") << 83.0f << 33.3f << 71.7f << 30.5f
-                              << QStringList{"00:00:27.63", "00:00:59.51", "00:00:30.50", "00:00:31.88",
-                                             "00:00:23.49", "00:00:55.37", "00:00:52.50"};
-        // Truncated on their own, the selection's length would be 0.62 s and lose 441 samples.
-        QTest::newRow("3.1337 s") << 3.1337f << 40.0f << 60.0f << 0.0f
-                                  << QStringList{"00:00:01.25", "00:00:01.88", "00:00:00.00", "00:00:00.63",
-                                                 "00:00:01.25", "00:00:01.88", "00:00:03.13"};
-        QTest::newRow("10 s") << 10.0f << 40.0f << 60.0f << 2.5f
-                              << QStringList{"00:00:04.00", "00:00:06.00", "00:00:02.50", "00:00:02.00",
-                                             "00:00:04.00", "00:00:06.00", "00:00:07.50"};
-        QTest::newRow("empty selection") << 10.0f << 50.0f << 50.0f << 0.0f
-                                         << QStringList{"00:00:05.00", "00:00:05.00", "00:00:00.00", "00:00:00.00",
-                                                        "00:00:05.00", "00:00:05.00", "00:00:10.00"};
-        QTest::newRow("outside the track") << 10.0f << -20.0f << 130.0f << 12.0f
-                                           << QStringList{"00:00:00.00", "00:00:10.00", "00:00:10.00", "00:00:10.00",
-                                                          "00:00:00.00", "00:00:10.00", "00:00:00.00"};
+        QTest::newRow("83 s, 33.3-71.7 %") << qint64(3660300) << qint64(1218880) << qint64(2624435) << qint64(1345050)
+                                           << QStringList{"00:00:27.639002", "00:00:59.510998", "00:00:30.500000",
+                                                          "00:00:31.871996", "00:00:23.489002", "00:00:55.360998",
+                                                          "00:00:52.500000"};
+        // Every length is the distance between two texts, so the pieces meet on their samples.
+        QTest::newRow("3.1337 s, 40-60 %") << qint64(138197) << qint64(55279) << qint64(82918) << qint64(0)
+                                           << QStringList{"00:00:01.253492", "00:00:01.880227", "00:00:00.000000",
+                                                          "00:00:00.626735", "00:00:01.253492", "00:00:01.880227",
+                                                          "00:00:03.133719"};
+        QTest::newRow("10 s") << qint64(441000) << qint64(176400) << qint64(264600) << qint64(110250)
+                              << QStringList{"00:00:04.000000", "00:00:06.000000", "00:00:02.500000", "00:00:02.000000",
+                                             "00:00:04.000000", "00:00:06.000000", "00:00:07.500000"};
+        QTest::newRow("empty selection") << qint64(441000) << qint64(220500) << qint64(220500) << qint64(0)
+                                         << QStringList{"00:00:05.000000", "00:00:05.000000", "00:00:00.000000",
+                                                        "00:00:00.000000", "00:00:05.000000", "00:00:05.000000",
+                                                        "00:00:10.000000"};
+        QTest::newRow("outside the track") << qint64(441000) << qint64(-88200) << qint64(573300) << qint64(529200)
+                                           << QStringList{"00:00:00.000000", "00:00:10.000000", "00:00:10.000000",
+                                                          "00:00:10.000000", "00:00:00.000000", "00:00:10.000000",
+                                                          "00:00:00.000000"};
+        QTest::newRow("ends in either order") << qint64(441000) << qint64(264600) << qint64(176400) << qint64(0)
+                                              << QStringList{"00:00:04.000000", "00:00:06.000000", "00:00:00.000000",
+                                                             "00:00:02.000000", "00:00:04.000000", "00:00:06.000000",
+                                                             "00:00:10.000000"};
     }
     void segment_times()
     {
-        QFETCH(float, length);
-        QFETCH(float, start);
-        QFETCH(float, end);
-        QFETCH(float, position);
+        QFETCH(qint64, length);
+        QFETCH(qint64, start);
+        QFETCH(qint64, end);
+        QFETCH(qint64, position);
         QFETCH(QStringList, texts);
-        const Segment_Times s = Calculate_Segment_Times(length, start, end, position, 0.0f);
+        const Segment_Times s = Calculate_Segment_Times(length, 44100, start, end, position);
         QCOMPARE((QStringList{s.sStartSelection, s.sEndSelection, s.sCurrentPosition, s.sDurationSelection,
                               s.sDurationLastSegment, s.sDurationSegmentAfterStartSelection,
                               s.sDurationSegmentAfterCurrentPosition}),
                  texts);
-        QCOMPARE(s.sStart, QString("00:00:00.00"));
+        QCOMPARE(s.sStart, QString("00:00:00.000000"));
+        QCOMPARE(s.i_EndSelection - s.i_StartSelection, std::clamp<qint64>(std::max(start, end), 0, length) -
+                                                            std::clamp<qint64>(std::min(start, end), 0, length));
     }
 
     void delete_keeps_the_fraction_at_the_end()
@@ -373,10 +384,10 @@ private slots:
         QVERIFY(qAbs(view->f_Audio_Position - 5.0f) < 0.02f);
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.4), middleY));
         QTest::mouseMove(view, QPoint(int(W * 0.8), middleY));
-        QVERIFY(view->f_Selection_Start > view->f_Selection_End);
+        QVERIFY(float(view->place.Selection_Start_Percent()) > float(view->place.Selection_End_Percent()));
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(int(W * 0.8), middleY));
-        QVERIFY(qAbs(view->f_Selection_Start - 60.0f) < 0.5f);
-        QVERIFY(qAbs(view->f_Selection_End - 80.0f) < 0.5f);
+        QVERIFY(qAbs(float(view->place.Selection_Start_Percent()) - 60.0f) < 0.5f);
+        QVERIFY(qAbs(float(view->place.Selection_End_Percent()) - 80.0f) < 0.5f);
     }
 
     void zoom_widens_the_views_together()
@@ -399,7 +410,7 @@ private slots:
         const auto narrow = Ruler_Labels(true, 60, 60.0f, S);
         QVERIFY(wide.size() > 1 && narrow.size() > 1);
         QCOMPARE(wide[0].text, Ruler_Labels(true, 15, 15.0f, S)[0].text);
-        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
     }
 
     void dropped_files_open_in_new_documents()

@@ -36,8 +36,7 @@ QString Quiet(const QString& name, double seconds)
 
 void Place(Document* d, float selectionStart, float selectionEnd, float position)
 {
-    d->viewAudioPlot->f_Selection_Start = selectionStart;
-    d->viewAudioPlot->f_Selection_End = selectionEnd;
+    d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
     d->viewAudioPlot->f_Audio_Position = position;
 }
 
@@ -202,6 +201,37 @@ private slots:
         QVERIFY2(Named_By_Timestamp(d->windowTitle(), ""), qPrintable(d->windowTitle()));
         d->Operation_Undo();
         QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 10.0) < 0.03);
+    }
+
+    // What was removed leaves only the point where it was: an empty selection, which
+    // Copy, Cut and Delete neither offer nor act on, so a second press removes nothing.
+    void delete_and_cut_leave_the_point_where_the_selection_was_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("delete") << false;
+        QTest::newRow("cut") << true;
+    }
+    void delete_and_cut_leave_the_point_where_the_selection_was()
+    {
+        QFETCH(bool, cut);
+        Document* d = kit::Open_Document(Tone("point.wav", 10, 440, 0.5));
+        Place(d, 20, 45, 0);
+        (cut ? d->btnCut : d->btnDelete)->trigger();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QCOMPARE(kit::Frames(d->s_WAV_File_Path), qint64(441000 - 110250));
+        QCOMPARE(d->place.Selection_Start_Sample(), qint64(88200));
+        QCOMPARE(d->place.Selection_End_Sample(), qint64(88200));
+        for (QAction* action : {d->btnCopy, d->btnCut, d->btnDelete})
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
+        d->Operation_Delete();
+        d->Operation_Cut();
+        d->Operation_Copy();
+        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clipboard);
+        d->findChild<QAction*>("selectAll")->trigger();
+        for (QAction* action : {d->btnCopy, d->btnCut, d->btnDelete})
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
     }
 
     void cut_then_paste_at_start_puts_the_removed_audio_in_front()

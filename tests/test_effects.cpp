@@ -340,10 +340,9 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
     const quint64 entries = d->u_array_WAV_Files_Length;
     const QString before = d->s_WAV_File_Path;
     const double track = Seconds(before);
-    // The selection from the track's length, at the hundredths the tools are given.
-    const auto hundredths = [&](float percent) { return std::floor(float(track) * percent / 100.0f * 100.0f); };
-    const double selected =
-        (hundredths(d->viewAudioPlot->f_Selection_End) - hundredths(d->viewAudioPlot->f_Selection_Start)) / 100;
+    // The selection as the tools are given it, to the sample.
+    const Track_Place& place = d->place;
+    const double selected = place.Seconds_Of_Sample(place.Selection_Last_Sample() - place.Selection_First_Sample());
     const double cut = selection ? selected : track;
     const double piece = cut;
 
@@ -404,8 +403,7 @@ void Test_Effects::Refused_Value_Changes_Nothing()
 {
     QFETCH(QString, handler);
     Document* d = kit::Open_Document(m_Tone2);
-    d->viewAudioPlot->f_Selection_Start = 25;
-    d->viewAudioPlot->f_Selection_End = 75;
+    d->viewAudioPlot->place.Select_Percent(25, 75);
     d->viewAudioPlot->f_Audio_Position = 1.5f;
     const QStringList history = d->array_WAV_Files;
     const QString current = d->s_WAV_File_Path;
@@ -421,8 +419,8 @@ void Test_Effects::Refused_Value_Changes_Nothing()
     QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
     QCOMPARE(d->s_WAV_File_Path, current);
     QCOMPARE(d->windowTitle(), title);
-    QCOMPARE(d->viewAudioPlot->f_Selection_Start, 25.0f);
-    QCOMPARE(d->viewAudioPlot->f_Selection_End, 75.0f);
+    QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 25.0f);
+    QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 75.0f);
     QCOMPARE(d->viewAudioPlot->f_Audio_Position, 1.5f);
     QCOMPARE(kit::Working_Folder_Files(), files);
 }
@@ -480,8 +478,7 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
     kit::Run("sox", {"-m", "-v", "1", noise, "-v", "1", tone, mixed});
     Document* d = kit::Open_Document(mixed);
     const QString original = d->s_WAV_File_Path;
-    d->viewAudioPlot->f_Selection_Start = 5;
-    d->viewAudioPlot->f_Selection_End = 45;
+    d->viewAudioPlot->place.Select_Percent(5, 45);
     Dialog_Answers answers({{}, {{{"sliderLevel", 30}}}});
     Trigger(d, "OnPopupNoiseReduction");
 
@@ -503,8 +500,7 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
 void Test_Effects::Noise_Reduction_Refuses_A_Short_Selection()
 {
     Document* d = kit::Open_Document(m_Tone2);
-    d->viewAudioPlot->f_Selection_Start = 50;
-    d->viewAudioPlot->f_Selection_End = 51;
+    d->viewAudioPlot->place.Select_Percent(50, 51);
     const QStringList history = d->array_WAV_Files;
     Alert_Catcher alerts;
     Dialog_Answers answers({{}, {}});

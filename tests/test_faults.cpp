@@ -337,6 +337,8 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("piped.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
         d->Operation_Copy();
         d->Operation_Delete();
+        // The delete left only the point where the selection was.
+        d->place.Select_Percent(40, 60);
         const Snapshot before = Snapshot_Of(d);
         const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->array_WAV_Files.at(entry);
         QVERIFY(QFile::remove(fifo));

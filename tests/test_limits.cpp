@@ -31,8 +31,7 @@ using Command = std::function<void(Document*)>;
 
 void Place(Document* d, float selectionStart, float selectionEnd, float position)
 {
-    d->viewAudioPlot->f_Selection_Start = selectionStart;
-    d->viewAudioPlot->f_Selection_End = selectionEnd;
+    d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
     d->viewAudioPlot->f_Audio_Position = position;
 }
 

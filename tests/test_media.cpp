@@ -275,8 +275,8 @@ void Test_Media::play_selection_plays_only_the_selection()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Sweep10);
-    QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
-    QCOMPARE(d->viewAudioPlot->f_Selection_End, 60.0f);
+    QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
+    QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
     Monitor monitor;
     QVERIFY(monitor.Started());
 
@@ -408,11 +408,13 @@ void Test_Media::a_delete_while_playing_is_heard()
     QVERIFY(monitor.Started());
     d->OnPopupMenuPlayFromStart();
     QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
-    view->f_Selection_Start = 40;
-    view->f_Selection_End = 60;
+    view->place.Select_Percent(40, 60);
     d->Operation_Delete();
     QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
     QCOMPARE(d->m_RecordStatus, quint64(3));
+    // The delete left only a point: Copy, Cut and Delete wait for a selection.
+    QVERIFY(!d->btnDelete->isEnabled());
+    Select_All(*d);
     Expect_Toolbar(d, Playing);
     // 5 s into the new track is 7 s into the sweep, past the piece deleted.
     QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= 5.0; }),

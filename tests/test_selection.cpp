@@ -3,6 +3,7 @@
 // through the real tools, and the keys that move the play position.
 #include "Test_Kit.h"
 
+#include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "editing/Window_Select_Range.h"
 #include "app/Document_Controller.h"
@@ -97,10 +98,10 @@ private slots:
         QVERIFY(readout->labelLength->isVisible() && readout->labelSelectionLength->isVisible());
 
         // Dragging the end handle is read out before the button is let go, at the time of
-        // the pixel it reached.
+        // the sample nearest to the pixel it reached.
         View_Audio_Wave* view = d->viewAudioPlot;
         const int W = int(view->f_AudioPlot_Width);
-        const auto secondsAt = [view](int x) { return double(float(x * 100 / view->f_AudioPlot_Width) * 10 / 100); };
+        const auto secondsAt = [view](int x) { return std::llround(x * 10.0 * Rate / view->f_AudioPlot_Width) / double(Rate); };
         const int end = int(W * 0.8);
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.6), view->height() / 2));
         QTest::mouseMove(view, QPoint(end, view->height() / 2));
@@ -114,12 +115,36 @@ private slots:
                  qPrintable("the readout to show " + clicked + ", not " + readout->labelPosition->text()));
     }
 
+    // Handles dragged beyond the edges stop there: the readout shows the whole track, and
+    // a copy takes exactly that.
+    void handles_dragged_past_the_edges_read_out_what_is_cut()
+    {
+        Document* d = Open_Shown(m_Ten);
+        View_Audio_Wave* view = d->viewAudioPlot;
+        QVERIFY2(kit::Wait_For([view] { return view->f_AudioPlot_Width > 0; }), "the waveform to be drawn");
+        const int y = view->height() / 2;
+        const auto drag = [view, y](const QRectF& handle, int x) {
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(handle.center().x()), y));
+            QTest::mouseMove(view, QPoint(x, y));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x, y));
+        };
+        drag(view->rect_Selection_End, int(view->f_AudioPlot_Width) + 60);
+        view->repaint();
+        drag(view->rect_Selection_Start, -50);
+        Track_Readout* readout = d->readout;
+        QVERIFY2(kit::Wait_For([readout] { return readout->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
+                 qPrintable("the readout to show the whole track, not " + readout->labelSelection->text()));
+        QCOMPARE(readout->labelSelectionLength->text(), QString("Selected: 0:10.000"));
+        d->Operation_Copy();
+        QCOMPARE(kit::Frames(AppDelegate::Instance().s_Copied_WAV_File), qint64(10 * Rate));
+    }
+
     void ctrl_a_selects_the_whole_track()
     {
         Document* d = Open_Shown(m_Ten);
         QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 0.0f);
-        QCOMPARE(d->viewAudioPlot->f_Selection_End, 100.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 0.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 100.0f);
         QVERIFY2(kit::Wait_For([d] { return d->readout->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
                  qPrintable("the readout to show the whole track selected, not " + d->readout->labelSelection->text()));
     }
@@ -193,8 +218,8 @@ private slots:
         QCOMPARE(alerts.Count(), 1);
         QVERIFY2((alerts.texts + alerts.informativeTexts).join(' ').contains(alert),
                  qPrintable((alerts.texts + alerts.informativeTexts).join(' ')));
-        QCOMPARE(d->viewAudioPlot->f_Selection_Start, 40.0f);
-        QCOMPARE(d->viewAudioPlot->f_Selection_End, 60.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
     }
 
     void keys_move_the_play_position_data()
@@ -228,10 +253,10 @@ private slots:
         Press(d, keys);
         const View_Audio_Wave& view = *d->viewAudioPlot;
         QCOMPARE(view.f_Audio_Position, position);
-        QVERIFY2(std::abs(view.f_Selection_Start * 10 / 100 - selectionStart) < 1e-4f,
-                 qPrintable(QString::number(view.f_Selection_Start)));
-        QVERIFY2(std::abs(view.f_Selection_End * 10 / 100 - selectionEnd) < 1e-4f,
-                 qPrintable(QString::number(view.f_Selection_End)));
+        QVERIFY2(std::abs(float(view.place.Selection_Start_Percent()) * 10 / 100 - selectionStart) < 1e-4f,
+                 qPrintable(QString::number(float(view.place.Selection_Start_Percent()))));
+        QVERIFY2(std::abs(float(view.place.Selection_End_Percent()) * 10 / 100 - selectionEnd) < 1e-4f,
+                 qPrintable(QString::number(float(view.place.Selection_End_Percent()))));
     }
 
 private:

@@ -408,7 +408,9 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
             d->Operation_Undo();
         }
     }
-    QCOMPARE(open[0]->viewAudioPlot->f_Selection_Start, 40.0f);
+    // The selection comes back as the last delete left it: the point in the middle.
+    QCOMPARE(float(open[0]->viewAudioPlot->place.Selection_Start_Percent()), 50.0f);
+    QVERIFY(open[0]->place.Selection_Is_Empty());
 }
 
 void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything_data()
@@ -562,6 +564,8 @@ void Test_Session::child_edits_then_dies()
         QSKIP("run by a_killed_editor_leaves_its_tracks_to_recover");
     kit::Start_Application();
     Document* one = Edited_Document("one.wav");
+    // The first delete left only the point where the selection was.
+    one->place.Select_Percent(40, 60);
     one->Operation_Delete();
     Document* two = Edited_Document("two.wav");
     QCOMPARE(one->u_array_WAV_Files_Length, quint64(3));
@@ -802,6 +806,7 @@ void Test_Session::child_edits_then_waits_for_a_signal()
     Recovery_Journal::Flush();
     std::printf("\n%s\n", QJsonDocument(History_Of(d)).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
+    d->place.Select_Percent(40, 60);
     QTimer::singleShot(0, d, [d] { d->Operation_Delete(); });
     app.Exit_After_Main_Loop(QApplication::exec());
 }

@@ -248,8 +248,7 @@ private slots:
         QFETCH(QString, refusal);
         Document* d = kit::Open_Document(m_Ten);
         d->viewAudioPlot->f_Audio_Position = position;
-        d->viewAudioPlot->f_Selection_Start = selectionStart;
-        d->viewAudioPlot->f_Selection_End = selectionEnd;
+        d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
         const QStringList files = kit::Working_Folder_Files();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         Alert_Catcher alerts;
@@ -269,8 +268,7 @@ private slots:
         const qsizetype before = Document_Controller::Instance().Documents().size();
         Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         QCOMPARE(New_Documents(before, 3).size(), 3);
-        d->viewAudioPlot->f_Selection_Start = 10;
-        d->viewAudioPlot->f_Selection_End = 20;
+        d->viewAudioPlot->place.Select_Percent(10, 20);
 
         Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
 
@@ -318,8 +316,7 @@ private slots:
         const QStringList prints = Fingerprints(history);
         const QStringList files = kit::Working_Folder_Files();
         d->viewAudioPlot->f_Audio_Position = 5;
-        d->viewAudioPlot->f_Selection_Start = 10;
-        d->viewAudioPlot->f_Selection_End = 20;
+        d->viewAudioPlot->place.Select_Percent(10, 20);
 
         split();
 

@@ -27,32 +27,36 @@ class Test_Tools : public QObject {
 private slots:
     void initTestCase() { kit::Use_Fresh_Working_Folder(); }
 
-    void time_string_data()
+    void time_string_of_sample_data()
     {
-        QTest::addColumn<float>("seconds");
+        QTest::addColumn<qint64>("sample");
+        QTest::addColumn<int>("rate");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0.0f << "00:00:00.00";
-        QTest::newRow("0.5") << 0.5f << "00:00:00.50";
-        QTest::newRow("1.15") << 1.15f << "00:00:01.14";
-        QTest::newRow("2.3") << 2.3f << "00:00:02.29";
-        QTest::newRow("12.34") << 12.34f << "00:00:12.34";
-        QTest::newRow("83.25") << 83.25f << "00:01:23.25";
-        QTest::newRow("3599.99") << 3599.99f << "00:59:59.98";
-        QTest::newRow("3723.5") << 3723.5f << "01:02:03.50";
-        QTest::newRow("360000.5") << 360000.5f << "100:00:00.50";
-        QTest::newRow("60") << 60.0f << "00:01:00.00";
-        QTest::newRow("3600") << 3600.0f << "01:00:00.00";
-        QTest::newRow("negative") << -2.5f << "00:00:00.00";
-        QTest::newRow("1000 ms") << 1000 / 1000.0f << "00:00:01.00";
-        QTest::newRow("1500 ms") << 1500 / 1000.0f << "00:00:01.50";
-        QTest::newRow("250 ms") << 250 / 1000.0f << "00:00:00.25";
-        QTest::newRow("9 ms") << 9 / 1000.0f << "00:00:00.00";
+        QTest::newRow("0") << qint64(0) << 44100 << "00:00:00.000000";
+        QTest::newRow("one sample") << qint64(1) << 44100 << "00:00:00.000023";
+        QTest::newRow("rounds to the nearest microsecond") << qint64(2) << 44100 << "00:00:00.000045";
+        QTest::newRow("1.5 s") << qint64(66150) << 44100 << "00:00:01.500000";
+        QTest::newRow("odd sample") << qint64(138197) << 44100 << "00:00:03.133719";
+        QTest::newRow("48 kHz") << qint64(100001) << 48000 << "00:00:02.083354";
+        QTest::newRow("hours") << qint64(3723) * 44100 + 22050 << 44100 << "01:02:03.500000";
+        QTest::newRow("past a hundred hours") << qint64(360000) * 8000 << 8000 << "100:00:00.000000";
+        QTest::newRow("negative") << qint64(-5) << 44100 << "00:00:00.000000";
     }
-    void time_string()
+    void time_string_of_sample()
     {
-        QFETCH(float, seconds);
+        QFETCH(qint64, sample);
+        QFETCH(int, rate);
         QFETCH(QString, text);
-        QCOMPARE(Time_String(seconds), text);
+        QCOMPARE(Time_String_Of_Sample(sample, rate), text);
+    }
+
+    // A length is the distance between the two texts, not the nearest microsecond of the
+    // length on its own: 1 sample after 1 is 22 µs here, not 23.
+    void time_string_between_samples()
+    {
+        QCOMPARE(Time_String_Between_Samples(1, 2, 44100), QString("00:00:00.000022"));
+        QCOMPARE(Time_String_Between_Samples(176400, 264600, 44100), QString("00:00:02.000000"));
+        QCOMPARE(Time_String_Between_Samples(5, 5, 44100), QString("00:00:00.000000"));
     }
 
     void clock_text_data()

@@ -18,8 +18,7 @@ void Load_Ten_Seconds(Track_Model& track)
 {
     track.s_WAV_File_Path = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"});
     track.Load_New_Track();
-    track.place.f_Selection_Start = 40;
-    track.place.f_Selection_End = 60;
+    track.place.Select_Percent(40, 60);
 }
 }  // namespace
 
@@ -78,6 +77,8 @@ private slots:
         if (named)
             kept = undone;
         track.Operation_Undo();
+        // The delete left only the point where the selection was.
+        track.place.Select_Percent(40, 60);
         Operation_Delete(track);
         Document_Host::Uninstall(&host);
         QCOMPARE(track.u_array_WAV_Files_Length, quint64(2));

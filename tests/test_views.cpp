@@ -26,6 +26,7 @@ constexpr int W = 500;
 constexpr int H = 200;
 // A row away from the handles (half height) and the marker's circles (the edges).
 constexpr int Band_Row = H / 4;
+constexpr int Rate = 44100;
 
 bool Is_Red(const QColor& c)
 {
@@ -48,9 +49,10 @@ std::unique_ptr<View_Audio_Wave> Loaded_View(float start, float end, float lengt
     auto view = std::make_unique<View_Audio_Wave>();
     view->resize(W, H);
     view->b_Audio_Loaded = true;
-    view->f_Selection_Start = start;
-    view->f_Selection_End = end;
-    view->f_Audio_Length = length;
+    // A length of 0 is one not known yet: the selection keeps its share of the track.
+    if (length > 0)
+        view->place.Set_Length(std::llround(double(length) * Rate), Rate);
+    view->place.Select_Percent(start, end);
     view->f_Audio_Position = position;
     view->grab();
     return view;
@@ -73,7 +75,7 @@ private slots:
     {
         View_Audio_Wave view;
         view.resize(600, H);
-        view.f_Audio_Length = 10;
+        view.place.Set_Length(10 * Rate, Rate);
         const QImage image = Picture(view);
         // The text stands on (trunc(600 / 20), trunc(200 / 6)) from the lower-left corner.
         const int left = 30, bottom = H - 33;
@@ -143,8 +145,8 @@ private slots:
         QTest::mousePress(view.get(), Qt::LeftButton, {}, press);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, press);
         QCOMPARE(view->f_Audio_Position, position);
-        QCOMPARE(view->f_Selection_Start, 40.0f);
-        QCOMPARE(view->f_Selection_End, 60.0f);
+        QCOMPARE(float(view->place.Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(view->place.Selection_End_Percent()), 60.0f);
         QCOMPARE(changed.count(), 1);
         const QImage image = Picture(*view);
         QVERIFY(Is_Red(image.pixelColor(press.x(), Band_Row)));
@@ -162,8 +164,8 @@ private slots:
         QTest::addColumn<float>("startAfter");
         QTest::addColumn<float>("endAfter");
         QTest::newRow("start past end swaps on release") << 40.0f << 60.0f << 200 << 400 << 80.0f << 60.0f << 60.0f << 80.0f;
-        QTest::newRow("start past the left edge") << 40.0f << 60.0f << 200 << -50 << -10.0f << 60.0f << -10.0f << 60.0f;
-        QTest::newRow("end past the right end") << 40.0f << 60.0f << 300 << 600 << 40.0f << 120.0f << 40.0f << 120.0f;
+        QTest::newRow("start past the left edge stops at the start") << 40.0f << 60.0f << 200 << -50 << 0.0f << 60.0f << 0.0f << 60.0f;
+        QTest::newRow("end past the right end stops at the end") << 40.0f << 60.0f << 300 << 600 << 40.0f << 100.0f << 40.0f << 100.0f;
         QTest::newRow("overlapping squares take the start") << 50.0f << 51.0f << 253 << 100 << 20.0f << 51.0f << 20.0f << 51.0f;
         QTest::newRow("drag begun off the handles") << 40.0f << 60.0f << 100 << 450 << 40.0f << 60.0f << 40.0f << 60.0f;
     }
@@ -180,15 +182,15 @@ private slots:
         auto view = Loaded_View(start, end);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(pressX, H / 2));
         QTest::mouseMove(view.get(), QPoint(dragX, 20));
-        QCOMPARE(view->f_Selection_Start, startDuring);
-        QCOMPARE(view->f_Selection_End, endDuring);
+        QCOMPARE(float(view->place.Selection_Start_Percent()), startDuring);
+        QCOMPARE(float(view->place.Selection_End_Percent()), endDuring);
         if (startDuring > endDuring) {
             const QImage image = Picture(*view);
             QCOMPARE(image.pixelColor(int(W * (endDuring + startDuring) / 200), Band_Row), QColor(Qt::white));
         }
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(dragX, 20));
-        QCOMPARE(view->f_Selection_Start, startAfter);
-        QCOMPARE(view->f_Selection_End, endAfter);
+        QCOMPARE(float(view->place.Selection_Start_Percent()), startAfter);
+        QCOMPARE(float(view->place.Selection_End_Percent()), endAfter);
         QVERIFY(!view->b_Mouse_Down_Start);
         QVERIFY(!view->b_Mouse_Down_End);
     }
@@ -256,7 +258,7 @@ private slots:
         View_Audio_Wave view;
         view.resize(W, H);
         view.b_Audio_Loaded = true;
-        view.f_Audio_Length = 10;
+        view.place.Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         QCOMPARE(plot->geometry(), view.rect());
         view.show();
@@ -275,9 +277,8 @@ private slots:
         View_Audio_Wave view;
         view.resize(W, H);
         view.b_Audio_Loaded = true;
-        view.f_Selection_Start = 40;
-        view.f_Selection_End = 60;
-        view.f_Audio_Length = 10;
+        view.place.Select_Percent(40, 60);
+        view.place.Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         plot->Set_Plot_Style(Waveform_Plot::Plot_Style_Buffer);
         plot->Set_Fill(true);
@@ -523,8 +524,7 @@ private slots:
         auto* container = new QWidget;
         auto* ruler = new View_Time_Rule(container);
         auto* wave = new View_Audio_Wave(container);
-        wave->f_Selection_Start = 40;
-        wave->f_Selection_End = 60;
+        wave->place.Select_Percent(40, 60);
         Lay_Out_Zoom(&scroll, container, ruler, wave, zoom);
         scroll.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scroll));
@@ -542,8 +542,8 @@ private slots:
         QTRY_COMPARE(scroll.viewport()->width(), S);
         QCOMPARE(scroll.viewport()->height(), container->height());
         QCOMPARE(scroll.horizontalScrollBar()->maximum(), wide - S);
-        QCOMPARE(wave->f_Selection_Start, 40.0f);
-        QCOMPARE(wave->f_Selection_End, 60.0f);
+        QCOMPARE(float(wave->place.Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(wave->place.Selection_End_Percent()), 60.0f);
     }
 
     void zoom_Follows_Scroll_Area_Size()

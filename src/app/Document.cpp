@@ -115,6 +115,7 @@ void Document::Build_Views()
     // Queued: the meter repaints at once when its value changes, which must not happen
     // inside the view's drawing.
     connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);
+    connect(viewAudioPlot, &View_Audio_Wave::Mouse_Changed, this, &Document::Show_Transport_State);
 
     audioFile = new Waveform_Reader(this);
     connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
@@ -188,8 +189,13 @@ void Document::resizeEvent(QResizeEvent* event)
 
 void Document::Apply_Toolbar_State(Toolbar_State state)
 {
+    // Copy, Cut and Delete have nothing to act on in an empty selection.
+    const auto needsSelection = [](Toolbar_Action action) {
+        return action == Toolbar_Action::Copy || action == Toolbar_Action::Cut || action == Toolbar_Action::Delete;
+    };
     for (int action = 0; action < Toolbar_Action_Count; ++action)
-        m_Actions[size_t(action)]->setEnabled(Action_Enabled(Toolbar_Action(action), state));
+        m_Actions[size_t(action)]->setEnabled(Action_Enabled(Toolbar_Action(action), state) &&
+                                              !(needsSelection(Toolbar_Action(action)) && place.Selection_Is_Empty()));
 }
 
 void Document::Show_Transport_State()
@@ -212,8 +218,7 @@ void Document::TimerHandleStartupRoutine()
     audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
     audioPlot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
     audioPlot->Set_Opacity(0.5);
-    place.f_Selection_Start = 40;
-    place.f_Selection_End = 60;
+    place.Select_Percent(40, 60);
     timerOpenFilePanel.start(Deferred_Step_ms);
 }
 
@@ -272,6 +277,7 @@ void Document::Show_Current_File(Track_Change how, float marker)
 
 void Document::Show_Place(bool markerMoved)
 {
+    Show_Transport_State();
     Show_Lengths();
     viewTimeRule->update();
     if (markerMoved)
@@ -331,9 +337,9 @@ void Document::Refresh_Readout()
         return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
     if (!b_Audio_Loaded)
         return readout->Show_No_Track();
-    const double length = place.f_Audio_Length;
-    readout->Show_Track(place.f_Audio_Position, place.f_Selection_Start * length / 100,
-                        place.f_Selection_End * length / 100, length);
+    readout->Show_Track(place.f_Audio_Position, place.Seconds_Of_Sample(place.Selection_Start_Sample()),
+                        place.Seconds_Of_Sample(place.Selection_End_Sample()),
+                        place.Seconds_Of_Sample(place.Length_Samples()));
 }
 
 bool Document::Waits_For_First_Track() const

@@ -61,8 +61,8 @@ Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
         if (i <= position)
             track.position = track.history.size() - 1;
     }
-    track.selectionStart = float(object.value(QStringLiteral("selectionStart")).toDouble(40));
-    track.selectionEnd = float(object.value(QStringLiteral("selectionEnd")).toDouble(60));
+    track.selectionStart = object.value(QStringLiteral("selectionStart")).toDouble(40);
+    track.selectionEnd = object.value(QStringLiteral("selectionEnd")).toDouble(60);
     track.playPosition = float(object.value(QStringLiteral("playPosition")).toDouble(0));
     track.source = Own_Spelling(object.value(QStringLiteral("source")).toString());
     track.exported = Own_Spelling(object.value(QStringLiteral("exported")).toString());

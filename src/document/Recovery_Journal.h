@@ -10,8 +10,8 @@
 struct Recovered_Track {
     QStringList history;
     qint64 position = 0;
-    float selectionStart = 40;
-    float selectionEnd = 60;
+    double selectionStart = 40;
+    double selectionEnd = 60;
     float playPosition = 0;
     QString source;
     QString exported;

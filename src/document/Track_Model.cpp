@@ -42,8 +42,9 @@ void Track_Model::Probe_Current_File()
 {
     // The views and the cut points work with the exact length, so that nothing after
     // the last whole second is lost by an edit. It is read from the header at once.
-    m_Track_Length = Exact_Length_Seconds(s_WAV_File_Path);
-    place.f_Audio_Length = float(m_Track_Length);
+    const Exact_Length exact = Exact_Length_Of(s_WAV_File_Path);
+    m_Track_Length = exact.Seconds();
+    place.Set_Length(exact.frames, exact.rate);
     place.f_Audio_Position = 0;
 }
 
@@ -52,7 +53,7 @@ void Track_Model::Probe_Whole_Seconds()
     i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
     if (m_Track_Length <= 0) {
         m_Track_Length = double(i_Audio_Duration_Seconds);
-        place.f_Audio_Length = float(m_Track_Length);
+        place.Set_Length(i_Audio_Duration_Seconds * place.Sample_Rate(), place.Sample_Rate());
     }
     emit events.Place_Moved(false);
 }
@@ -175,8 +176,7 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     u_array_WAV_Files_Position = recovered.position;
     u_array_WAV_Files_Length = quint64(recovered.history.size());
     m_Exported_File = recovered.exported;
-    place.f_Selection_Start = recovered.selectionStart;
-    place.f_Selection_End = recovered.selectionEnd;
+    place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
     place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(m_Track_Length));
     m_Journal_Stand_In.reset();
     // Whole before anything is announced: the journal never holds a part of the history.
@@ -186,16 +186,16 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
 
 Segment_Times Track_Model::Calculate_Segment_Variables() const
 {
-    return Calculate_Segment_Times(place.f_Audio_Length, place.f_Selection_Start, place.f_Selection_End,
-                                   place.f_Audio_Position);
+    return Calculate_Segment_Times(place.Length_Samples(), place.Sample_Rate(), place.Selection_Start_Sample(),
+                                   place.Selection_End_Sample(), place.Sample_At_Seconds(place.f_Audio_Position));
 }
 
 Recovered_Track Track_Model::Recovery_State() const
 {
     return {array_WAV_Files,
             u_array_WAV_Files_Position,
-            place.f_Selection_Start,
-            place.f_Selection_End,
+            place.Selection_Start_Percent(),
+            place.Selection_End_Percent(),
             place.f_Audio_Position,
             s_File_Path,
             m_Exported_File};

@@ -43,12 +43,20 @@ bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command
     Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), cut.sStartSelection, before);
     Extract_Segment(command, track.s_WAV_File_Path, cut.sEndSelection, cut.sDurationLastSegment, after);
     Join_Segments(command, {before, after}, result);
-    return track.Commit_Result(command, result);
+    if (!track.Commit_Result(command, result))
+        return false;
+    // The selection is gone: what remains is the point where it was, so a second
+    // Delete removes nothing more.
+    track.place.Select_Samples(cut.i_StartSelection, cut.i_StartSelection);
+    track.Selection_Changed(false);
+    return true;
 }
 }
 
 void Operation_Copy(Track_Model& track)
 {
+    if (track.place.Selection_Is_Empty())
+        return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     Tool_Command command;
     const QString clip = command.Output();
@@ -58,6 +66,8 @@ void Operation_Copy(Track_Model& track)
 
 void Operation_Cut(Track_Model& track)
 {
+    if (track.place.Selection_Is_Empty())
+        return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     Tool_Command command;
     const QString clip = command.Output(QStringLiteral("Clipboard"));
@@ -71,6 +81,8 @@ void Operation_Cut(Track_Model& track)
 
 void Operation_Delete(Track_Model& track)
 {
+    if (track.place.Selection_Is_Empty())
+        return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     Tool_Command command;
     Delete_Selection(track, cut, command);

@@ -7,7 +7,9 @@ class Track_Model;
 // The editing commands, each a function on a track: it reads the track's place, runs
 // its tools and commits the result through the track. Each window action runs one.
 
-// Copy and cut replace the clipboard only once they have succeeded.
+// Copy and cut replace the clipboard only once they have succeeded. With an empty
+// selection the three do nothing; after a cut or delete the selection is the point
+// where the removed audio was.
 void Operation_Copy(Track_Model& track);
 void Operation_Cut(Track_Model& track);
 void Operation_Delete(Track_Model& track);

@@ -83,16 +83,15 @@ void Show_Split_Failure()
 // The parts run from the track's start to the first cut point, from each to the next, and
 // from the last to the track's end, as the tools cut them; a part of no length would open
 // as a window without audio.
-bool Every_Part_Holds_Audio(const Track_Model& track, const QStringList& cutPoints)
+bool Every_Part_Holds_Audio(const Track_Model& track, const QList<qint64>& cutSamples)
 {
-    double from = 0;
-    for (const QString& point : cutPoints) {
-        const double at = double(Hundredths_Of_Time_String(point)) / 100;
+    qint64 from = 0;
+    for (const qint64 at : cutSamples) {
         if (at <= from)
             return false;
         from = at;
     }
-    return from < track.Track_Length();
+    return from < track.place.Length_Samples();
 }
 
 void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
@@ -171,7 +170,7 @@ void OnPopupSplit2PartsCurrentPosition(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    if (!Every_Part_Holds_Audio(track, {cut.sCurrentPosition}))
+    if (!Every_Part_Holds_Audio(track, {cut.i_CurrentPosition}))
         return Show_Error(QObject::tr("The track was not split: the play position is at an end of the track, so "
                                       "one part would hold no audio."));
     Split_Into(track, {{QStringLiteral("0"), cut.sCurrentPosition},
@@ -183,7 +182,7 @@ void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track)
     if (!track.b_Audio_Loaded)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    if (!Every_Part_Holds_Audio(track, {cut.sStartSelection, cut.sEndSelection}))
+    if (!Every_Part_Holds_Audio(track, {cut.i_StartSelection, cut.i_EndSelection}))
         return Show_Error(QObject::tr("The track was not split: the selection is empty or reaches an end of the "
                                       "track, so one part would hold no audio."));
     Split_Into(track, {{QStringLiteral("0"), cut.sStartSelection},

@@ -64,7 +64,8 @@ void Transport::Set_Status(Record_Status status)
 
 float Transport::Selection_End_Seconds() const
 {
-    return m_Track.place.f_Selection_End * m_Track.place.f_Audio_Length / 100;
+    const Track_Place& place = m_Track.place;
+    return float(place.Seconds_Of_Sample(place.Selection_Last_Sample()));
 }
 
 void Transport::Show_Stopped()
@@ -98,7 +99,7 @@ void Transport::Play(Start_Point from)
     const bool readable = sound->Open(m_Track.s_WAV_File_Path);
 
     if (from == Start_Point::Selection_Start)
-        place.f_Audio_Position = place.f_Selection_Start * place.f_Audio_Length / 100;
+        place.f_Audio_Position = float(place.Seconds_Of_Sample(place.Selection_First_Sample()));
     if (b_Play_Selection)
         sound->Set_End(std::max(0.0f, Selection_End_Seconds()));
     if (!sound->Play(from == Start_Point::Track_Start ? 0.0 : double(place.f_Audio_Position))) {

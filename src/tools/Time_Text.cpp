@@ -6,35 +6,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
-// About 277 hours, far beyond the longest working WAV file: up to it single precision
-// keeps every field's cast in range.
-constexpr float Longest_Seconds = 1e6f;
+std::int64_t Microseconds_Of_Sample(std::int64_t sample, int rate)
+{
+    if (rate <= 0 || sample <= 0)
+        return 0;
+    // The nearest microsecond, in integers wide enough for any sample count.
+    const __int128 us = (__int128(sample) * 2000000 + rate) / (2 * __int128(rate));
+    return std::int64_t(std::min<__int128>(us, std::numeric_limits<std::int64_t>::max()));
 }
 
-QString Time_String(float x)
+QString Time_String_Of_Microseconds(std::int64_t us)
 {
-    if (!(x > 0.0f))   // negatives and NaN arise only from positions outside a track
-        x = 0.0f;
-    else if (x > Longest_Seconds)
-        x = Longest_Seconds;
-    const std::uint64_t h = static_cast<std::uint64_t>(x / 3600.0f);
-    const std::uint64_t m = static_cast<std::uint64_t>(x / 60.0f - static_cast<float>(h * 60));
-    const std::uint64_t s = static_cast<std::uint64_t>((x - static_cast<float>(m * 60)) - static_cast<float>(h * 3600));
-    const float whole = static_cast<float>(static_cast<std::uint64_t>(std::floor(x)));
-    const std::uint64_t c = static_cast<std::uint64_t>((x - whole) * 100.0f);
-    return QString::asprintf("%02d:%02d:%02d.%02d", static_cast<std::int32_t>(h), static_cast<std::int32_t>(m),
-                             static_cast<std::int32_t>(s), static_cast<std::int32_t>(c));
+    const long long t = std::max<std::int64_t>(us, 0);
+    return QString::asprintf("%02lld:%02lld:%02lld.%06lld", t / 3600000000, t / 60000000 % 60, t / 1000000 % 60,
+                             t % 1000000);
+}
+}  // namespace
+
+QString Time_String_Of_Sample(std::int64_t sample, int rate)
+{
+    return Time_String_Of_Microseconds(Microseconds_Of_Sample(sample, rate));
 }
 
-std::int64_t Hundredths_Of_Time_String(const QString& text)
+QString Time_String_Between_Samples(std::int64_t from, std::int64_t to, int rate)
 {
-    const QStringList clock = text.split(QLatin1Char(':'));
-    const QStringList seconds = clock.value(2).split(QLatin1Char('.'));
-    return (clock.value(0).toLongLong() * 3600 + clock.value(1).toLongLong() * 60 + seconds.value(0).toLongLong()) *
-               100 +
-           seconds.value(1).toLongLong();
+    return Time_String_Of_Microseconds(Microseconds_Of_Sample(to, rate) - Microseconds_Of_Sample(from, rate));
 }
 
 QString Time_String_Of_Hundredths(std::int64_t hundredths)

@@ -5,13 +5,15 @@
 
 // Text forms of times and sizes that the commands hand to the tools and show to the user.
 
-// Seconds as "HH:MM:SS.hh", every field truncated, computed in single precision; times
-// beyond a million seconds show as that.
-QString Time_String(float seconds);
+// A sample's time as "HH:MM:SS.uuuuuu", to the nearest microsecond. Half a sample is
+// longer than half a microsecond at any rate the tools handle, so ffmpeg and sox, which
+// round a time to the nearest sample, cut exactly at that sample.
+QString Time_String_Of_Sample(std::int64_t sample, int rate);
+// The length between two samples as a time text: the distance between their two texts,
+// so a piece that starts at one and a piece that ends there meet on the sample.
+QString Time_String_Between_Samples(std::int64_t from, std::int64_t to, int rate);
 
-// The hundredths of a second that a Time_String text names, and back: a piece's length
-// is the distance between two such texts, so pieces that border each other meet.
-std::int64_t Hundredths_Of_Time_String(const QString& text);
+// Hundredths of a second as "HH:MM:SS.hh".
 QString Time_String_Of_Hundredths(std::int64_t hundredths);
 
 // Seconds as the user reads them: "m:ss.mmm", or "h:mm:ss.mmm" from an hour on, to the

@@ -68,14 +68,19 @@ QString GetMediaFileDuration(const QString& path)
     return Duration_Text_From_Report(Source_Report(path));
 }
 
-double Exact_Length_Seconds(const QString& path)
+Exact_Length Exact_Length_Of(const QString& path)
 {
     const Sound_File_Facts facts = Probe_Sound_File(path);
-    if (!facts.readable)
-        return 0;
+    if (!facts.readable || facts.sampleRate <= 0)
+        return {};
     // Past what 32-bit sizes describe, a WAV header only tells where they wrapped or stopped.
     constexpr qint64 Largest_Described = 0xFFFFFFFFll + 8;
     if ((facts.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && QFileInfo(path).size() > Largest_Described)
-        return 0;
-    return facts.sampleRate > 0 ? static_cast<double>(facts.frames) / facts.sampleRate : 0;
+        return {0, facts.sampleRate};
+    return {qint64(facts.frames), facts.sampleRate};
+}
+
+double Exact_Length_Seconds(const QString& path)
+{
+    return Exact_Length_Of(path).Seconds();
 }

@@ -15,7 +15,8 @@ QString Source_Report(const QString& path);
 void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& sourceReport,
                             const QString& output);
 
-// start and duration are time texts ("HH:MM:SS.hh") or "0"; the start follows the input.
+// start and duration are time texts ("HH:MM:SS.uuuuuu", "HH:MM:SS.hh") or "0"; the start
+// follows the input, where ffmpeg cuts on the sample nearest to it.
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
                      const QString& output);
 
@@ -26,6 +27,12 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
 // Whole seconds of a file's length as ffmpeg reports it.
 QString GetMediaFileDuration(const QString& path);
 
-// The exact length of a WAV file in seconds, read from its header; 0 when unreadable or
-// when the file is larger than its header's sizes can describe.
+// The exact length of a WAV file, read from its header: no frames when unreadable or when
+// the file is larger than its header's sizes can describe.
+struct Exact_Length {
+    qint64 frames = 0;
+    int rate = 0;
+    double Seconds() const { return rate > 0 ? double(frames) / rate : 0; }
+};
+Exact_Length Exact_Length_Of(const QString& path);
 double Exact_Length_Seconds(const QString& path);

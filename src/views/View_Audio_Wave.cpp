@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -69,8 +68,8 @@ void View_Audio_Wave::Paint()
     if (f_AudioPlot_Width == 0)
         f_AudioPlot_Width = float(width());
     const float W = f_AudioPlot_Width;
-    const float xs = f_Selection_Start * W / 100;
-    const float xe = f_Selection_End * W / 100;
+    const float xs = float(place.Selection_Start_Percent() * W / 100);
+    const float xe = float(place.Selection_End_Percent() * W / 100);
     painter.fillRect(QRectF(std::min(xs, xe), 0, std::fabs(xe - xs), H), Qt::white);
 
     rect_Selection_Start = QRectF(xs - 10, H / 2 - 10, 20, 20);
@@ -109,8 +108,8 @@ void View_Audio_Wave::mousePressEvent(QMouseEvent* event)
     // Until the first drawing there is no width to turn the column into a time.
     if (f_AudioPlot_Width == 0)
         return;
-    const float percent = float(p.x() * 100 / f_AudioPlot_Width);
-    f_Audio_Position = percent * f_Audio_Length / 100;
+    // The position lands on the sample nearest to the column.
+    f_Audio_Position = float(place.Seconds_Of_Sample(place.Sample_At_Share(p.x() / f_AudioPlot_Width)));
     update();
     emit Mouse_Changed();
 }
@@ -121,11 +120,12 @@ void View_Audio_Wave::mouseMoveEvent(QMouseEvent* event)
         return;
     if (!b_Mouse_Down_Start && !b_Mouse_Down_End)
         return;
-    const double px = event->position().x();
+    // A handle dragged beyond an edge stays on the track's end there.
+    const qint64 sample = place.Sample_At_Share(event->position().x() / f_AudioPlot_Width);
     if (b_Mouse_Down_Start)
-        f_Selection_Start = float(100 * px / f_AudioPlot_Width);
+        place.Set_Selection_Start_Sample(sample);
     if (b_Mouse_Down_End)
-        f_Selection_End = float(px * 100 / f_AudioPlot_Width);
+        place.Set_Selection_End_Sample(sample);
     update();
     emit Mouse_Changed();
 }
@@ -137,9 +137,9 @@ void View_Audio_Wave::mouseReleaseEvent(QMouseEvent* event)
     const bool dragged = b_Mouse_Down_Start || b_Mouse_Down_End;
     b_Mouse_Down_Start = false;
     b_Mouse_Down_End = false;
-    const bool swapped = f_Selection_Start > f_Selection_End;
+    const bool swapped = place.Selection_Start_Sample() > place.Selection_End_Sample();
     if (swapped) {
-        std::swap(f_Selection_Start, f_Selection_End);
+        place.Select_Samples(place.Selection_End_Sample(), place.Selection_Start_Sample());
         update();
     }
     if (dragged || swapped)

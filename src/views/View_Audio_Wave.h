@@ -22,8 +22,6 @@ private:
 
 public:
     Track_Place& place;
-    float& f_Selection_Start = place.f_Selection_Start;   // percent of f_AudioPlot_Width
-    float& f_Selection_End = place.f_Selection_End;
     float& f_Audio_Position = place.f_Audio_Position;     // seconds
     float& f_Audio_Length = place.f_Audio_Length;         // seconds, with the fraction
     float f_AudioPlot_Width = 0;   // 0 until the first drawing with audio

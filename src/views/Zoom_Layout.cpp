@@ -89,9 +89,10 @@ void Follow_Scroll_Area_Size(QScrollArea* scrollviewAudioPlot, QWidget* viewTime
 bool Zoom_To_Selection(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPlot, View_Time_Rule* viewTimeRule,
                        View_Audio_Wave* viewAudioPlot, quint64& u_Zoom_Factor)
 {
-    const double start = std::min(viewAudioPlot->f_Selection_Start, viewAudioPlot->f_Selection_End);
-    const double end = std::max(viewAudioPlot->f_Selection_Start, viewAudioPlot->f_Selection_End);
-    const double share = std::min(end, 100.0) - std::max(start, 0.0);
+    const Track_Place& place = viewAudioPlot->place;
+    const double start = place.Percent_Of_Sample(place.Selection_First_Sample());
+    const double end = place.Percent_Of_Sample(place.Selection_Last_Sample());
+    const double share = end - start;
     if (share <= 0)
         return false;
     // The largest whole factor at which the selection still fits the window; beyond the
