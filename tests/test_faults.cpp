@@ -36,14 +36,15 @@
 
 namespace {
 // Runs the real tool, then, when its arguments hold `when`, leaves the WAV files it
-// made as a killed writer leaves them and dies by SIGKILL: half the bytes, with the
-// sizes sox writes first (the full length) or ffmpeg's (0xFFFFFFFF).
+// made (or found empty, made for it to fill) as a killed writer leaves them and dies by
+// SIGKILL: half the bytes, with the sizes sox writes first (the full length) or
+// ffmpeg's (0xFFFFFFFF).
 QString Dying_Tool_Script(const QString& tool, const QString& when)
 {
     const QString real = QStandardPaths::findExecutable(tool);
     QString script = QStringLiteral(R"(#!/bin/bash
 made=()
-for a in "$@"; do [[ "$a" == *.wav && ! -e "$a" ]] && made+=("$a"); done
+for a in "$@"; do [[ "$a" == *.wav && ! -s "$a" ]] && made+=("$a"); done
 '%1' "$@"
 [[ " $* " == *'%2'* ]] || exit 0
 for f in "${made[@]}"; do
@@ -197,6 +198,7 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("victim.wav", {"synth", "10", "sine", "440", "vol", "0.5"}));
         d->Operation_Copy();
         const Snapshot before = Snapshot_Of(d);
+        const QStringList files = kit::Working_Folder_Files();
         QTemporaryDir bin;
         QFile script(bin.filePath(tool));
         QVERIFY(script.open(QIODevice::WriteOnly));
@@ -209,6 +211,13 @@ private slots:
         QFile::remove(exported);
 
         Alert_Catcher alerts;
+        // Nothing the command wrote is left to fill the disk while the alert is up.
+        QStringList filesAtAlert;
+        QStringList exportsAtAlert;
+        alerts.whenShown = [&] {
+            filesAtAlert = kit::Working_Folder_Files();
+            exportsAtAlert = QDir(QFileInfo(exported).path()).entryList(QDir::Files | QDir::Hidden);
+        };
         if (command == "delete")
             d->Operation_Delete();
         else if (command == "cut")
@@ -221,6 +230,8 @@ private slots:
             Export_Through_Dialog(d, exported);
         QTRY_COMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY(!alerts.informativeTexts.first().isEmpty());
+        QCOMPARE(filesAtAlert, files);
+        QCOMPARE(exportsAtAlert, QStringList());
         Check_Unchanged(d, before);
         QVERIFY(!QFile::exists(exported));
     }

@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
+#include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
 #include "effects/Window_Silence_Trim.h"
 #include "effects/Window_Speed_And_Tempo.h"
@@ -74,6 +75,15 @@ Command Sox_Effect(const QStringList& effect)
 {
     return [effect](Document* d) {
         Apply_Effect_Entire_Track(*d, [effect] { return std::optional<Effect_Words>(Effect_Words{{}, effect}); });
+    };
+}
+
+Command Split_On_Silence()
+{
+    return [](Document* d) {
+        kit::Answer_Dialog<Window_Split_Silence>(
+            [](Window_Split_Silence* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
+        d->OnPopupSplitOnSilence();
     };
 }
 
@@ -208,22 +218,46 @@ private slots:
     {
         QTest::addColumn<Command>("command");
         QTest::addColumn<double>("resultSeconds");
-        QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0;
-        QTest::newRow("1 s of silence") << Insert_Silence("1000") << 5.0;
-        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0;
-        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0;
+        QTest::addColumn<double>("alongsideSeconds");   // what the command writes on the way
+        QTest::addColumn<double>("roomSeconds");        // the room above the reserve
+        // A 4 s track, 1 s to 3 s selected and copied, play position 2 s. Where the
+        // result alone would fit, the room lies between it and the command's peak.
+        const Command selectionEffect = [](Document* d) {
+            Apply_Effect_To_Selection(*d, [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
+        };
+        QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0 << 0.0 << 1.0;
+        QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0;
+        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0 << 0.0 << 1.0;
+        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0 << 0.0 << 1.0;
+        QTest::newRow("copy") << Command([](Document* d) { d->Operation_Copy(); }) << 2.0 << 0.0 << 1.0;
+        QTest::newRow("delete: the pieces and the rest")
+            << Command([](Document* d) { d->Operation_Delete(); }) << 2.0 << 2.0 << 3.0;
+        QTest::newRow("cut: the clip, the pieces and the rest")
+            << Command([](Document* d) { d->Operation_Cut(); }) << 2.0 << 4.0 << 5.0;
+        QTest::newRow("split in two: the parts")
+            << Command([](Document* d) { d->OnPopupSplit2PartsCurrentPosition(); }) << 4.0 << 0.0 << 3.0;
+        QTest::newRow("split in three: the parts")
+            << Command([](Document* d) { d->OnPopupSplit3PartsBeforeSelectionAfter(); }) << 4.0 << 0.0 << 3.0;
+        QTest::newRow("split on silence: the parts") << Split_On_Silence() << 4.0 << 0.0 << 3.0;
+        QTest::newRow("an effect on the selection: the pieces and the processed selection")
+            << selectionEffect << 4.0 << 6.0 << 8.0;
+        QTest::newRow("paste at the play position: the pieces")
+            << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 4.0 << 8.0;
+        QTest::newRow("silencing the selection: the silence and the pieces")
+            << Command([](Document* d) { d->OnPopupSilenceSelection(); }) << 4.0 << 4.0 << 6.0;
     }
     void commands_the_disk_cannot_hold_are_refused()
     {
         QFETCH(Command, command);
         QFETCH(double, resultSeconds);
+        QFETCH(double, alongsideSeconds);
+        QFETCH(double, roomSeconds);
         Document* d = kit::Open_Document(m_Track);
         Place(d, 25, 75, 2);
         d->Operation_Copy();
         const QStringList history = d->array_WAV_Files;
         const QStringList files = kit::Working_Folder_Files();
-        // A result of about a second still fits, the 4 s track does not.
-        const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(1);
+        const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(roomSeconds);
         Limits().freeBytes = [free](const QString&) { return free; };
         Alert_Catcher alerts;
         command(d);
@@ -233,7 +267,9 @@ private slots:
         QCOMPARE(text, QString("%1This needs %2 of free space in the working folder and 200.00 MB must stay free, "
                                "but only %3 are free.")
                            .arg(text.startsWith("The file") ? "The file \"track4.wav\" could not be opened. " : "",
-                                size(Working_WAV_Bytes(resultSeconds)), size(free)));
+                                size(Working_WAV_Bytes(resultSeconds) +
+                                     (alongsideSeconds > 0 ? Working_WAV_Bytes(alongsideSeconds) : 0)),
+                                size(free)));
         Check_Unchanged(d, history, files);
     }
 

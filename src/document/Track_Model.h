@@ -55,7 +55,7 @@ public:
     // nothing; a result that was not written is removed and `failure` (or a general
     // sentence) is shown, as is one that Commit_New_WAV refuses; otherwise the result is
     // committed. True when it was.
-    bool Commit_Result(const Tool_Command& command, const QString& result, const QString& failure = QString());
+    bool Commit_Result(Tool_Command& command, const QString& result, const QString& failure = QString());
     // The current file (s_WAV_File_Path) becomes a new track: its history starts with it.
     void Load_New_Track();
 

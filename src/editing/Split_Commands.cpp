@@ -4,6 +4,7 @@
 #include "document/Track_Model.h"
 #include "editing/Window_Split_Silence.h"
 #include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -79,6 +80,9 @@ void Show_Split_Failure()
 
 void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
 {
+    // The parts together hold the whole track.
+    if (Refused(Output_Refusal(track.Track_Length())))
+        return;
     const QStringList parts =
         Free_Part_Names(track.Host(), Fixed_Part, Tools().s_Output_Folder, Base_Name(track), pieces.size());
     Tool_Command command;
@@ -187,7 +191,7 @@ void OnPopupSplitOnSilence(Track_Model& track)
         QString(), [](const Window_Split_Silence& dialog) {
             return Silence_Limits{dialog.f_Minimum, dialog.f_Maximum, dialog.f_Threshold};
         });
-    if (!limits)
+    if (!limits || Refused(Output_Refusal(track.Track_Length())))
         return;
 
     // The command first, so that a working folder removed meanwhile is there again.
