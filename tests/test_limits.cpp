@@ -19,13 +19,17 @@
 #include "views/View_Audio_Wave.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 using Command = std::function<void(Document*)>;
@@ -161,6 +165,83 @@ private slots:
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
         QCOMPARE(kit::Working_Folder_Files(), files);
         QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+    }
+
+    // An MP3 without a length header is judged by its first frames: a 320 kbit/s second
+    // before a minute at 32 kbit/s announces 8.9 s. Its conversion stops at the bound.
+    void a_source_that_holds_more_than_it_announces_is_stopped_data()
+    {
+        QTest::addColumn<bool>("byFreeSpace");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("at the disk's room above the reserve")
+            << true
+            << "The file \"lying.mp3\" could not be opened. It announces 8 s of audio but holds more: its conversion "
+               "was stopped after 20 s, when the working folder had no more room than the 200.00 MB that must stay "
+               "free.";
+        QTest::newRow("at the longest track")
+            << false
+            << "The file \"lying.mp3\" could not be opened. The audio is longer than 20 s, the longest track Tarnvale "
+               "can edit.";
+    }
+    void a_source_that_holds_more_than_it_announces_is_stopped()
+    {
+        QFETCH(bool, byFreeSpace);
+        QFETCH(QString, refusal);
+        const QString folder = QDir::homePath() + "/inputs";
+        const QString lying = folder + "/lying.mp3";
+        if (!QFileInfo::exists(lying)) {
+            QDir().mkpath(folder);
+            for (const auto& [name, seconds, rate] : {std::tuple{"head.mp3", "1", "320k"}, {"tail.mp3", "60", "32k"}})
+                kit::Run("ffmpeg", {"-y", "-f", "lavfi", "-i", QString("sine=frequency=440:duration=%1").arg(seconds),
+                                    "-ac", "2", "-b:a", rate, "-write_xing", "0", "-id3v2_version", "0",
+                                    folder + "/" + name});
+            QFile out(lying);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            for (const char* name : {"head.mp3", "tail.mp3"}) {
+                QFile part(folder + "/" + name);
+                QVERIFY(part.open(QIODevice::ReadOnly));
+                out.write(part.readAll());
+            }
+        }
+        // The conversion's ffmpeg notes how large its output grew.
+        const QString sizes = QDir::homePath() + "/conversion-sizes";
+        QFile::remove(sizes);
+        const QString bin = QDir::homePath() + "/measuring-tools";
+        QDir().mkpath(bin);
+        QFile script(bin + "/ffmpeg");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/bash\n'%1' \"$@\"\nstatus=$?\n"
+                             "[[ \"${@: -1}\" == *.wav ]] && stat -c %s \"${@: -1}\" >> '%2'\nexit $status\n")
+                         .arg(QStandardPaths::findExecutable("ffmpeg"), sizes)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const Tool_Setup tools = Tools();
+        const auto restore = qScopeGuard([tools] { Tools() = tools; });
+        Document* d = kit::New_Document();
+        Tools().sFFmpegPath = script.fileName();
+        const QStringList files = kit::Working_Folder_Files();
+        const qint64 bound = Working_WAV_Bytes(20);
+        if (byFreeSpace) {
+            const qint64 free = Limits().reserveBytes + bound;
+            Limits().freeBytes = [free](const QString&) { return free; };
+        } else {
+            Limits().largestWavBytes = bound;
+        }
+        Alert_Catcher alerts;
+        QVERIFY(!d->Open_Audio_File(lying));
+
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts.value(0), refusal);
+        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(kit::Working_Folder_Files(), files);
+        QFile written(sizes);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        qint64 largest = -1;
+        for (const QByteArray& line : written.readAll().split('\n'))
+            largest = std::max(largest, line.toLongLong());
+        // ffmpeg stops after the packet that passes the bound.
+        QVERIFY2(largest >= bound && largest < bound + 64 * 1024, qPrintable(QString::number(largest)));
     }
 
     void commands_beyond_the_longest_track_change_nothing_data()
