@@ -589,9 +589,11 @@ private slots:
             child.waitForFinished();
         });
         const QString folder = QFileInfo(target).path();
-        QVERIFY2(kit::Wait_For([&folder] {
+        // Under way: written beside the old file, or (where the old file is lost) over it.
+        QVERIFY2(kit::Wait_For([&] {
                      const QStringList staged = Staged_Files(folder);
-                     return !staged.isEmpty() && QFileInfo(folder + "/" + staged.first()).size() > 0;
+                     return (!staged.isEmpty() && QFileInfo(folder + "/" + staged.first()).size() > 0) ||
+                            Bytes_Of(target) != old;
                  }),
                  "the child did not start writing its export within 30 s");
 
