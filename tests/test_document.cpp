@@ -156,7 +156,10 @@ private slots:
             d->Commit_New_WAV(Edit_Result(2));
             history = d->array_WAV_Files;
             kit::Answer_Open_Panel(QString());
+            // The changed track is let go, and the panel is then cancelled.
+            Alert_Catcher alerts(QStringList{"Close Without Exporting"});
             d->OnToolbarOpen();
+            QCOMPARE(alerts.texts, QStringList{"Export the changes to keep.wav before closing?"});
         } else {
             kit::Answer_Open_Panel(QString());
             AppDelegate::Instance().openDocument();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Export: the dialog's lists, the save panel's suggested name and starting folder, what
-// ffmpeg writes, and that a refused setting or target is reported instead of success.
+// ffmpeg writes, that a refused setting or target is reported instead of success, and
+// that a file being replaced stays whole until its replacement is.
 #include "Test_Kit.h"
 
+#include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "media/Window_AF_WAV.h"
 #include "app/Document_Controller.h"
+#include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
 
 #include <QAction>
@@ -13,10 +16,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 struct Settings {
@@ -57,6 +66,77 @@ QString Probe(const QString& path)
 {
     return kit::Run("ffmpeg", {"-hide_banner", "-i", path});
 }
+
+// The seconds ffmpeg decodes from a file, as its last progress report says.
+double Decoded_Seconds(const QString& path)
+{
+    const QString report = kit::Run("ffmpeg", {"-nostats", "-i", path, "-vn", "-f", "null", "-"});
+    QRegularExpressionMatch last;
+    for (const QRegularExpressionMatch& match : QRegularExpression("time=(\\d+):(\\d\\d):(\\d\\d\\.\\d+)").globalMatch(report))
+        last = match;
+    return last.captured(1).toDouble() * 3600 + last.captured(2).toDouble() * 60 + last.captured(3).toDouble();
+}
+
+QByteArray Bytes_Of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The hidden files an export leaves in `folder`.
+QStringList Staged_Files(const QString& folder)
+{
+    return QDir(folder).entryList({".*.tarnvale-*"}, QDir::Files | QDir::Hidden);
+}
+
+// An ffmpeg in a folder of its own: `script` is the shell text after the line that names
+// the real one as $real.
+QString Tool_Script(const QString& name, const QString& script)
+{
+    const QString folder = QDir::homePath() + "/tools-" + name;
+    QDir().mkpath(folder);
+    QFile file(folder + "/ffmpeg");
+    if (!file.open(QIODevice::WriteOnly))
+        QTest::qFail("the ffmpeg script could not be written", __FILE__, __LINE__);
+    file.write(QString("#!/bin/bash\nreal='%1'\n%2\n").arg(QStandardPaths::findExecutable("ffmpeg"), script).toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return file.fileName();
+}
+
+// Reads its input at the pace it plays, so that exporting 20 s lasts 20 s.
+QString Slow_FFmpeg()
+{
+    return Tool_Script("slow", "exec \"$real\" -re \"$@\"");
+}
+
+// While it lives, presses Cancel in the first progress window that shows, as the user would.
+class Progress_Canceller : public QObject {
+public:
+    Progress_Canceller() { qApp->installEventFilter(this); }
+    ~Progress_Canceller() override { qApp->removeEventFilter(this); }
+
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<Tool_Progress_Window*>(watched);
+        if (window && event->type() == QEvent::Show && !pressed) {
+            pressed = true;
+            QTimer::singleShot(0, window->findChild<QPushButton*>("btnCancel"), &QPushButton::click);
+        }
+        return false;
+    }
+};
+
+const char* const Child_Marker = "TARNVALE_EXPORT_CHILD";
+const char* const Child_Target = "TARNVALE_EXPORT_TARGET";
+
+bool Is_Child()
+{
+    return qEnvironmentVariableIsSet(Child_Marker);
+}
 }
 
 class Test_Export : public QObject {
@@ -64,6 +144,8 @@ class Test_Export : public QObject {
 private slots:
     void initTestCase()
     {
+        if (Is_Child())
+            return;
         kit::Start_Application();
         m_Out = QDir::homePath() + "/exports";
         QDir(m_Out).removeRecursively();
@@ -75,7 +157,11 @@ private slots:
         QFile::remove(m_Link);
         QVERIFY(QFile::link(Tools().s_Output_Folder, m_Link));
     }
-    void cleanup() { kit::Answers().Check_All_Used(); }
+    void cleanup()
+    {
+        if (!Is_Child())
+            kit::Answers().Check_All_Used();
+    }
 
     void lists_start_at_their_initial_entries()
     {
@@ -368,7 +454,244 @@ private slots:
         delete d;
     }
 
+    // The encoders fill their last frame, 128 ms of AAC at 8000 Hz: the file plays that
+    // much longer than the track, and is still the whole track.
+    void every_offered_rate_keeps_the_whole_track_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("sampleRate");
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("M4A 8000 mono, 6.789 s") << "M4A" << "8000" << "Mono" << 6.789;
+        QTest::newRow("M4A 8000 stereo, 5 s") << "M4A" << "8000" << "Stereo" << 5.0;
+        QTest::newRow("M4A 8000 mono, 10 s") << "M4A" << "8000" << "Mono" << 10.0;
+        QTest::newRow("M4A 11025 mono, 6.789 s") << "M4A" << "11025" << "Mono" << 6.789;
+        QTest::newRow("M4A 96000 stereo, 6.789 s") << "M4A" << "96000" << "Stereo" << 6.789;
+        QTest::newRow("MP3 8000 mono, 6.789 s") << "MP3" << "8000" << "Mono" << 6.789;
+        QTest::newRow("MP3 48000 stereo, 6.789 s") << "MP3" << "48000" << "Stereo" << 6.789;
+    }
+    void every_offered_rate_keeps_the_whole_track()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, sampleRate);
+        QFETCH(QString, channels);
+        QFETCH(double, seconds);
+        const QString path = m_Out + "/rate." + format.toLower();
+        QFile::remove(path);
+        Alert_Catcher alerts;
+
+        QVERIFY(Export(Track_Of(seconds), {format, sampleRate, channels, "16k"}, path).saved);
+
+        QCOMPARE(alerts.texts, QStringList{"Success"});
+        QVERIFY2(Probe(path).contains(sampleRate + " Hz"), qPrintable(Probe(path)));
+        const double decoded = Decoded_Seconds(path);
+        QVERIFY2(decoded >= seconds - 0.01 && decoded < seconds + 0.13, qPrintable(QString::number(decoded)));
+    }
+
+    // What the encoder adds is allowed, no more: a file really longer or shorter than the
+    // track is removed and reported.
+    void an_export_of_the_wrong_length_is_refused_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("0.4 s longer") << "apad=pad_dur=0.4";
+        QTest::newRow("0.4 s shorter") << "atrim=duration=6.389";
+    }
+    void an_export_of_the_wrong_length_is_refused()
+    {
+        QFETCH(QString, filter);
+        const Tool_Setup tools = Tools();
+        const auto restore = qScopeGuard([tools] { Tools() = tools; });
+        // The filter goes to the export's own run, before its output, and to no other.
+        Tools().sFFmpegPath = Tool_Script("filtered", QString("last=\"${@: -1}\"\n"
+                                                              "[[ \"$last\" == *.m4a ]] && set -- \"${@:1:$#-1}\" -af '%1' \"$last\"\n"
+                                                              "exec \"$real\" \"$@\"")
+                                                          .arg(filter));
+        const QString path = m_Out + "/wrong.m4a";
+        QFile::remove(path);
+        Alert_Catcher alerts;
+
+        QVERIFY(!Export(Track_Of(6.789), {"M4A", "8000", "Mono", "16k"}, path).saved);
+
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QVERIFY2(alerts.informativeTexts.value(0).contains("could not be written"),
+                 qPrintable(alerts.informativeTexts.value(0)));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Staged_Files(m_Out), QStringList());
+    }
+
+    void an_export_over_a_file_keeps_it_until_the_new_one_is_whole_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("none: the export replaces it") << "" << true;
+        QTest::newRow("a full disk") << "full" << false;
+        QTest::newRow("Cancel in the progress window") << "cancel" << false;
+    }
+    void an_export_over_a_file_keeps_it_until_the_new_one_is_whole()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, saved);
+        const QString path = m_Out + "/replaced.mp3";
+        QFile::remove(path);
+        kit::Run("ffmpeg", {"-f", "lavfi", "-i", "sine=frequency=660:duration=1", path});
+        const QByteArray old = Bytes_Of(path);
+        QVERIFY(!old.isEmpty());
+        const Tool_Setup tools = Tools();
+        const auto restore = qScopeGuard([tools] { Tools() = tools; });
+        Alert_Catcher alerts;
+        Outcome outcome;
+        if (fault == "full") {
+            const kit::File_Size_Limit full(64 * 1024);
+            QVERIFY(full.Set());
+            outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
+        } else if (fault == "cancel") {
+            Tools().sFFmpegPath = Slow_FFmpeg();
+            Progress_Canceller canceller;
+            outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
+            QVERIFY(canceller.pressed);
+        } else {
+            outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
+        }
+
+        QCOMPARE(outcome.saved, saved);
+        QCOMPARE(alerts.texts, saved ? QStringList{"Success"} : fault == "full" ? QStringList{"Error"} : QStringList());
+        if (saved)
+            QVERIFY2(Probe(path).contains("Duration: 00:00:20.0"), qPrintable(Probe(path)));
+        else
+            QVERIFY(Bytes_Of(path) == old);
+        QCOMPARE(Staged_Files(m_Out), QStringList());
+    }
+
+    // A logout during an export: the editor ends, the file it was replacing is whole.
+    void a_signal_during_an_export_keeps_the_old_file()
+    {
+        if (Is_Child())
+            QSKIP("a parent's test");
+        const QString home = QDir::homePath() + "/signalled-home";
+        QDir(home).removeRecursively();
+        const QString target = home + "/exports/song.mp3";
+        QDir().mkpath(QFileInfo(target).path());
+        kit::Run("ffmpeg", {"-f", "lavfi", "-i", "sine=frequency=660:duration=1", target});
+        const QByteArray old = Bytes_Of(target);
+        QVERIFY(!old.isEmpty());
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(Child_Marker, "1");
+        environment.insert(Child_Target, target);
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/.config");
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"child_exports_until_a_signal"});
+        const auto stop = qScopeGuard([&child] {
+            child.kill();
+            child.waitForFinished();
+        });
+        const QString folder = QFileInfo(target).path();
+        // Under way: written beside the old file, or (where the old file is lost) over it.
+        QVERIFY2(kit::Wait_For([&] {
+                     const QStringList staged = Staged_Files(folder);
+                     return (!staged.isEmpty() && QFileInfo(folder + "/" + staged.first()).size() > 0) ||
+                            Bytes_Of(target) != old;
+                 }),
+                 "the child did not start writing its export within 30 s");
+
+        ::kill(pid_t(child.processId()), SIGTERM);
+        QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the child did not end within 30 s");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 128 + SIGTERM);
+        QVERIFY(Bytes_Of(target) == old);
+        QCOMPARE(Staged_Files(folder), QStringList());
+    }
+
+    // Run only as a child of the test above, with a HOME of its own.
+    void child_exports_until_a_signal()
+    {
+        if (!Is_Child())
+            QSKIP("run by a_signal_during_an_export_keeps_the_old_file");
+        AppDelegate& app = kit::Start_Application();
+        app.End_On_Termination_Signals();
+        Document* d = kit::Open_Document(kit::Make_Wav("long.wav", {"synth", "20", "sine", "440", "vol", "0.5"}));
+        Tools().sFFmpegPath = Slow_FFmpeg();
+        kit::Answer_Save_Panel(qEnvironmentVariable(Child_Target));
+        kit::Answer_Dialog<Window_AF_WAV>([](Window_AF_WAV* dialog) {
+            dialog->comboFormat->setCurrentText("MP3");
+            dialog->OnUserOK();
+            dialog->OnUserCancel();
+        });
+        QTimer::singleShot(0, d, [d] { d->btnSave->trigger(); });
+        app.Exit_After_Main_Loop(QApplication::exec());
+    }
+
+    // The toolbar's Open replaces the track and its history, so changes that were not
+    // exported are asked about first, with the question of a closing window.
+    void the_toolbar_open_asks_before_replacing_changes_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("unchanged: no question") << false << -1 << true;
+        QTest::newRow("Export…") << true << 0 << true;
+        QTest::newRow("Close Without Exporting") << true << 1 << true;
+        QTest::newRow("Cancel") << true << 2 << false;
+    }
+    void the_toolbar_open_asks_before_replacing_changes()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, button);
+        QFETCH(bool, opens);
+        const QString other = kit::Make_Wav("other.wav", {"synth", "3", "sine", "660"});
+        Document* d = kit::Open_Document(m_Document->s_File_Path);
+        const auto close = qScopeGuard([d] { delete d; });
+        if (changed)
+            d->Operation_Delete();
+        const QStringList history = d->array_WAV_Files;
+        const QString exported = m_Out + "/before-open.wav";
+        QFile::remove(exported);
+        if (button == 0) {
+            kit::Answer_Save_Panel(exported);
+            kit::Answer_Dialog<Window_AF_WAV>([](Window_AF_WAV* dialog) {
+                dialog->OnUserOK();
+                dialog->OnUserCancel();
+            });
+        }
+        if (opens)
+            kit::Answer_Open_Panel(other);
+        const QStringList presses{QStringList{"Export…", "Close Without Exporting", "Cancel"}.value(button), "Close"};
+        Alert_Catcher alerts(presses);
+
+        d->btnOpen->trigger();
+
+        if (changed) {
+            QCOMPARE(alerts.texts.value(0), QString("Export the changes to tone.wav before closing?"));
+            QCOMPARE(alerts.buttons.value(0), (QStringList{"Export…", "Close Without Exporting", "Cancel"}));
+        } else {
+            QCOMPARE(alerts.Count(), 0);
+        }
+        QCOMPARE(QFile::exists(exported), button == 0);
+        QCOMPARE(d->s_File_Path, opens ? other : m_Document->s_File_Path);
+        if (opens) {
+            QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+            return;
+        }
+        QCOMPARE(d->array_WAV_Files, history);
+        d->Operation_Undo();
+        QCOMPARE(d->s_WAV_File_Path, history.constFirst());
+    }
+
 private:
+    // A document holding a tone of `seconds`, opened once.
+    Document* Track_Of(double seconds)
+    {
+        Document*& d = m_Tracks[seconds];
+        if (!d)
+            d = kit::Open_Document(
+                kit::Make_Wav(QString("tone-%1.wav").arg(seconds), {"synth", QString::number(seconds), "sine", "440"}));
+        return d;
+    }
+
+    QMap<double, Document*> m_Tracks;
     QString m_Out;
     QString m_Link;   // a symbolic link to the working folder
     Document* m_Document = nullptr;

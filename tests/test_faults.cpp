@@ -11,6 +11,7 @@
 #include "media/Window_AF_WAV.h"
 #include "effects/Effect_Application.h"
 #include "app/Document_Controller.h"
+#include "tools/Output_Space.h"
 #include "tools/Working_Files.h"
 
 #include <QApplication>
@@ -36,14 +37,15 @@
 
 namespace {
 // Runs the real tool, then, when its arguments hold `when`, leaves the WAV files it
-// made as a killed writer leaves them and dies by SIGKILL: half the bytes, with the
-// sizes sox writes first (the full length) or ffmpeg's (0xFFFFFFFF).
+// made (or found empty, made for it to fill) as a killed writer leaves them and dies by
+// SIGKILL: half the bytes, with the sizes sox writes first (the full length) or
+// ffmpeg's (0xFFFFFFFF).
 QString Dying_Tool_Script(const QString& tool, const QString& when)
 {
     const QString real = QStandardPaths::findExecutable(tool);
     QString script = QStringLiteral(R"(#!/bin/bash
 made=()
-for a in "$@"; do [[ "$a" == *.wav && ! -e "$a" ]] && made+=("$a"); done
+for a in "$@"; do [[ "$a" == *.wav && ! -s "$a" ]] && made+=("$a"); done
 '%1' "$@"
 [[ " $* " == *'%2'* ]] || exit 0
 for f in "${made[@]}"; do
@@ -197,6 +199,7 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("victim.wav", {"synth", "10", "sine", "440", "vol", "0.5"}));
         d->Operation_Copy();
         const Snapshot before = Snapshot_Of(d);
+        const QStringList files = kit::Working_Folder_Files();
         QTemporaryDir bin;
         QFile script(bin.filePath(tool));
         QVERIFY(script.open(QIODevice::WriteOnly));
@@ -209,6 +212,13 @@ private slots:
         QFile::remove(exported);
 
         Alert_Catcher alerts;
+        // Nothing the command wrote is left to fill the disk while the alert is up.
+        QStringList filesAtAlert;
+        QStringList exportsAtAlert;
+        alerts.whenShown = [&] {
+            filesAtAlert = kit::Working_Folder_Files();
+            exportsAtAlert = QDir(QFileInfo(exported).path()).entryList(QDir::Files | QDir::Hidden);
+        };
         if (command == "delete")
             d->Operation_Delete();
         else if (command == "cut")
@@ -221,6 +231,8 @@ private slots:
             Export_Through_Dialog(d, exported);
         QTRY_COMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY(!alerts.informativeTexts.first().isEmpty());
+        QCOMPARE(filesAtAlert, files);
+        QCOMPARE(exportsAtAlert, QStringList());
         Check_Unchanged(d, before);
         QVERIFY(!QFile::exists(exported));
     }
@@ -244,6 +256,50 @@ private slots:
             Check_Unchanged(d, before);
         }
         QCOMPARE(QDir(full.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // On a real small disk: the result alone would fit above the reserve, what the command
+    // writes on the way would not.
+    void a_command_that_would_fill_the_disk_on_the_way_is_refused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("needed");
+        // 10 s, 2 s selected: the rest is 1.35 MB, written twice; a cut adds its clip.
+        QTest::newRow("delete") << "delete" << "2.69 MB";
+        QTest::newRow("cut") << "cut" << "3.03 MB";
+        QTest::newRow("split in three") << "split" << "1.68 MB";
+    }
+    void a_command_that_would_fill_the_disk_on_the_way_is_refused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, needed);
+        QTemporaryDir small(QDir::homePath() + "/small-XXXXXX");
+        Document* d = kit::Open_Document(kit::Make_Wav("peak.wav", {"synth", "10", "sine", "440"}));
+        d->Operation_Copy();
+        if (!Mount({"-t", "tmpfs", "-o", "size=2m", "tmpfs", small.path()}))
+            QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
+        const auto unmount = qScopeGuard([&small] { Unmount(small.path()); });
+        const Output_Limits limits = Limits();
+        const auto restore = qScopeGuard([limits] { Limits() = limits; });
+        Limits().reserveBytes = 512 * 1024;
+        Tools().s_Output_Folder = small.path();
+        const Snapshot before = Snapshot_Of(d);
+
+        Alert_Catcher alerts;
+        if (command == "delete")
+            d->Operation_Delete();
+        else if (command == "cut")
+            d->Operation_Cut();
+        else
+            d->OnPopupSplit3PartsBeforeSelectionAfter();
+
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts.value(0),
+                 QString("This needs %1 of free space in the working folder and 512.00 KB must stay free, but only "
+                         "2.00 MB are free.")
+                     .arg(needed));
+        Check_Unchanged(d, before);
+        QCOMPARE(QDir(small.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void a_read_only_working_folder_fails_cleanly()

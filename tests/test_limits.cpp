@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
+#include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
 #include "effects/Window_Silence_Trim.h"
 #include "effects/Window_Speed_And_Tempo.h"
@@ -18,13 +19,17 @@
 #include "views/View_Audio_Wave.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 using Command = std::function<void(Document*)>;
@@ -73,6 +78,15 @@ Command Sox_Effect(const QStringList& effect)
 {
     return [effect](Document* d) {
         Apply_Effect_Entire_Track(*d, [effect] { return std::optional<Effect_Words>(Effect_Words{{}, effect}); });
+    };
+}
+
+Command Split_On_Silence()
+{
+    return [](Document* d) {
+        kit::Answer_Dialog<Window_Split_Silence>(
+            [](Window_Split_Silence* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
+        d->OnPopupSplitOnSilence();
     };
 }
 
@@ -152,6 +166,83 @@ private slots:
         QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
     }
 
+    // An MP3 without a length header is judged by its first frames: a 320 kbit/s second
+    // before a minute at 32 kbit/s announces 8.9 s. Its conversion stops at the bound.
+    void a_source_that_holds_more_than_it_announces_is_stopped_data()
+    {
+        QTest::addColumn<bool>("byFreeSpace");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("at the disk's room above the reserve")
+            << true
+            << "The file \"lying.mp3\" could not be opened. It announces 8 s of audio but holds more: its conversion "
+               "was stopped after 20 s, when the working folder had no more room than the 200.00 MB that must stay "
+               "free.";
+        QTest::newRow("at the longest track")
+            << false
+            << "The file \"lying.mp3\" could not be opened. The audio is longer than 20 s, the longest track Tarnvale "
+               "can edit.";
+    }
+    void a_source_that_holds_more_than_it_announces_is_stopped()
+    {
+        QFETCH(bool, byFreeSpace);
+        QFETCH(QString, refusal);
+        const QString folder = QDir::homePath() + "/inputs";
+        const QString lying = folder + "/lying.mp3";
+        if (!QFileInfo::exists(lying)) {
+            QDir().mkpath(folder);
+            for (const auto& [name, seconds, rate] : {std::tuple{"head.mp3", "1", "320k"}, {"tail.mp3", "60", "32k"}})
+                kit::Run("ffmpeg", {"-y", "-f", "lavfi", "-i", QString("sine=frequency=440:duration=%1").arg(seconds),
+                                    "-ac", "2", "-b:a", rate, "-write_xing", "0", "-id3v2_version", "0",
+                                    folder + "/" + name});
+            QFile out(lying);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            for (const char* name : {"head.mp3", "tail.mp3"}) {
+                QFile part(folder + "/" + name);
+                QVERIFY(part.open(QIODevice::ReadOnly));
+                out.write(part.readAll());
+            }
+        }
+        // The conversion's ffmpeg notes how large its output grew.
+        const QString sizes = QDir::homePath() + "/conversion-sizes";
+        QFile::remove(sizes);
+        const QString bin = QDir::homePath() + "/measuring-tools";
+        QDir().mkpath(bin);
+        QFile script(bin + "/ffmpeg");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/bash\n'%1' \"$@\"\nstatus=$?\n"
+                             "[[ \"${@: -1}\" == *.wav ]] && stat -c %s \"${@: -1}\" >> '%2'\nexit $status\n")
+                         .arg(QStandardPaths::findExecutable("ffmpeg"), sizes)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const Tool_Setup tools = Tools();
+        const auto restore = qScopeGuard([tools] { Tools() = tools; });
+        Document* d = kit::New_Document();
+        Tools().sFFmpegPath = script.fileName();
+        const QStringList files = kit::Working_Folder_Files();
+        const qint64 bound = Working_WAV_Bytes(20);
+        if (byFreeSpace) {
+            const qint64 free = Limits().reserveBytes + bound;
+            Limits().freeBytes = [free](const QString&) { return free; };
+        } else {
+            Limits().largestWavBytes = bound;
+        }
+        Alert_Catcher alerts;
+        QVERIFY(!d->Open_Audio_File(lying));
+
+        QCOMPARE(alerts.texts, QStringList{"Error"});
+        QCOMPARE(alerts.informativeTexts.value(0), refusal);
+        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(kit::Working_Folder_Files(), files);
+        QFile written(sizes);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        qint64 largest = -1;
+        for (const QByteArray& line : written.readAll().split('\n'))
+            largest = std::max(largest, line.toLongLong());
+        // ffmpeg stops after the packet that passes the bound.
+        QVERIFY2(largest >= bound && largest < bound + 64 * 1024, qPrintable(QString::number(largest)));
+    }
+
     void commands_beyond_the_longest_track_change_nothing_data()
     {
         QTest::addColumn<Command>("command");
@@ -207,22 +298,46 @@ private slots:
     {
         QTest::addColumn<Command>("command");
         QTest::addColumn<double>("resultSeconds");
-        QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0;
-        QTest::newRow("1 s of silence") << Insert_Silence("1000") << 5.0;
-        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0;
-        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0;
+        QTest::addColumn<double>("alongsideSeconds");   // what the command writes on the way
+        QTest::addColumn<double>("roomSeconds");        // the room above the reserve
+        // A 4 s track, 1 s to 3 s selected and copied, play position 2 s. Where the
+        // result alone would fit, the room lies between it and the command's peak.
+        const Command selectionEffect = [](Document* d) {
+            Apply_Effect_To_Selection(*d, [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
+        };
+        QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0 << 0.0 << 1.0;
+        QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0;
+        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0 << 0.0 << 1.0;
+        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0 << 0.0 << 1.0;
+        QTest::newRow("copy") << Command([](Document* d) { d->Operation_Copy(); }) << 2.0 << 0.0 << 1.0;
+        QTest::newRow("delete: the pieces and the rest")
+            << Command([](Document* d) { d->Operation_Delete(); }) << 2.0 << 2.0 << 3.0;
+        QTest::newRow("cut: the clip, the pieces and the rest")
+            << Command([](Document* d) { d->Operation_Cut(); }) << 2.0 << 4.0 << 5.0;
+        QTest::newRow("split in two: the parts")
+            << Command([](Document* d) { d->OnPopupSplit2PartsCurrentPosition(); }) << 4.0 << 0.0 << 3.0;
+        QTest::newRow("split in three: the parts")
+            << Command([](Document* d) { d->OnPopupSplit3PartsBeforeSelectionAfter(); }) << 4.0 << 0.0 << 3.0;
+        QTest::newRow("split on silence: the parts") << Split_On_Silence() << 4.0 << 0.0 << 3.0;
+        QTest::newRow("an effect on the selection: the pieces and the processed selection")
+            << selectionEffect << 4.0 << 6.0 << 8.0;
+        QTest::newRow("paste at the play position: the pieces")
+            << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 4.0 << 8.0;
+        QTest::newRow("silencing the selection: the silence and the pieces")
+            << Command([](Document* d) { d->OnPopupSilenceSelection(); }) << 4.0 << 4.0 << 6.0;
     }
     void commands_the_disk_cannot_hold_are_refused()
     {
         QFETCH(Command, command);
         QFETCH(double, resultSeconds);
+        QFETCH(double, alongsideSeconds);
+        QFETCH(double, roomSeconds);
         Document* d = kit::Open_Document(m_Track);
         Place(d, 25, 75, 2);
         d->Operation_Copy();
         const QStringList history = d->array_WAV_Files;
         const QStringList files = kit::Working_Folder_Files();
-        // A result of about a second still fits, the 4 s track does not.
-        const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(1);
+        const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(roomSeconds);
         Limits().freeBytes = [free](const QString&) { return free; };
         Alert_Catcher alerts;
         command(d);
@@ -232,7 +347,9 @@ private slots:
         QCOMPARE(text, QString("%1This needs %2 of free space in the working folder and 200.00 MB must stay free, "
                                "but only %3 are free.")
                            .arg(text.startsWith("The file") ? "The file \"track4.wav\" could not be opened. " : "",
-                                size(Working_WAV_Bytes(resultSeconds)), size(free)));
+                                size(Working_WAV_Bytes(resultSeconds) +
+                                     (alongsideSeconds > 0 ? Working_WAV_Bytes(alongsideSeconds) : 0)),
+                                size(free)));
         Check_Unchanged(d, history, files);
     }
 

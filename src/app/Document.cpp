@@ -471,9 +471,11 @@ void Document::recordAudio() { transport->Record(); }
 
 void Document::OnToolbarOpen()
 {
-    // The new track replaces the one being played.
+    // The new track replaces the one being played, and with it the history: changes that
+    // were not exported are asked about as when the window closes.
     stopAudio();
-    Open_And_Select_An_Audio_File();
+    if (Agrees_To_Close())
+        Open_And_Select_An_Audio_File();
 }
 
 void Document::OnUserShowSoundPreferences()

@@ -126,16 +126,22 @@ void Track_Model::Remove_History_Files()
             Remove_Working_File(path);
 }
 
-bool Track_Model::Commit_Result(const Tool_Command& command, const QString& result, const QString& failure)
+bool Track_Model::Commit_Result(Tool_Command& command, const QString& result, const QString& failure)
 {
+    // What the command wrote on the way, and all it wrote when it failed, are gone before
+    // any alert shows: the disk they would fill may be what the alert is about.
+    command.Remove_Temporaries();
     // A track whose own file is gone cannot be edited, whatever the command would say.
     const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
     const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
-    if (command.Cancelled() || !Commit_Whole_Result(result, why)) {
+    const QString refusal = command.Cancelled() ? QString() : Result_Refusal(result, why);
+    if (command.Cancelled() || !refusal.isEmpty()) {
+        command.Remove_Own_Files();
         Remove_Working_File(result);
+        Refused(refusal);
         return false;
     }
-    return true;
+    return Commit_Whole_Result(result, why);
 }
 
 bool Track_Model::Commit_New_WAV(const QString& path)

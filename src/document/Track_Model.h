@@ -53,11 +53,11 @@ public:
     // Makes a written result the current file; a file that was not written, is longer than
     // the working form holds or holds no audio is refused with an alert. True when committed.
     bool Commit_New_WAV(const QString& path);
-    // The last step of a command: a cancelled command leaves no result and changes
-    // nothing; a result that was not written is removed and `failure` (or a general
-    // sentence) is shown, as is one that Commit_New_WAV refuses; otherwise the result is
-    // committed. True when it was.
-    bool Commit_Result(const Tool_Command& command, const QString& result, const QString& failure = QString());
+    // The last step of a command: its temporaries go first; a cancelled command leaves no
+    // result and changes nothing; a result that was not written is removed with all the
+    // command wrote, then `failure` (or a general sentence) is shown, as is one that
+    // Commit_New_WAV refuses; otherwise the result is committed. True when it was.
+    bool Commit_Result(Tool_Command& command, const QString& result, const QString& failure = QString());
     // The current file (s_WAV_File_Path) becomes a new track: its history starts with it.
     void Load_New_Track();
     // The track comes back as it was before a crash: history, place and exported mark.

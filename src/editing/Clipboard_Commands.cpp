@@ -3,12 +3,26 @@
 
 #include "document/Track_Model.h"
 #include "platform/Alert.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
 #include <QFileInfo>
 
 namespace {
+double Selected_Seconds(const Segment_Times& cut)
+{
+    return double(cut.f_EndSelection) - double(cut.f_StartSelection);
+}
+
+// A delete writes the pieces before and after the selection, then the rest joined: at its
+// peak the disk holds the rest twice, and a cut adds its clip.
+bool Delete_Refused(const Track_Model& track, const Segment_Times& cut, double clipSeconds)
+{
+    const double rest = track.Track_Length() - Selected_Seconds(cut);
+    return Refused(Output_Refusal(rest, rest + clipSeconds));
+}
+
 // Copy and cut replace the clipboard only once their command has succeeded, so a failed
 // or cancelled one keeps the old clipboard and its file.
 void Replace_Clipboard(Document_Host& host, const QString& clip)
@@ -58,6 +72,8 @@ void Operation_Copy(Track_Model& track)
     if (track.place.Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (Refused(Output_Refusal(Selected_Seconds(cut))))
+        return;
     Tool_Command command;
     const QString clip = command.Output();
     if (Write_Clip(track, cut, command, clip))
@@ -69,6 +85,8 @@ void Operation_Cut(Track_Model& track)
     if (track.place.Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (Delete_Refused(track, cut, Selected_Seconds(cut)))
+        return;
     Tool_Command command;
     const QString clip = command.Output(QStringLiteral("Clipboard"));
     if (!Write_Clip(track, cut, command, clip))
@@ -84,6 +102,8 @@ void Operation_Delete(Track_Model& track)
     if (track.place.Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
+    if (Delete_Refused(track, cut, 0))
+        return;
     Tool_Command command;
     Delete_Selection(track, cut, command);
 }

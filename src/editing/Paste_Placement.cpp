@@ -8,16 +8,18 @@
 #include "tools/Working_Files.h"
 
 namespace {
-// Whatever the place, a paste makes the track longer by the whole clipboard.
-bool Paste_Refused(const Track_Model& track)
+// Whatever the place, a paste makes the track longer by the whole clipboard; one between
+// two pieces writes those first, the whole track.
+bool Paste_Refused(const Track_Model& track, bool inPieces)
 {
-    return Refused(Output_Refusal(track.Track_Length() + Exact_Length_Seconds(track.Host().Clipboard_Path())));
+    const double result = track.Track_Length() + Exact_Length_Seconds(track.Host().Clipboard_Path());
+    return Refused(Output_Refusal(result, inPieces ? track.Track_Length() : 0));
 }
 
 // The track and the clipboard, whole, one after the other.
 void Paste_Whole(Track_Model& track, bool clipboardFirst)
 {
-    if (Paste_Refused(track))
+    if (Paste_Refused(track, false))
         return;
     Tool_Command command;
     const QString clip = track.Host().Clipboard_Path();
@@ -30,7 +32,7 @@ void Paste_Whole(Track_Model& track, bool clipboardFirst)
 // The clipboard between the track's piece before `point` and the piece from there on.
 void Paste_Between(Track_Model& track, const QString& point, const QString& durationAfter)
 {
-    if (Paste_Refused(track))
+    if (Paste_Refused(track, true))
         return;
     Tool_Command command;
     const QString before = command.Temporary(QStringLiteral("Before"));

@@ -30,7 +30,8 @@ QString Duration_Of_MS(quint64 lengthInMS)
 void Insert_At_Edge(Track_Model& track, bool atStart)
 {
     const quint64 length = Get_Silence_Duration_In_MS();
-    if (length == 0 || Refused(Output_Refusal(track.Track_Length() + double(length) / 1000)))
+    const double silenceSeconds = double(length) / 1000;
+    if (length == 0 || Refused(Output_Refusal(track.Track_Length() + silenceSeconds, silenceSeconds)))
         return;
     Tool_Command command;
     const QString& audio = track.s_WAV_File_Path;
@@ -41,11 +42,13 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
 }
 
 // Silence between the track's piece before `point` and its piece from `resume` on; the
-// track grows by `added` seconds.
+// track grows by `added` seconds. The silence and the two pieces, as long as the result,
+// are written on the way.
 void Insert_Between(Track_Model& track, const QString& silenceDuration, double added, const QString& point,
                     const QString& resume, const QString& durationAfter)
 {
-    if (Refused(Output_Refusal(track.Track_Length() + added)))
+    const double resultSeconds = track.Track_Length() + added;
+    if (Refused(Output_Refusal(resultSeconds, resultSeconds)))
         return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, track.s_WAV_File_Path, silenceDuration);

@@ -35,7 +35,9 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     const double selected = cut.f_EndSelection - cut.f_StartSelection;
-    if (Refused(Output_Refusal(track.Track_Length() + selected * (words->lengthFactor - 1))))
+    // On the way: the three pieces (the whole track) and the processed selection.
+    const double resultSeconds = track.Track_Length() + selected * (words->lengthFactor - 1);
+    if (Refused(Output_Refusal(resultSeconds, track.Track_Length() + selected * words->lengthFactor)))
         return;
     Tool_Command command;
     const QString input = track.s_WAV_File_Path;
@@ -49,8 +51,10 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     command.Sox(Sox_Effect_Arguments(*words, selection, processed));
     if (command.Cancelled())
         return;
-    if (!File_Was_Written(processed))
+    if (!File_Was_Written(processed)) {
+        command.Remove_Own_Files();
         return Show_Error(Parameters_Not_Accepted());
+    }
     const QString result = command.Output();
     Join_Segments(command, {before, processed, after}, result);
     track.Commit_Result(command, result,

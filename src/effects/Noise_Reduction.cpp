@@ -45,7 +45,8 @@ void OnPopupNoiseReduction(Track_Model& track)
     if (!level)
         return;
 
-    if (Refused(Output_Refusal(track.Track_Length())))
+    // The stretch of noise is written beside the result.
+    if (Refused(Output_Refusal(track.Track_Length(), double(cut.f_EndSelection) - double(cut.f_StartSelection))))
         return;
     Tool_Command command;
     const QString profile = Tools().s_Output_Folder + QStringLiteral("/noise.prof");

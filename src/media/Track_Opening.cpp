@@ -61,19 +61,23 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
         return false;
     Tool_Command command;
     const QString wav = command.Output();
+    const Conversion_Bound bound = Conversion_Bound_Now();
     if (source.isFile())
-        Convert_To_Working_WAV(command, source.absoluteFilePath(), report, wav);
+        Convert_To_Working_WAV(command, source.absoluteFilePath(), report, wav, bound.bytes);
     if (command.Cancelled()) {
         Remove_Working_File(wav);
         return false;
     }
     const bool tooLong = Exceeds_Working_Form(wav);
-    if (tooLong || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
+    const QString outOfRoom = Out_Of_Room_Refusal(bound, QFileInfo(wav).size(),
+                                                  Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
+    if (tooLong || !outOfRoom.isEmpty() || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
         Remove_Working_File(wav);
-        Show_Error(tooLong ? cannotOpen + Too_Long_Refusal()
-                           : QStringLiteral("The file \"%1\" could not be opened: it holds no audio that Tarnvale "
-                                            "can read.")
-                                 .arg(source.fileName()));
+        Show_Error(tooLong                ? cannotOpen + Too_Long_Refusal()
+                   : !outOfRoom.isEmpty() ? cannotOpen + outOfRoom
+                                          : QStringLiteral("The file \"%1\" could not be opened: it holds no audio "
+                                                           "that Tarnvale can read.")
+                                                .arg(source.fileName()));
         return false;
     }
     track.s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());

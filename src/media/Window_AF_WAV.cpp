@@ -2,6 +2,7 @@
 #include "media/Window_AF_WAV.h"
 
 #include "document/Track_Model.h"
+#include "media/Staged_Export.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Dialog_Keys.h"
@@ -17,7 +18,6 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -66,6 +65,31 @@ QString Refused_Rate_Sentence(const QString& path, const QString& sampleRate)
 // The tools leave an export cut short when its disk fills up; what a player would play
 // must be the whole track.
 constexpr double Length_Tolerance_Seconds = 0.1;
+
+// What the encoder adds at the end: it fills its last frame (1024 samples for AAC; 1152
+// for MP3 from 32 kHz on, 576 below), which at 8000 Hz is 128 ms of AAC. ffmpeg's decoder
+// drops both encoders' priming (the M4A's edit list, the MP3's encoder header), so only
+// the last frame makes the file play longer than the track.
+double Last_Frame_Seconds(const QString& path, const QString& sampleRate)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    const double rate = sampleRate.toDouble();
+    if (!(rate > 0))
+        return 0;
+    if (extension == QLatin1String("m4a"))
+        return 1024 / rate;
+    if (extension == QLatin1String("mp3"))
+        return (rate >= 32000 ? 1152 : 576) / rate;
+    return 0;
+}
+
+// The export plays as long as the track, give or take the tolerance, and longer by no
+// more than its encoder's last frame.
+bool Holds_The_Track(double exportSeconds, double trackSeconds, double lastFrameSeconds)
+{
+    const double difference = exportSeconds - trackSeconds;
+    return difference >= -Length_Tolerance_Seconds && difference <= Length_Tolerance_Seconds + lastFrameSeconds;
+}
 
 QString No_Space_Sentence(const QFileInfo& target)
 {
@@ -230,22 +254,30 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
         return Show_Error(QStringLiteral("The folder \"%1\" is emptied at every start of Tarnvale, so the export "
                                          "would be lost. Choose another folder.")
                               .arg(target.absolutePath()));
-    if (target.exists() && !QFile::remove(path))
-        return Show_Error(QStringLiteral("The file \"%1\" could not be replaced. Choose another name.")
-                              .arg(target.fileName()));
+    const QString notReplaced =
+        QStringLiteral("The file \"%1\" could not be replaced. Choose another name.").arg(target.fileName());
+    if (target.isDir())
+        return Show_Error(notReplaced);
 
+    // The old file stays whole until the new one has been checked.
+    Staged_Export staged(path);
+    if (staged.Path().isEmpty())
+        return Show_Error(QStringLiteral("The file \"%1\" could not be written in the folder \"%2\". Choose another "
+                                         "name or folder.")
+                              .arg(target.fileName(), target.absolutePath()));
     Tool_Command command;
-    const QString report =
-        command.FFmpeg({QStringLiteral("-i"), s_WAV_File_Path, QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
-                        QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate, path});
-    const bool written = File_Was_Written(path);
-    const double length = written ? Playable_Length_Seconds(command, path) : 0;
-    if (command.Cancelled()) {
-        QFile::remove(path);
+    // -y: the hidden file was made empty for this run to fill.
+    const QString report = command.FFmpeg({QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path,
+                                           QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
+                                           QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate,
+                                           staged.Path()});
+    const bool written = File_Was_Written(staged.Path());
+    const double length = written ? Playable_Length_Seconds(command, staged.Path()) : 0;
+    if (command.Cancelled())
         return;
-    }
-    if (!written || std::abs(length - Exact_Length_Seconds(s_WAV_File_Path)) > Length_Tolerance_Seconds) {
-        QFile::remove(path);
+    if (!written ||
+        !Holds_The_Track(length, Exact_Length_Seconds(s_WAV_File_Path), Last_Frame_Seconds(path, sampleRate))) {
+        staged.Discard();
         if (Report_Says_No_Space(report))
             return Show_Error(No_Space_Sentence(target));
         if (Report_Says_Unknown_Format(report) || !Extensions.contains(target.suffix().toLower()))
@@ -256,6 +288,8 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
                                    channels == QLatin1String("1") ? QStringLiteral("mono") : QStringLiteral("stereo"),
                                    sampleRate, bitrate));
     }
+    if (!staged.Replace_Target())
+        return Show_Error(notReplaced);
 
     const int Play_Audio_File = 0;
     // Enter only closes the alert: starting another program takes a deliberate choice.

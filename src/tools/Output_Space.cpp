@@ -58,6 +58,30 @@ QString Output_Refusal(double seconds, double alongside)
     return {};
 }
 
+Conversion_Bound Conversion_Bound_Now()
+{
+    const Output_Limits& limits = Limits();
+    const qint64 available = limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
+    const qint64 room = available - limits.reserveBytes;
+    if (available < 0 || room >= limits.largestWavBytes)
+        return {limits.largestWavBytes, false};
+    return {std::max<qint64>(room, 0), true};
+}
+
+QString Out_Of_Room_Refusal(const Conversion_Bound& bound, qint64 writtenBytes, double announcedSeconds)
+{
+    if (!bound.byFreeSpace || writtenBytes < bound.bytes)
+        return {};
+    const QString stopped =
+        QStringLiteral("its conversion was stopped after %1, when the working folder had no more room than the %2 "
+                       "that must stay free.")
+            .arg(Length_Text(double(std::max<qint64>(writtenBytes - Header_Bytes, 0)) / Working_Bytes_Per_Second),
+                 File_Size_Text(quint64(Limits().reserveBytes)).trimmed());
+    if (announcedSeconds > 0)
+        return QStringLiteral("It announces %1 of audio but holds more: %2").arg(Length_Text(announcedSeconds), stopped);
+    return QStringLiteral("It holds more audio than the working folder has room for: %1").arg(stopped);
+}
+
 bool Exceeds_Working_Form(const QString& path)
 {
     return QFileInfo(path).size() > Limits().largestWavBytes && Is_RIFF(path);

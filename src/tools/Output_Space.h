@@ -17,6 +17,20 @@ qint64 Working_WAV_Bytes(double seconds);
 // length that is not known (0 or less) is not judged.
 QString Output_Refusal(double seconds, double alongside = 0);
 
+// What a conversion of a source may write at most: the working form's size, or less when
+// the working folder's disk has less room above its reserve. A source can hold more
+// audio than it announces, so the conversion itself is stopped there.
+struct Conversion_Bound {
+    qint64 bytes = 0;
+    bool byFreeSpace = false;   // the disk's room, not the working form, sets it
+};
+Conversion_Bound Conversion_Bound_Now();
+
+// Empty when a conversion that wrote `writtenBytes` stayed below a bound set by the free
+// space; otherwise the sentence that says it was stopped there. `announcedSeconds` is the
+// length the source announced (0 or less: none).
+QString Out_Of_Room_Refusal(const Conversion_Bound& bound, qint64 writtenBytes, double announcedSeconds);
+
 // A written file that is a WAV larger than the working form can describe.
 bool Exceeds_Working_Form(const QString& path);
 

@@ -41,7 +41,20 @@ Tool_Command::Tool_Command()
 
 Tool_Command::~Tool_Command()
 {
-    for (const QString& path : m_Temporaries)
+    Remove_Temporaries();
+}
+
+void Tool_Command::Remove_Temporaries()
+{
+    for (const QString& path : std::as_const(m_Temporaries))
+        Remove_Working_File(path);
+    m_Temporaries.clear();
+}
+
+void Tool_Command::Remove_Own_Files()
+{
+    Remove_Temporaries();
+    for (const QString& path : std::as_const(m_Named))
         Remove_Working_File(path);
 }
 
@@ -88,6 +101,7 @@ bool Tool_Command::Stops_On_Unreadable(const QStringList& arguments)
         const bool read = i > 0 && arguments[i - 1] == QLatin1String("-i") && !m_Named.contains(path);
         if (read || QFileInfo(path).isSymLink() || QFileInfo::exists(path)) {
             m_Cancelled = true;
+            Remove_Own_Files();
             Tell(QStringLiteral("Error"),
                  Unreadable_File_Sentence(path) + QStringLiteral(" The command was stopped, and nothing was changed."));
             return true;

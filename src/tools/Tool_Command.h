@@ -30,6 +30,12 @@ public:
     QString Temporary(const QString& suffix);
     // Removes an extra file (a derived name) when the command ends.
     void Remove_When_Done(const QString& path);
+    // Removes the temporaries now, once no run needs them: an alert must never stand over
+    // a disk that the pieces fill.
+    void Remove_Temporaries();
+    // Removes every file the command named, for a command that failed or was cancelled,
+    // before it tells the user why.
+    void Remove_Own_Files();
 
     QString Sox(const QStringList& arguments);
     QString FFmpeg(const QStringList& arguments);

@@ -31,13 +31,14 @@ bool Has_Mono_Audio(const QString& report)
 }
 
 void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& sourceReport,
-                            const QString& output)
+                            const QString& output, qint64 largestBytes)
 {
     QStringList arguments{QStringLiteral("-i"), source};
     // ffmpeg's own upmix of one channel pans it at -3 dB on each side.
     if (Has_Mono_Audio(sourceReport))
         arguments << QStringLiteral("-af") << QStringLiteral("pan=stereo|c0=c0|c1=c0");
-    command.FFmpeg(arguments + Working_Form_Arguments() + QStringList{output});
+    command.FFmpeg(arguments + Working_Form_Arguments() +
+                   QStringList{QStringLiteral("-fs"), QString::number(std::max<qint64>(largestBytes, 1)), output});
 }
 
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,

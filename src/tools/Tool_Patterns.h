@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "tools/Output_Limits.h"
 #include "tools/Tool_Command.h"
 
 // The ffmpeg argument patterns that every edit shares.
@@ -11,9 +12,10 @@ QStringList Working_Form_Arguments();
 QString Source_Report(const QString& path);
 
 // Converts a source into the working form. A source of one channel, as its report
-// names it, is copied to both sides at its own level.
+// names it, is copied to both sides at its own level. ffmpeg stops once the output has
+// reached `largestBytes`, whatever length the source announced.
 void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& sourceReport,
-                            const QString& output);
+                            const QString& output, qint64 largestBytes = Limits().largestWavBytes);
 
 // start and duration are time texts ("HH:MM:SS.uuuuuu", "HH:MM:SS.hh") or "0"; the start
 // follows the input, where ffmpeg cuts on the sample nearest to it.

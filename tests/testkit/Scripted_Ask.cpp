@@ -100,6 +100,8 @@ int Alert_Catcher::Answer(const Alert_Question& question)
     informativeTexts << question.informativeText;
     buttons << question.buttons;
     defaultButtons << question.buttons.value(question.defaultButton);
+    if (whenShown)
+        whenShown();
     const int last = int(question.buttons.size()) - 1;
     if (!m_Press_Texts.isEmpty()) {
         const QString press = m_Press_Texts.value(texts.size() - 1);
