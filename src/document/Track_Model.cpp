@@ -174,13 +174,27 @@ Segment_Times Track_Model::Calculate_Segment_Variables() const
 
 Recovered_Track Track_Model::Recovery_State() const
 {
-    return {array_WAV_Files,
-            u_array_WAV_Files_Position,
-            place.f_Selection_Start,
-            place.f_Selection_End,
-            place.f_Audio_Position,
-            s_File_Path,
-            m_Exported_File};
+    Recovered_Track state{array_WAV_Files,
+                          u_array_WAV_Files_Position,
+                          place.f_Selection_Start,
+                          place.f_Selection_End,
+                          place.f_Audio_Position,
+                          s_File_Path,
+                          m_Exported_File};
+    // The take comes back as the track, as Stop would have made it, with the track
+    // before it still one Undo away.
+    if (!m_Take_In_Progress.isEmpty() && !state.history.contains(m_Take_In_Progress)) {
+        state.history << m_Take_In_Progress;
+        state.position = state.history.size() - 1;
+        state.source = m_Take_In_Progress;
+    }
+    return state;
+}
+
+void Track_Model::Set_Take_In_Progress(const QString& path)
+{
+    m_Take_In_Progress = path;
+    Record_Open_Tracks();
 }
 
 bool Track_Model::Has_Unexported_Changes() const
@@ -200,7 +214,7 @@ void Track_Model::Record_Open_Tracks()
 {
     QList<Recovered_Track> tracks;
     for (const Track_Model* track : Host().Open_Track_List())
-        if (track->b_Audio_Loaded)
+        if (track->b_Audio_Loaded || !track->m_Take_In_Progress.isEmpty())
             tracks << track->Recovery_State();
     Recovery_Journal::Record(tracks);
 }

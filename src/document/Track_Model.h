@@ -74,6 +74,10 @@ public:
     QString Track_Name() const;
     // Rewrites the crash journal from the host's open tracks.
     static void Record_Open_Tracks();
+    // A take under way, from its first input on: until the history holds it, the journal
+    // names it as the current entry after the history, so a crash leaves it to recover.
+    // Empty when there is none; setting it rewrites the journal.
+    void Set_Take_In_Progress(const QString& path);
 
     Track_Place place;
     QString s_WAV_File_Path;
@@ -117,5 +121,6 @@ private:
 
     // The history file that matches what is on disk outside the working folder.
     QString m_Exported_File;
+    QString m_Take_In_Progress;
     double m_Track_Length = 0;
 };
