@@ -160,12 +160,16 @@ void Test_Recording::a_killed_take_is_recovered()
     const QJsonObject recovered = Said(recovering);
     QVERIFY2(!recovered.isEmpty(), recovering.constData());
     QCOMPARE(recovered.value("asked").toString(), QString("Tarnvale did not close properly."));
-    QCOMPARE(recovered.value("current").toString(), take);
-    QCOMPARE(recovered.value("history").toArray().last().toString(), take);
+    QJsonObject track;
+    for (const QJsonValue& document : recovered.value("documents").toArray())
+        if (document.toObject().value("current").toString() == take)
+            track = document.toObject();
+    QVERIFY2(!track.isEmpty(), recovering.constData());
+    QCOMPARE(track.value("history").toArray().last().toString(), take);
     // As far as the take had reached the disk, under a header that counts it.
-    QVERIFY2(recovered.value("frames").toInteger() >= killed.value("frames").toInteger(),
+    QVERIFY2(track.value("frames").toInteger() >= killed.value("frames").toInteger(),
              qPrintable(QString("recovered %1 frames of the %2 written")
-                            .arg(recovered.value("frames").toInteger())
+                            .arg(track.value("frames").toInteger())
                             .arg(killed.value("frames").toInteger())));
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
     QVERIFY2(heard.size() == 1 && std::abs(heard[0].Hz() - 800) < 10, qPrintable(Describe(heard)));
@@ -195,16 +199,18 @@ void Test_Recording::child_recovers()
     app.awakeFromNib();
     Alert_Catcher alerts(0);   // Recover
     QVERIFY(app.applicationDidFinishLaunching());
-    QVERIFY2(Wait_For([] {
-                 const QList<Document*> open = Document_Controller::Instance().Documents();
-                 return open.size() == 1 && open[0]->b_Audio_Loaded;
-             }),
-             "the recovered document to load");
-    const Document* d = Document_Controller::Instance().Documents().constFirst();
-    Say({{"asked", alerts.texts.value(0)},
-         {"history", QJsonArray::fromStringList(d->array_WAV_Files)},
-         {"current", d->s_WAV_File_Path},
-         {"frames", kit::Frames(d->s_WAV_File_Path)}});
+    const auto loaded = [] {
+        const QList<Document*> open = Document_Controller::Instance().Documents();
+        return !open.isEmpty() &&
+               std::all_of(open.begin(), open.end(), [](const Document* d) { return d->b_Audio_Loaded; });
+    };
+    QVERIFY2(Wait_For(loaded), "the recovered documents to load");
+    QJsonArray documents;
+    for (const Document* d : Document_Controller::Instance().Documents())
+        documents << QJsonObject{{"history", QJsonArray::fromStringList(d->array_WAV_Files)},
+                                 {"current", d->s_WAV_File_Path},
+                                 {"frames", kit::Frames(d->s_WAV_File_Path)}};
+    Say({{"asked", alerts.texts.value(0)}, {"documents", documents}});
 }
 
 void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
