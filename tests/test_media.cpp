@@ -464,7 +464,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     const QString silence = AppDelegate::Instance().sSilenceWavPath;
 
     d->btnRecord->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(1));
+    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     QVERIFY(d->viewAudioPlot->b_Recording);
     Expect_Toolbar(d, Recording);
     const QString take = d->s_Sound_File_Source;
@@ -515,7 +515,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     };
     Document* d = kit::New_Document();
     d->btnRecord->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(1));
+    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     // The name a failed start would show is the server's own for its default source.
     QVERIFY(!d->soundRecorder->Input_Name().isEmpty());
     QCOMPARE(d->soundRecorder->Input_Name(), QMediaDevices::defaultAudioInput().description());
@@ -559,7 +559,7 @@ void Test_Media::the_status_bar_reads_out_the_take()
     REQUIRE_SERVER();
     Document* d = kit::New_Document();
     d->btnRecord->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(1));
+    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const Track_Readout* readout = d->readout;
     QVERIFY2(Wait_For([readout, d] {
                  return readout->labelRecording->isVisibleTo(d) && !readout->labelPosition->isVisibleTo(d);
@@ -621,7 +621,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     const QStringList oldHistory = d->array_WAV_Files;
     const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
     d->btnRecord->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(1));
+    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const QString take = d->s_Sound_File_Source;
     const QString failed = Play_Into_Server(tone, take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -671,7 +671,7 @@ void Test_Media::a_take_ends_at_the_longest_track()
     Limits().largestWavBytes = 44 + frames * 4;
     Alert_Catcher alerts;
     d->btnRecord->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(1));
+    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const QString take = d->s_Sound_File_Source;
     // The server's input runs only while something plays.
     Sound_Player source;

@@ -429,9 +429,10 @@ void Document::Build_Transport()
 }
 
 // While a take runs the waveform shows the live input, over the whole width with no
-// detail of the track over it.
+// detail of the track over it: nothing until the input arrives.
 void Document::Show_Take()
 {
+    audioPlot->Clear();
     connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
     zoomDetail->Follow_File(QString());
     connect(soundRecorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);

@@ -198,13 +198,27 @@ Segment_Times Track_Model::Calculate_Segment_Variables() const
 
 Recovered_Track Track_Model::Recovery_State() const
 {
-    return {array_WAV_Files,
-            u_array_WAV_Files_Position,
-            place.Selection_Start_Percent(),
-            place.Selection_End_Percent(),
-            place.f_Audio_Position,
-            s_File_Path,
-            m_Exported_File};
+    Recovered_Track state{array_WAV_Files,
+                          u_array_WAV_Files_Position,
+                          place.Selection_Start_Percent(),
+                          place.Selection_End_Percent(),
+                          place.f_Audio_Position,
+                          s_File_Path,
+                          m_Exported_File};
+    // The take comes back as the track, as Stop would have made it, with the track
+    // before it still one Undo away.
+    if (!m_Take_In_Progress.isEmpty() && !state.history.contains(m_Take_In_Progress)) {
+        state.history << m_Take_In_Progress;
+        state.position = state.history.size() - 1;
+        state.source = m_Take_In_Progress;
+    }
+    return state;
+}
+
+void Track_Model::Set_Take_In_Progress(const QString& path)
+{
+    m_Take_In_Progress = path;
+    Record_Open_Tracks();
 }
 
 void Track_Model::Set_Exported_File(const QString& path)
@@ -230,7 +244,7 @@ QList<Recovered_Track> Track_Model::Open_Track_States()
 {
     QList<Recovered_Track> tracks;
     for (const Track_Model* track : Host().Open_Track_List()) {
-        if (track->b_Audio_Loaded)
+        if (track->b_Audio_Loaded || !track->m_Take_In_Progress.isEmpty())
             tracks << track->Recovery_State();
         else if (track->m_Journal_Stand_In)
             tracks << *track->m_Journal_Stand_In;

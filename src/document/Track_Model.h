@@ -84,6 +84,10 @@ public:
     // The same when a track differs from the last record: for the selection and play
     // position, which move too often to be written at each step.
     static void Record_Changed_Open_Tracks();
+    // A take under way, from its first input on: until the history holds it, the journal
+    // names it as the current entry after the history, so a crash leaves it to recover.
+    // Empty when there is none; setting it rewrites the journal.
+    void Set_Take_In_Progress(const QString& path);
 
     Track_Place place;
     QString s_WAV_File_Path;
@@ -130,5 +134,6 @@ private:
     // The history file that matches what is on disk outside the working folder.
     QString m_Exported_File;
     std::optional<Recovered_Track> m_Journal_Stand_In;
+    QString m_Take_In_Progress;
     double m_Track_Length = 0;
 };

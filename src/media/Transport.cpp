@@ -31,6 +31,7 @@ Transport::Transport(Track_Model& track, QObject* parent)
     // Queued: the recorder reports from inside its own reading, which ending it would cut off.
     connect(soundRecorder, &Sound_Recorder::Write_Failure, this, &Transport::End_Recording_Cut_Short,
             Qt::QueuedConnection);
+    connect(soundRecorder, &Sound_Recorder::First_Input, this, &Transport::Input_Arrived);
     timerHandleAudioPlaying.setTimerType(Qt::PreciseTimer);
     connect(&timerHandleAudioPlaying, &QTimer::timeout, this, &Transport::TimerHandleAudioPlayingRoutine);
 }
@@ -51,6 +52,7 @@ Toolbar_State Transport::State() const
     case Recording_Paused: return Toolbar_State::Recording_Paused;
     case Playing: return Toolbar_State::Playing;
     case Playback_Paused: return Toolbar_State::Playback_Paused;
+    case Waiting_For_Input: return Toolbar_State::Waiting_For_Input;
     case Idle: break;
     }
     return m_Track.b_Audio_Loaded ? Toolbar_State::Loaded : Toolbar_State::Empty;
@@ -143,7 +145,7 @@ void Transport::Pause()
 
 void Transport::Stop()
 {
-    if (m_RecordStatus == Recording || m_RecordStatus == Recording_Paused)
+    if (m_RecordStatus == Recording || m_RecordStatus == Recording_Paused || m_RecordStatus == Waiting_For_Input)
         return End_Recording();
     if (m_RecordStatus != Playing && m_RecordStatus != Playback_Paused)
         return;
@@ -157,9 +159,11 @@ void Transport::Sound_Follows_Current_File(float marker)
         return Stop();
     if (m_RecordStatus != Playing)
         return;
+    // The marker moves once a second and lags the sound; the player knows what was heard.
+    const float from = marker != f_Marker_At_Last_Tick ? marker : float(sound->Position_Seconds());
     sound->Stop();
     m_RecordStatus = Idle;
-    m_Track.place.f_Audio_Position = std::clamp(marker, 0.0f, m_Track.place.f_Audio_Length);
+    m_Track.place.f_Audio_Position = std::clamp(from, 0.0f, m_Track.place.f_Audio_Length);
     Play(Start_Point::Marker);
 }
 
@@ -206,9 +210,17 @@ void Transport::Record()
                                              Tools().s_Output_Folder));
         return;
     }
-    m_RecordStatus = Recording;
+    m_RecordStatus = Waiting_For_Input;
     emit Take_Started();
     emit State_Changed();
+}
+
+void Transport::Input_Arrived()
+{
+    if (m_RecordStatus != Waiting_For_Input)
+        return;
+    m_Track.Set_Take_In_Progress(s_Sound_File_Source);
+    Set_Status(Recording);
 }
 
 void Transport::Pause_Recording()
@@ -240,6 +252,7 @@ void Transport::End_Recording()
                        .arg(Tools().s_Output_Folder));
     if (Exact_Length_Seconds(s_Sound_File_Source) <= 0) {
         // An empty take must not replace the track and remove its history.
+        m_Track.Set_Take_In_Progress(QString());
         Remove_Working_File(s_Sound_File_Source);
         emit Take_Discarded();
         m_Track.Show_Notice(tr("Nothing was recorded; the track is unchanged."));
@@ -255,6 +268,7 @@ void Transport::End_Recording()
     t.s_File_Name_Without_Extension = recorded.completeBaseName();
     t.s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
     t.Load_New_Track();
+    t.Set_Take_In_Progress(QString());
     if (cutShort)
         t.Show_Notice(tr("The take is shorter than what was recorded: only its first %1 seconds could be written.")
                           .arg(t.Track_Length(), 0, 'f', 2));

@@ -19,8 +19,12 @@ public:
     explicit Transport(Track_Model& track, QObject* parent = nullptr);
     ~Transport() override;
 
-    // What the transport is doing, with the values the state has always had.
-    enum Record_Status : quint64 { Idle = 0, Recording = 1, Recording_Paused = 2, Playing = 3, Playback_Paused = 4 };
+    // What the transport is doing, with the values the state has always had. A take
+    // waits for its input before it is shown as recording: an input may take a while to
+    // wake, and the user should speak only once it records.
+    enum Record_Status : quint64 {
+        Idle = 0, Recording = 1, Recording_Paused = 2, Playing = 3, Playback_Paused = 4, Waiting_For_Input = 5
+    };
 
     enum class Start_Point { Track_Start, Marker, Selection_Start };
     // Playback from there; b_Play_Selection ends it at the selection's end.
@@ -32,8 +36,9 @@ public:
     // Ends the take (it becomes the track) or the playback.
     void Stop();
     void Record();
-    // After an edit, undo or redo during playback the sound goes on from the marker in
-    // the new current file, so what is heard is what the waveform shows.
+    // After an edit, undo or redo during playback the sound goes on in the new current
+    // file from where it was heard (or from the marker, when the user moved it), so what
+    // is heard is what the waveform shows and nothing is heard twice.
     void Sound_Follows_Current_File(float marker);
     // The state the toolbar shows: an idle transport tells an empty track from a loaded one.
     Toolbar_State State() const;
@@ -54,7 +59,8 @@ signals:
     void State_Changed();
     // The tick moved the marker.
     void Ticked();
-    // A take started: the recorder's live values are what the waveform shows now.
+    // A take started: the recorder's live values are what the waveform shows now, nothing
+    // until its input arrives.
     void Take_Started();
     // A take ended with nothing recorded; the track is as it was.
     void Take_Discarded();
@@ -66,6 +72,8 @@ private:
     void Show_Stopped();
     float Selection_End_Seconds() const;
     void Pause_Recording();
+    // The take's input arrived: from here it records.
+    void Input_Arrived();
     void End_Recording();
     // The recorder's file took less than arrived: the recording ends with what it holds.
     void End_Recording_Cut_Short();

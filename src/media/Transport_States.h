@@ -4,7 +4,8 @@
 
 // What a document is doing, as its toolbar shows it: an idle transport tells an empty
 // document from one with a track.
-enum class Toolbar_State { Empty, Loaded, Playing, Playback_Paused, Recording, Recording_Paused };
+// Waiting_For_Input: a take has started, and its input has not arrived yet.
+enum class Toolbar_State { Empty, Loaded, Playing, Playback_Paused, Recording, Recording_Paused, Waiting_For_Input };
 
 // The commands of a document's toolbar, in the toolbar's order.
 enum class Toolbar_Action {

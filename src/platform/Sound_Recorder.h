@@ -13,7 +13,8 @@ class QIODevice;
 typedef struct sf_private_tag SNDFILE;
 
 // Records the default sound input into a 44100 Hz, 2-channel, 16-bit WAV file, written
-// as the sound arrives. The same input feeds the live display, also while paused.
+// as the sound arrives; its header counts what the file holds after every write, so a
+// crash leaves a valid file. The same input feeds the live display, also while paused.
 class Sound_Recorder : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +37,11 @@ public:
     // The input keeps running and feeding the live display; nothing is written meanwhile.
     void Pause();
     void Resume();
-    // The file is complete and closed on return.
+    // Takes what the input captured up to this call, then closes the file: it is complete
+    // on return.
     void Stop();
+    // Some input has arrived since Start(): an input may take a while to wake.
+    bool Input_Arrived() const { return m_Input_Frames > 0; }
     // Started, not paused, and the file still takes what arrives.
     bool Is_Recording() const { return m_File && !m_Paused && !Ended_Early(); }
     // The file took less than arrived (a full disk): nothing more is written to it, and
@@ -57,9 +61,14 @@ signals:
     void Live_Values(const QVector<float>& values);
     // Emitted once, when Ended_Early() becomes true.
     void Write_Failure();
+    // Emitted once per take, when the first input arrives (it is already in the file).
+    void First_Input();
 
 private:
     void Take_Input();
+    // Reads until the input has handed over what it captured up to now, for at most a
+    // short while: a server holds back the last few hundredths of a second.
+    void Drain_Input();
 
     std::unique_ptr<QAudioSource> m_Source;
     QIODevice* m_Input = nullptr;   // owned by m_Source
@@ -67,6 +76,7 @@ private:
     bool m_Paused = false;
     bool m_Write_Failed = false;
     qint64 m_Written = 0;   // frames
+    qint64 m_Input_Frames = 0;   // every frame read since Start(), written or not
     qint64 m_Longest_Take = std::numeric_limits<qint64>::max();
     Start_Failure m_Start_Failure = Start_Failure::None;
     QString m_Input_Name;
