@@ -266,9 +266,10 @@ void Test_Media::play_from_start_plays_the_track_to_its_end()
     QVERIFY2(late.isEmpty(), qPrintable(late));
     const QVector<Piece> heard = Pieces(monitor.Stop());
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].heard - 3.0) < 0.1, qPrintable(Describe(heard)));
+    QVERIFY2(heard[0].Lasts(3.0, 0.1), qPrintable(Describe(heard)));
+    QVERIFY2(heard[0].Few_Dropouts(), qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].Hz() - 1000) < 10, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].peak - 0.5) < 0.05, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Level() - 0.5) < 0.05, qPrintable(Describe(heard)));
 }
 
 void Test_Media::play_selection_plays_only_the_selection()
@@ -298,7 +299,8 @@ void Test_Media::play_selection_plays_only_the_selection()
     const QString found = QStringLiteral("heard %1 s to %2 s of the track; %3").arg(from).arg(to).arg(Describe(heard));
     QVERIFY2(std::abs(from - 4.0) <= 0.1, qPrintable(found));
     QVERIFY2(std::abs(to - 6.0) <= 0.1, qPrintable(found));
-    QVERIFY2(std::abs(heard[0].heard - 2.0) <= 0.1, qPrintable(found));
+    QVERIFY2(heard[0].Lasts(2.0, 0.1), qPrintable(found));
+    QVERIFY2(heard[0].Few_Dropouts(), qPrintable(found));
 }
 
 void Test_Media::pause_press_and_play_resumes_then_jumps()
@@ -387,7 +389,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     QVERIFY2(std::any_of(played.silences.begin(), played.silences.end(),
                          [&](const Piece::Silence& s) {
                              return s.length >= 0.2 &&
-                                    std::abs(played.Sweep_Start(100, 1000) + s.after - soundPaused) <= 0.1;
+                                    std::abs(played.Sweep_Before(s.after, 100, 1000) - soundPaused) <= 0.1;
                          }),
              qPrintable(found));
     // It played on after resuming until the tick sent it to the press.
@@ -502,8 +504,9 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
 
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].Hz() - 660) < 10, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].peak - 0.5) < 0.05, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].heard - 1.5) < 0.1, qPrintable(Describe(heard)));
+    QVERIFY2(std::abs(heard[0].Level() - 0.5) < 0.05, qPrintable(Describe(heard)));
+    QVERIFY2(heard[0].Lasts(1.5, 0.1), qPrintable(Describe(heard)));
+    QVERIFY2(heard[0].Few_Dropouts(), qPrintable(Describe(heard)));
 }
 
 void Test_Media::record_pause_record_stop_gives_one_file()
@@ -551,7 +554,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     QVERIFY2(std::abs(heard[0].Hz() - 500) < 10, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[1].Hz() - 1000) < 10, qPrintable(Describe(heard)));
     for (const Piece& p : heard)
-        QVERIFY2(std::abs(p.heard - 0.5) < 0.1, qPrintable(Describe(heard)));
+        QVERIFY2(p.Lasts(0.5, 0.1) && p.Few_Dropouts(), qPrintable(Describe(heard)));
 }
 
 void Test_Media::the_status_bar_reads_out_the_take()
@@ -657,7 +660,8 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
     QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].Hz() - 700) < 10, qPrintable(Describe(heard)));
-    QVERIFY2(std::abs(heard[0].heard - 0.5) < 0.1, qPrintable(Describe(heard)));
+    QVERIFY2(heard[0].Lasts(0.5, 0.1), qPrintable(Describe(heard)));
+    QVERIFY2(heard[0].Few_Dropouts(), qPrintable(Describe(heard)));
 }
 
 void Test_Media::a_take_ends_at_the_longest_track()

@@ -204,7 +204,7 @@ private slots:
         mixer.OnPlay();
         QCOMPARE(mixer.Status_Play, quint64(1));
         QVERIFY(!mixer.btnPlay->isEnabled() && mixer.btnPause->isEnabled() && mixer.btnStop->isEnabled());
-        QTRY_COMPARE(mixer.Status_Play, quint64(3));
+        QTRY_VERIFY2_WITH_TIMEOUT(mixer.Status_Play == 3, "the preview to play to its end", kit::Longest_Wait_ms);
         QVERIFY(mixer.btnPlay->isEnabled() && !mixer.btnPause->isEnabled() && !mixer.btnStop->isEnabled());
     }
 

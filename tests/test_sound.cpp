@@ -32,19 +32,42 @@ using heard::Wait_Ms;
 
 namespace {
 const char* const Child_Marker = "TARNVALE_SOUND_NO_SERVER_CHILD";
+// The sweep played: from this frequency up by this much a second.
+const double Sweep_Base_Hz = 100;
+const double Sweep_Hz_Per_Second = 1000;
 
-// Seconds of full-level sound in a file, from its mean power: a sine of amplitude A
-// has the power A*A/2. Dropouts add nothing to it.
-double Seconds_Of_Tone(const kit::Audio_Stats& stats, double amplitude)
+double Sweep_Start(const Piece& p)
 {
-    return stats.seconds * std::pow(10.0, stats.rms_dB / 10.0) / (amplitude * amplitude / 2.0);
+    return p.Sweep_Start(Sweep_Base_Hz, Sweep_Hz_Per_Second);
 }
 
-// Stops a recording and measures the whole file, all its channels.
-kit::Audio_Stats Stop_And_Measure(Recording& listener)
+double Sweep_End(const Piece& p)
 {
-    listener.Stop();
-    return kit::Stats(listener.Path());
+    return p.Sweep_End(Sweep_Base_Hz, Sweep_Hz_Per_Second);
+}
+
+// True when a piece of the sweep ended at `end` seconds of it. The output is stopped once
+// the server reports the end played; on a busy machine that report runs ahead of the sound
+// by up to the output's buffer, a tenth of a second, which the stop then cuts off.
+bool Ends_At(const Piece& p, double end)
+{
+    return Sweep_End(p) <= end + 0.05 && Sweep_End(p) >= end - 0.1;
+}
+
+// True when the sound heard of a piece is the stretch of the sweep it holds, no dropout
+// aside: the monitor lost none of it without a silence in its place.
+bool Whole(const Piece& p)
+{
+    return p.Lasts(Sweep_End(p) - Sweep_Start(p), 0.05) && p.Few_Dropouts();
+}
+
+// The track seconds each piece holds of the sweep, and the pieces, for a failure's message.
+QString Found(const QVector<Piece>& heard)
+{
+    QStringList parts;
+    for (const Piece& p : heard)
+        parts << QStringLiteral("%1 to %2 s").arg(Sweep_Start(p), 0, 'f', 3).arg(Sweep_End(p), 0, 'f', 3);
+    return QStringLiteral("heard %1 of the sweep; %2").arg(parts.join(QStringLiteral(", ")), Describe(heard));
 }
 }  // namespace
 
@@ -66,7 +89,7 @@ private slots:
     void No_Server_Fails_Cleanly();
 
 private:
-    QString m_Tone;   // 2 s of 1 kHz at half level
+    QString m_Sweep;   // 2 s at half level, rising from 100 Hz by 1 kHz a second: the frequency tells the time
     QString m_Folder;
 };
 
@@ -75,8 +98,8 @@ void Test_Sound::initTestCase()
     m_Folder = QDir::homePath() + QStringLiteral("/recordings");
     QDir(m_Folder).removeRecursively();
     QDir().mkpath(m_Folder);
-    m_Tone = kit::Make_Wav(QStringLiteral("tone2.wav"), {"synth", "2", "sine", "1000", "vol", "0.5"});
-    QVERIFY(QFile::exists(m_Tone));
+    m_Sweep = kit::Make_Wav(QStringLiteral("sweep2.wav"), {"synth", "2", "sine", "100:2100", "vol", "0.5"});
+    QVERIFY(QFile::exists(m_Sweep));
 }
 
 void Test_Sound::Played_Tone_Reaches_The_Output_data()
@@ -106,16 +129,22 @@ void Test_Sound::Played_Tone_Reaches_The_Output()
     QTRY_VERIFY2_WITH_TIMEOUT(finished.count() == 1, "the player to finish the tone", Wait_Ms);
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const kit::Audio_Stats stats = Stop_And_Measure(listener);
+    listener.Stop();
     QVERIFY(!player.Is_Playing());
     QVERIFY(std::abs(player.Position_Seconds() - 1.0) < 0.02);
 
+    const kit::Audio_Stats stats = kit::Stats(listener.Path());
     QCOMPARE(stats.channels, 2);
     QCOMPARE(stats.sampleRate, 44100);
-    QVERIFY2(std::abs(stats.peak - 0.5) < 0.05, qPrintable(QString::number(stats.peak)));
-    // The whole second arrived, not just its beginning.
-    const double toneSeconds = Seconds_Of_Tone(stats, 0.5);
-    QVERIFY2(std::abs(toneSeconds - 1.0) < 0.1, qPrintable(QString::number(toneSeconds)));
+    // Both channels carry the whole second, not just its beginning, at the tone's level.
+    for (int channel = 0; channel < 2; ++channel) {
+        const QVector<Piece> heard = Pieces(heard::Read_Channel(listener.Path(), channel));
+        const QString found = QStringLiteral("channel %1: %2").arg(channel).arg(Describe(heard));
+        QVERIFY2(heard.size() == 1, qPrintable(found));
+        QVERIFY2(std::abs(heard[0].Level() - 0.5) < 0.05, qPrintable(found));
+        QVERIFY2(heard[0].Lasts(1.0, 0.1), qPrintable(found));
+        QVERIFY2(heard[0].Few_Dropouts(), qPrintable(found));
+    }
 }
 
 void Test_Sound::Set_End_Stops_At_The_End_data()
@@ -135,7 +164,7 @@ void Test_Sound::Set_End_Stops_At_The_End()
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
-    QVERIFY(player.Open(m_Tone));
+    QVERIFY(player.Open(m_Sweep));
     player.Set_End(end);
     QElapsedTimer clock;
     clock.start();
@@ -146,11 +175,14 @@ void Test_Sound::Set_End_Stops_At_The_End()
     QVERIFY2(std::abs(player.Position_Seconds() - end) < 0.02, qPrintable(QString::number(player.Position_Seconds())));
     QVERIFY(!player.Is_Playing());
 
-    // What was heard is the stretch up to the end, no more and no less.
+    // What was heard is the stretch from where it began up to the end, no more and no less.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
-    QVERIFY2(std::abs(toneSeconds - (end - from)) < 0.05, qPrintable(QString::number(toneSeconds)));
+    const QVector<Piece> heard = Pieces(listener.Stop());
+    QVERIFY2(heard.size() == 1, qPrintable(Found(heard)));
+    QVERIFY2(std::abs(Sweep_Start(heard[0]) - from) < 0.05, qPrintable(Found(heard)));
+    QVERIFY2(Ends_At(heard[0], end), qPrintable(Found(heard)));
+    QVERIFY2(Whole(heard[0]), qPrintable(Found(heard)));
 }
 
 void Test_Sound::Pause_Holds_The_Position()
@@ -160,7 +192,7 @@ void Test_Sound::Pause_Holds_The_Position()
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
-    QVERIFY(player.Open(m_Tone));
+    QVERIFY(player.Open(m_Sweep));
     player.Set_End(0.6);
     QVERIFY(player.Play(0));
     QTRY_VERIFY2_WITH_TIMEOUT(player.Position_Seconds() > 0.2, "the player to pass 0.2 s", Wait_Ms);
@@ -184,13 +216,19 @@ void Test_Sound::Pause_Holds_The_Position()
     // Heard: the 0.6 s once, silent where it was paused.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
-    QVERIFY2(std::abs(toneSeconds - 0.6) < 0.05, qPrintable(QString::number(toneSeconds)));
-    const QVector<Piece> heard = Pieces(Read_First_Channel(listener.Path()), 5.0);
-    QVERIFY2(heard.size() == 1, qPrintable(Describe(heard)));
+    const QVector<Piece> heard = Pieces(listener.Stop(), 5.0);
+    const QString found = QStringLiteral("paused at %1 s; %2").arg(paused).arg(Found(heard));
+    QVERIFY2(heard.size() == 1, qPrintable(found));
+    QVERIFY2(std::abs(Sweep_Start(heard[0])) < 0.05, qPrintable(found));
+    QVERIFY2(Ends_At(heard[0], 0.6), qPrintable(found));
+    QVERIFY2(Whole(heard[0]), qPrintable(found));
     QVERIFY2(std::any_of(heard[0].silences.begin(), heard[0].silences.end(),
-                         [&](const Piece::Silence& s) { return s.length >= 0.15 && std::abs(s.after - paused) <= 0.1; }),
-             qPrintable(QStringLiteral("paused at %1 s; %2").arg(paused).arg(Describe(heard))));
+                         [&](const Piece::Silence& s) {
+                             return s.length >= 0.15 &&
+                                    std::abs(heard[0].Sweep_Before(s.after, Sweep_Base_Hz, Sweep_Hz_Per_Second) -
+                                             paused) <= 0.1;
+                         }),
+             qPrintable(found));
 }
 
 void Test_Sound::Seek_Moves_The_Playback()
@@ -200,7 +238,7 @@ void Test_Sound::Seek_Moves_The_Playback()
     QVERIFY(listener.Started());
     Sound_Player player;
     QSignalSpy finished(&player, &Sound_Player::Finished);
-    QVERIFY(player.Open(m_Tone));
+    QVERIFY(player.Open(m_Sweep));
     QVERIFY(player.Play(0));
     QTRY_VERIFY2_WITH_TIMEOUT(player.Position_Seconds() > 0.1, "the player to pass 0.1 s", Wait_Ms);
     const double beforeSeek = player.Position_Seconds();
@@ -216,9 +254,15 @@ void Test_Sound::Seek_Moves_The_Playback()
     // Heard: the beginning up to the seek and the last 0.4 s, nothing of what lies between.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const double toneSeconds = Seconds_Of_Tone(Stop_And_Measure(listener), 0.5);
-    QVERIFY2(std::abs(toneSeconds - (beforeSeek + 0.4)) < 0.1,
-             qPrintable(QStringLiteral("%1 s heard, %2 s before the seek").arg(toneSeconds).arg(beforeSeek)));
+    const QVector<Piece> heard = Pieces(listener.Stop());
+    const QString found = QStringLiteral("%1 s before the seek; %2").arg(beforeSeek).arg(Found(heard));
+    QVERIFY2(heard.size() == 2, qPrintable(found));
+    QVERIFY2(std::abs(Sweep_Start(heard[0])) < 0.05, qPrintable(found));
+    QVERIFY2(std::abs(Sweep_End(heard[0]) - beforeSeek) < 0.1, qPrintable(found));
+    QVERIFY2(std::abs(Sweep_Start(heard[1]) - 1.6) < 0.05, qPrintable(found));
+    QVERIFY2(Ends_At(heard[1], 2.0), qPrintable(found));
+    for (const Piece& p : heard)
+        QVERIFY2(Whole(p), qPrintable(found));
 }
 
 void Test_Sound::Recording_With_Pause_Gives_One_File()
@@ -277,7 +321,7 @@ void Test_Sound::Recording_With_Pause_Gives_One_File()
     // The take holds what was recorded, whole: each of the two is as long as the stretch of
     // the sweep it holds, and between them lies the pause, which it does not hold.
     for (const Piece& p : heard)
-        QVERIFY2(std::abs(p.Sweep_End(100, 500) - p.Sweep_Start(100, 500) - p.heard) < 0.05, qPrintable(found));
+        QVERIFY2(p.Lasts(p.Sweep_End(100, 500) - p.Sweep_Start(100, 500), 0.05) && p.Few_Dropouts(), qPrintable(found));
     QVERIFY2(heard[1].Sweep_Start(100, 500) - heard[0].Sweep_End(100, 500) >= 0.5, qPrintable(found));
 }
 
@@ -308,7 +352,7 @@ void Test_Sound::No_Server_Fails_Cleanly()
         return;
     }
     Sound_Player player;
-    QVERIFY(player.Open(m_Tone));
+    QVERIFY(player.Open(m_Sweep));
     QVERIFY(!player.Play(0));
     QVERIFY(!player.Is_Playing());
     player.Pause();

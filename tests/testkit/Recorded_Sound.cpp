@@ -17,7 +17,7 @@ bool Have_Server()
     return qEnvironmentVariableIsSet("TARNVALE_SOUND_SERVER");
 }
 
-Samples Read_First_Channel(const QString& path)
+Samples Read_Channel(const QString& path, int channel)
 {
     Samples samples;
     SF_INFO info{};
@@ -25,12 +25,21 @@ Samples Read_First_Channel(const QString& path)
     if (!file)
         return samples;
     samples.rate = info.samplerate;
+    if (channel < 0 || channel >= info.channels) {
+        sf_close(file);
+        return samples;
+    }
     std::vector<float> frames(size_t(info.frames) * size_t(info.channels));
     const sf_count_t got = sf_readf_float(file, frames.data(), info.frames);
     sf_close(file);
     for (sf_count_t f = 0; f < got; ++f)
-        samples.first.push_back(frames[size_t(f * info.channels)]);
+        samples.first.push_back(frames[size_t(f * info.channels + channel)]);
     return samples;
+}
+
+Samples Read_First_Channel(const QString& path)
+{
+    return Read_Channel(path, 0);
 }
 
 Samples Read_Recording_So_Far(const QString& path)
@@ -91,6 +100,47 @@ double Frequency(const Samples& s, size_t from, size_t to)
     return crossings >= 3 && last > first ? (crossings - 1) / 2.0 / ((last - first) / s.rate) : 0;
 }
 
+double Piece::Level() const
+{
+    std::vector<double> peaks;
+    for (const Window& w : windows)
+        peaks.push_back(w.peak);
+    if (peaks.empty())
+        return 0;
+    const auto middle = peaks.begin() + std::ptrdiff_t(peaks.size() / 2);
+    std::nth_element(peaks.begin(), middle, peaks.end());
+    return *middle;
+}
+
+int Piece::Dropouts() const
+{
+    return int(std::count_if(silences.begin(), silences.end(),
+                             [](const Silence& s) { return s.length <= Dropout_Max; }));
+}
+
+double Piece::Dropped() const
+{
+    double seconds = 0;
+    for (const Silence& s : silences)
+        if (s.length <= Dropout_Max)
+            seconds += s.length;
+    return seconds;
+}
+
+bool Piece::Few_Dropouts() const
+{
+    double longest = 0;
+    for (const Silence& s : silences)
+        if (s.length <= Dropout_Max)
+            longest = std::max(longest, s.length);
+    return Dropped() - longest <= Dropped_Share_Max * Span();
+}
+
+bool Piece::Lasts(double seconds, double tolerance) const
+{
+    return heard - tolerance <= seconds && seconds <= Span() + tolerance;
+}
+
 double Piece::Hz() const
 {
     double sum = 0, weight = 0;
@@ -130,16 +180,21 @@ double Piece::Sweep_Start(double base, double rate) const
     return count ? sum / count : -1;
 }
 
-double Piece::Sweep_End(double base, double rate) const
+double Piece::Sweep_Before(double heardSeconds, double base, double rate) const
 {
     double sum = 0;
     int count = 0;
     for (const Window& w : windows)
-        if (w.hz > 0 && heard - w.middle <= 0.1) {
-            sum += (w.hz - base) / rate + (heard - w.middle);
+        if (w.hz > 0 && w.middle <= heardSeconds && heardSeconds - w.middle <= 0.1) {
+            sum += (w.hz - base) / rate + (heardSeconds - w.middle);
             ++count;
         }
     return count ? sum / count : -1;
+}
+
+double Piece::Sweep_End(double base, double rate) const
+{
+    return Sweep_Before(heard, base, rate);
 }
 
 QVector<Piece> Pieces(const Samples& s, double longestSilence)
@@ -194,7 +249,8 @@ QVector<Piece> Pieces(const Samples& s, double longestSilence)
                 pieces.last().silences << Piece::Silence{pieces.last().heard, silence};
             Piece& p = pieces.last();
             const double length = s.Seconds(wEnd - w);
-            p.windows << Piece::Window{goesOn ? middle : s.Seconds(from - w) + s.Seconds(to - from) / 2, length, hz};
+            p.windows << Piece::Window{goesOn ? middle : s.Seconds(from - w) + s.Seconds(to - from) / 2, length, hz,
+                                       double(peak)};
             p.heard += length;
             p.last = wEnd;
             p.end = s.Seconds(wEnd);
@@ -224,14 +280,18 @@ QString Describe(const QVector<Piece>& pieces)
         QStringList silences;
         for (const Piece::Silence& s : p.silences)
             silences << QStringLiteral("%1 s after %2 s").arg(s.length, 0, 'f', 3).arg(s.after, 0, 'f', 3);
-        described << QStringLiteral("%1-%2 s: %3 s heard at %4 Hz (%5 to %6 Hz), peak %7%8")
+        described << QStringLiteral("%1-%2 s: %3 s heard at %4 Hz (%5 to %6 Hz), level %7 (peak %8), "
+                                    "%9 dropouts of %10 s%11")
                      .arg(p.start, 0, 'f', 3)
                      .arg(p.end, 0, 'f', 3)
                      .arg(p.heard, 0, 'f', 3)
                      .arg(p.Hz(), 0, 'f', 1)
                      .arg(p.First_Hz(), 0, 'f', 0)
                      .arg(p.Last_Hz(), 0, 'f', 0)
+                     .arg(p.Level(), 0, 'f', 3)
                      .arg(p.peak, 0, 'f', 3)
+                     .arg(p.Dropouts())
+                     .arg(p.Dropped(), 0, 'f', 3)
                      .arg(silences.isEmpty() ? QString()
                                              : QStringLiteral(", silent ") + silences.join(QStringLiteral(", ")));
     }

@@ -20,10 +20,16 @@ constexpr int Wait_Ms = kit::Longest_Wait_ms;
 // How much quiet must follow a played sound in a recording before all of it counts as
 // arrived: the monitor hands it on with a delay that grows with the machine's load.
 constexpr double Quiet_After = 0.5;
-// A silence up to this long, after which the sound goes on where it stopped, is a
-// dropout: an output starved of time by a busy machine delays its sound, it does not
-// lose it, so the sound before and after it is still one sound.
-constexpr double Dropout_Max = 0.25;
+// A silence up to this long, after which the sound goes on, is a dropout: an output
+// starved of time by a busy machine, and the sound before and after it is still one
+// sound. PulseAudio delays the sound in a dropout, PipeWire loses it; either way the
+// sweeps played tell which part of a track was heard. A second missing from a track is
+// a silence twice this long.
+constexpr double Dropout_Max = 0.5;
+// The most of a sound its dropouts may take, all but the longest: a busy machine
+// silences a few hundredths of a second now and then, sound that is silent more often
+// than heard is broken.
+constexpr double Dropped_Share_Max = 0.4;
 // How far the frequency may move from one 20 ms window to the next within one sound:
 // the sweeps played rise 10 or 20 Hz a window, a jump in a track moves it by hundreds.
 // On a busy machine the monitor itself may lose a few hundredths of a second of what was
@@ -38,12 +44,13 @@ bool Have_Server();
 
 
 struct Samples {
-    std::vector<float> first;   // the first channel
+    std::vector<float> first;   // the first channel, or the one asked for
     int rate = 44100;
     double Seconds(size_t index) const { return double(index) / rate; }
 };
 
-// The first channel of a finished sound file.
+// One channel of a finished sound file; none when it has no such channel.
+Samples Read_Channel(const QString& path, int channel);
 Samples Read_First_Channel(const QString& path);
 
 // What a recorder has written so far of a 16-bit WAV: until it closes the file the
@@ -65,6 +72,7 @@ struct Piece {
         double middle;   // seconds of sound into the piece
         double length;
         double hz;       // 0 when too short to tell
+        double peak;
     };
     struct Silence {
         double after;    // seconds of sound in the piece before it
@@ -73,18 +81,35 @@ struct Piece {
     size_t first = 0, last = 0;   // its first sample and the one after its last
     double start = 0, end = 0;    // file seconds
     double heard = 0;             // seconds of sound, its silences left out
-    double peak = 0;
+    double peak = 0;              // the highest sample: a resampler rings above the level at a dropout
     QVector<Window> windows;
     QVector<Silence> silences;
 
+    // File seconds from its first sound to the end of its last, its silences in.
+    double Span() const { return end - start; }
+    // The level a listener hears: the median of its windows' peaks.
+    double Level() const;
+    // Its silences no longer than Dropout_Max, and their seconds.
+    int Dropouts() const;
+    double Dropped() const;
+    // True when its dropouts, all but the longest, take no more than Dropped_Share_Max of
+    // its span: one stutter may be as long as a dropout can be.
+    bool Few_Dropouts() const;
+    // True when it holds `seconds` of what was played, give or take `tolerance`: a
+    // dropout that delays the sound lengthens the span, one that loses the sound shortens
+    // what is heard, so the seconds played lie between the two. Says nothing of dropouts.
+    bool Lasts(double seconds, double tolerance) const;
     double Hz() const;
     double First_Hz() const;
     double Last_Hz() const;
     // For a sweep rising linearly from `base` Hz by `rate` Hz a second: the track time
     // heard when the piece began and when it ended, each from its first or last tenth of
-    // a second of sound.
+    // a second of sound. Dropouts inside the piece do not move them.
     double Sweep_Start(double base, double rate) const;
     double Sweep_End(double base, double rate) const;
+    // The same for the moment `heardSeconds` of sound into the piece (a silence's `after`),
+    // from the tenth of a second of sound before it.
+    double Sweep_Before(double heardSeconds, double base, double rate) const;
 };
 
 // The sounds in a recording. Loud samples less than 2 ms apart are one stretch of sound
