@@ -18,6 +18,9 @@ namespace {
 constexpr sf_count_t Read_Block_Frames = 4096;
 constexpr qint64 Sink_Buffer_USecs = 100000;
 constexpr int End_Check_Interval_Ms = 10;
+// A stream whose heard time stands still this long while it should play has stalled (a
+// resumed stream on a busy server can stay silent for good): it is started again there.
+constexpr qint64 Stall_Limit_Ms = 1000;
 }
 
 // Hands the sink the file's frames in the sink's format, from a start frame up to an end
@@ -232,9 +235,10 @@ void Sound_Player::Resume()
 {
     if (m_State != State::Paused)
         return;
-    if (m_Sink)
+    if (m_Sink) {
         m_Sink->resume();
-    else if (!Start_Sink(m_Position)) {
+        Watch_Progress();
+    } else if (!Start_Sink(m_Position)) {
         m_State = State::Idle;
         return;
     }
@@ -311,7 +315,14 @@ bool Sound_Player::Start_Sink(double fromSeconds)
         return false;
     }
     m_Start_Seconds = fromSeconds;
+    Watch_Progress();
     return true;
+}
+
+void Sound_Player::Watch_Progress()
+{
+    m_Last_Processed_USecs = -1;
+    m_Since_Progress.start();
 }
 
 void Sound_Player::Close_Sink()
@@ -332,11 +343,17 @@ void Sound_Player::Check_End()
         Stop();
         return;
     }
-    if (!m_Feeder->Exhausted())
-        return;
+    const qint64 processedUSecs = m_Sink->processedUSecs();
     const qint64 realUSecs = m_Feeder->Real_Frames() * 1000000 / m_Format.sampleRate();
-    if (m_Sink->processedUSecs() < realUSecs)
+    if (m_Feeder->Exhausted() && processedUSecs >= realUSecs) {
+        Stop();
+        emit Finished();
         return;
-    Stop();
-    emit Finished();
+    }
+    if (processedUSecs != m_Last_Processed_USecs) {
+        m_Last_Processed_USecs = processedUSecs;
+        m_Since_Progress.start();
+    } else if (m_Since_Progress.hasExpired(Stall_Limit_Ms)) {
+        Seek(Position_Seconds());
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QAudioFormat>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -45,6 +46,8 @@ private:
     bool Start_Sink(double fromSeconds);
     void Close_Sink();
     void Check_End();
+    // From now on, a heard time that stands still counts as a stall.
+    void Watch_Progress();
 
     std::unique_ptr<Feeder> m_Feeder;
     std::unique_ptr<QAudioSink> m_Sink;
@@ -54,4 +57,6 @@ private:
     double m_Start_Seconds = 0;   // file time at which the running sink started
     double m_Position = 0;        // position while no sink runs
     double m_End = -1;
+    qint64 m_Last_Processed_USecs = -1;
+    QElapsedTimer m_Since_Progress;
 };
