@@ -31,21 +31,6 @@ QString Make_File(const QString& name, const QStringList& ffmpegArguments)
     kit::Run("ffmpeg", QStringList{"-v", "error"} + ffmpegArguments + QStringList{path});
     return path;
 }
-
-// A new working file of the given length, as a command would write it.
-QString Edit_Result(double seconds)
-{
-    Tool_Command command;
-    const QString path = command.Output();
-    command.Sox({"-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", QString::number(seconds), "sine", "330"});
-    return path;
-}
-
-void Close_All_Documents()
-{
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
-}
 }
 
 class Test_Document : public QObject {
@@ -54,7 +39,7 @@ private slots:
     void initTestCase() { kit::Start_Application(); }
     void cleanup()
     {
-        Close_All_Documents();
+        kit::Close_All_Documents();
         kit::Answers().Check_All_Used();
     }
 
@@ -153,7 +138,7 @@ private slots:
         QStringList history;
         if (hasTrack) {
             d = kit::Open_Document(kit::Make_Wav("keep.wav", {"synth", "3", "sine", "440"}));
-            d->Commit_New_WAV(Edit_Result(2));
+            d->Commit_New_WAV(kit::Edit_Result(2));
             history = d->array_WAV_Files;
             kit::Answer_Open_Panel(QString());
             // The changed track is let go, and the panel is then cancelled.
@@ -218,7 +203,7 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("h.wav", {"synth", "1", "sine", "440"}));
         QStringList commits;
         for (int i = 0; i < 3; ++i) {
-            commits << Edit_Result(1 + i);
+            commits << kit::Edit_Result(1 + i);
             d->Commit_New_WAV(commits.last());
         }
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(4));
@@ -229,7 +214,7 @@ private slots:
         QCOMPARE(d->s_WAV_File_Path, commits[0]);
         QCOMPARE(d->i_Audio_Duration_Seconds, qint64(1));
         AppDelegate::Instance().s_Copied_WAV_File = commits[2];   // the clipboard keeps its file
-        const QString fresh = Edit_Result(5);
+        const QString fresh = kit::Edit_Result(5);
         d->Commit_New_WAV(fresh);
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
         QCOMPARE(d->u_array_WAV_Files_Position, qint64(2));
@@ -243,7 +228,7 @@ private slots:
     {
         Document* d = kit::Open_Document(kit::Make_Wav("ends.wav", {"synth", "4", "sine", "440"}));
         const QString first = d->s_WAV_File_Path;
-        d->Commit_New_WAV(Edit_Result(2));
+        d->Commit_New_WAV(kit::Edit_Result(2));
         const QString last = d->s_WAV_File_Path;
         d->viewAudioPlot->f_Audio_Position = 1.5f;
         d->Operation_Redo();
@@ -283,8 +268,8 @@ private slots:
     {
         Document* other = kit::New_Document();
         Document* d = kit::New_Document();
-        const QString first = Edit_Result(1);
-        const QString shared = Edit_Result(1);
+        const QString first = kit::Edit_Result(1);
+        const QString shared = kit::Edit_Result(1);
         d->Commit_New_WAV(first);
         d->Commit_New_WAV(shared);
         other->Commit_New_WAV(shared);

@@ -34,12 +34,6 @@ QString Quiet(const QString& name, double seconds)
     return kit::Make_Wav(name, {"trim", "0", QString::number(seconds)});
 }
 
-void Place(Document* d, float selectionStart, float selectionEnd, float position)
-{
-    d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
-    d->viewAudioPlot->f_Audio_Position = position;
-}
-
 // A clipboard of a tone, written where a copy would leave it.
 QString Tone_On_Clipboard(double seconds, int frequency, double volume)
 {
@@ -141,12 +135,6 @@ void Answer_Silence_Dialog(const QString& text)
         Press(dialog, "btnOK");
     });
 }
-
-void Close_All_Documents()
-{
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
-}
 }
 
 class Test_Editing : public QObject {
@@ -157,7 +145,7 @@ private slots:
     void cleanup()
     {
         const QStringList left = Leftover_Pieces(m_Files_Before);
-        Close_All_Documents();
+        kit::Close_All_Documents();
         kit::Answers().Check_All_Used();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
     }
@@ -193,7 +181,7 @@ private slots:
     void delete_removes_the_selection_and_undo_brings_it_back()
     {
         Document* d = kit::Open_Document(Tone("delete.wav", 10, 440, 0.5));
-        Place(d, 40, 60, 0);
+        kit::Place(d, 40, 60, 0);
         d->Operation_Delete();
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
         QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 8.0) < 0.03);
@@ -215,7 +203,7 @@ private slots:
     {
         QFETCH(bool, cut);
         Document* d = kit::Open_Document(Tone("point.wav", 10, 440, 0.5));
-        Place(d, 20, 45, 0);
+        kit::Place(d, 20, 45, 0);
         (cut ? d->btnCut : d->btnDelete)->trigger();
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
         QCOMPARE(kit::Frames(d->s_WAV_File_Path), qint64(441000 - 110250));
@@ -239,7 +227,7 @@ private slots:
         // Silence, a 2 s tone at 4 s, silence: the cut takes exactly the tone.
         Document* d = kit::Open_Document(
             kit::Make_Wav("cut.wav", {"synth", "2", "sine", "440", "vol", "0.5", "pad", "4", "4"}));
-        Place(d, 40, 60, 0);
+        kit::Place(d, 40, 60, 0);
         d->Operation_Cut();
         const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
         QVERIFY(clip != d->s_WAV_File_Path);
@@ -273,7 +261,7 @@ private slots:
         const QString clip = Tone_On_Clipboard(2, 440, 0.5);
         const qint64 clipSize = QFileInfo(clip).size();
         Document* d = kit::Open_Document(Quiet("quiet6.wav", 6));
-        Place(d, 40, 60, 1.5f);
+        kit::Place(d, 40, 60, 1.5f);
         Run_Entry(d, handler);
         const QString result = d->s_WAV_File_Path;
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
@@ -342,7 +330,7 @@ private slots:
         const QString track = Tone("track8.wav", 8, 330, 0.3);
         Document* d = kit::Open_Document(track);
         const QString original = d->s_WAV_File_Path;
-        Place(d, 30, 55, 3.7f);
+        kit::Place(d, 30, 55, 3.7f);
         Run_Entry(d, handler);
         const QString result = d->s_WAV_File_Path;
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
@@ -364,7 +352,7 @@ private slots:
     void a_mix_that_clips_says_so()
     {
         Document* d = kit::Open_Document(Tone("loud.wav", 3, 440, 0.9));
-        Place(d, 0, 100, 0);
+        kit::Place(d, 0, 100, 0);
         d->Operation_Copy();
         d->OnPopupPasteMixingAtStart();
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
@@ -396,7 +384,7 @@ private slots:
         QFETCH(double, silenceStart);
         QFETCH(double, silenceLength);
         Document* d = kit::Open_Document(Tone("tone4.wav", 4, 440, 0.5));
-        Place(d, 40, 60, 1.5f);
+        kit::Place(d, 40, 60, 1.5f);
         Answer_Silence_Dialog(typed);
         Run_Entry(d, handler);
         const QString result = d->s_WAV_File_Path;
@@ -422,7 +410,7 @@ private slots:
     void silencing_the_selection_keeps_the_length()
     {
         Document* d = kit::Open_Document(Tone("tone10.wav", 10, 440, 0.5));
-        Place(d, 40, 60, 0);
+        kit::Place(d, 40, 60, 0);
         Run_Entry(d, "OnPopupSilenceSelection");
         const QString result = d->s_WAV_File_Path;
         QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
@@ -456,7 +444,7 @@ private slots:
         QFETCH(double, length);
         Document* d = kit::Open_Document(kit::Make_Wav("lr.wav", {"synth", "6.789", "sine", "440", "sine", "660",
                                                                   "vol", "0.5"}));
-        Place(d, 40, 60, 1.5f);
+        kit::Place(d, 40, 60, 1.5f);
         if (asks)
             Answer_Silence_Dialog(QString());
         Run_Entry(d, handler);

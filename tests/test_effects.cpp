@@ -80,13 +80,6 @@ public:
     const QStringList& missing;   // controls an answer named that the dialog lacks
 };
 
-void Trigger(Document* d, const QString& handler)
-{
-    QAction* action = d->popupMenuTools->findChild<QAction*>(handler);
-    QVERIFY2(action, qPrintable(handler));
-    action->trigger();
-}
-
 QStringList Intermediate_Files()
 {
     QStringList found;
@@ -351,7 +344,7 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
     const Effect_Words words = *entry.Ask();
     Alert_Catcher alerts;
     Dialog_Answers answers(entry.runDialog ? QList<Answer>{{controls}} : QList<Answer>{});
-    Trigger(d, handler);
+    kit::Trigger(d->popupMenuTools, handler);
 
     QCOMPARE(answers.Pending(), 0);
     QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
@@ -372,7 +365,7 @@ void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
     const QString original = d->s_WAV_File_Path;
     const quint64 entries = d->u_array_WAV_Files_Length;
     Dialog_Answers answers({{{{"sliderReverberence", 100}, {"sliderWetGain", 10}}}});
-    Trigger(d, "OnPopupReverbSelection");
+    kit::Trigger(d->popupMenuTools, "OnPopupReverbSelection");
 
     QCOMPARE(d->u_array_WAV_Files_Length, entries + 1);
     const QString result = d->s_WAV_File_Path;
@@ -411,7 +404,7 @@ void Test_Effects::Refused_Value_Changes_Nothing()
     const QStringList files = kit::Working_Folder_Files();
     Alert_Catcher alerts;
     Dialog_Answers answers({{{{"textDelayMS", "0"}}}});
-    Trigger(d, handler);
+    kit::Trigger(d->popupMenuTools, handler);
 
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QCOMPARE(alerts.informativeTexts, QStringList{"Parameters were not accepted. change parameters and try again."});
@@ -431,8 +424,8 @@ void Test_Effects::Cancel_Changes_Nothing()
     const QStringList history = d->array_WAV_Files;
     const QStringList files = kit::Working_Folder_Files();
     Dialog_Answers answers({{{}, false}, {{}, false}});
-    Trigger(d, "OnPopupChorusSelection");
-    Trigger(d, "OnPopupEqualizerEntireTrack");
+    kit::Trigger(d->popupMenuTools, "OnPopupChorusSelection");
+    kit::Trigger(d->popupMenuTools, "OnPopupEqualizerEntireTrack");
     QCOMPARE(answers.Pending(), 0);
     QCOMPARE(d->array_WAV_Files, history);
     QCOMPARE(kit::Working_Folder_Files(), files);
@@ -461,7 +454,7 @@ void Test_Effects::Equalizer_Passes_All_Bands()
         lowest.insert(QString::asprintf("sliderdB%02d", band), -20);
     Dialog_Answers answers({{lowest}});
     const double was = kit::Stats(d->s_WAV_File_Path).rms_dB;
-    Trigger(d, "OnPopupEqualizerEntireTrack");
+    kit::Trigger(d->popupMenuTools, "OnPopupEqualizerEntireTrack");
     QVERIFY(answers.missing.isEmpty());
     QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
     QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 2.0) < 0.015);
@@ -480,7 +473,7 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
     const QString original = d->s_WAV_File_Path;
     d->viewAudioPlot->place.Select_Percent(5, 45);
     Dialog_Answers answers({{}, {{{"sliderLevel", 30}}}});
-    Trigger(d, "OnPopupNoiseReduction");
+    kit::Trigger(d->popupMenuTools, "OnPopupNoiseReduction");
 
     QCOMPARE(answers.Pending(), 0);
     QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
@@ -504,7 +497,7 @@ void Test_Effects::Noise_Reduction_Refuses_A_Short_Selection()
     const QStringList history = d->array_WAV_Files;
     Alert_Catcher alerts;
     Dialog_Answers answers({{}, {}});
-    Trigger(d, "OnPopupNoiseReduction");
+    kit::Trigger(d->popupMenuTools, "OnPopupNoiseReduction");
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QVERIFY(alerts.informativeTexts.value(0).contains("only the noise"));
     QCOMPARE(answers.Pending(), 2);
@@ -535,7 +528,7 @@ void Test_Effects::Silence_Trim_Removes_Only_The_Ends()
         d->Operation_Undo();
     QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 6.0) < 0.01);
     Dialog_Answers answers({{{{where, 0}, {"textDuration", "200"}}}});
-    Trigger(d, "OnPopupSilenceTrim");
+    kit::Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
     QCOMPARE(d->u_array_WAV_Files_Position, qint64(1));
     const QString trimmed = d->s_WAV_File_Path;
     QVERIFY2(std::fabs(Seconds(trimmed) - seconds) < 0.02, qPrintable(QString::number(Seconds(trimmed))));

@@ -2,6 +2,7 @@
 // Export: the dialog's lists, the save panel's suggested name and starting folder, what
 // ffmpeg writes, that a refused setting or target is reported instead of success, and
 // that a file being replaced stays whole until its replacement is.
+#include "Child_Process.h"
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
@@ -26,6 +27,8 @@
 #include <QTimer>
 
 #include <csignal>
+
+using kit::Is_Child;
 
 namespace {
 struct Settings {
@@ -110,33 +113,7 @@ QString Slow_FFmpeg()
     return Tool_Script("slow", "exec \"$real\" -re \"$@\"");
 }
 
-// While it lives, presses Cancel in the first progress window that shows, as the user would.
-class Progress_Canceller : public QObject {
-public:
-    Progress_Canceller() { qApp->installEventFilter(this); }
-    ~Progress_Canceller() override { qApp->removeEventFilter(this); }
-
-    bool pressed = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = qobject_cast<Tool_Progress_Window*>(watched);
-        if (window && event->type() == QEvent::Show && !pressed) {
-            pressed = true;
-            QTimer::singleShot(0, window->findChild<QPushButton*>("btnCancel"), &QPushButton::click);
-        }
-        return false;
-    }
-};
-
-const char* const Child_Marker = "TARNVALE_EXPORT_CHILD";
 const char* const Child_Target = "TARNVALE_EXPORT_TARGET";
-
-bool Is_Child()
-{
-    return qEnvironmentVariableIsSet(Child_Marker);
-}
 }
 
 class Test_Export : public QObject {
@@ -546,7 +523,7 @@ private slots:
             outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
         } else if (fault == "cancel") {
             Tools().sFFmpegPath = Slow_FFmpeg();
-            Progress_Canceller canceller;
+            kit::Progress_Canceller canceller;
             outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
             QVERIFY(canceller.pressed);
         } else {
@@ -576,14 +553,9 @@ private slots:
         QVERIFY(!old.isEmpty());
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(Child_Marker, "1");
+        QProcessEnvironment environment = kit::Child_Environment(home);
         environment.insert(Child_Target, target);
-        environment.insert("HOME", home);
-        environment.insert("XDG_CONFIG_HOME", home + "/.config");
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {"child_exports_until_a_signal"});
+        kit::Start_Child(child, "child_exports_until_a_signal", environment, QProcess::ForwardedErrorChannel);
         const auto stop = qScopeGuard([&child] {
             child.kill();
             child.waitForFinished();

@@ -172,8 +172,7 @@ private slots:
     void cleanup()
     {
         Tools() = m_Tools;
-        for (Document* d : Document_Controller::Instance().Documents())
-            delete d;
+        kit::Close_All_Documents();
         AppDelegate::Instance().s_Copied_WAV_File.clear();
         kit::Answers().Check_All_Used();
     }

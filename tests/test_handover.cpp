@@ -22,13 +22,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using kit::Working_Folder;
+
 namespace {
 const char* const Peer_Marker = "TARNVALE_HANDOVER_PEER";
-
-QString Working_Folder()
-{
-    return QDir::homePath() + "/Documents/Tarnvale";
-}
 
 // The lengths of the working folder's WAV files, shortest first.
 QList<double> Working_Lengths()

@@ -34,22 +34,9 @@
 namespace {
 using Command = std::function<void(Document*)>;
 
-void Place(Document* d, float selectionStart, float selectionEnd, float position)
-{
-    d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
-    d->viewAudioPlot->f_Audio_Position = position;
-}
-
-void Trigger(QMenu* menu, const QString& handler)
-{
-    QAction* action = menu->findChild<QAction*>(handler);
-    QVERIFY2(action, qPrintable(handler));
-    action->trigger();
-}
-
 Command Paste(const QString& handler)
 {
-    return [handler](Document* d) { Trigger(d->popupMenuPaste, handler); };
+    return [handler](Document* d) { kit::Trigger(d->popupMenuPaste, handler); };
 }
 
 Command Insert_Silence(const QString& milliseconds)
@@ -70,7 +57,7 @@ Command Tempo(const QString& handler, int percentage)
             dialog->sliderPercentage->setValue(percentage);
             dialog->findChild<QPushButton*>("btnOK")->click();
         });
-        Trigger(d->popupMenuTools, handler);
+        kit::Trigger(d->popupMenuTools, handler);
     };
 }
 
@@ -95,7 +82,7 @@ Command Trim_Silence()
     return [](Document* d) {
         kit::Answer_Dialog<Window_Silence_Trim>(
             [](Window_Silence_Trim* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
-        Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
+        kit::Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
     };
 }
 
@@ -120,8 +107,7 @@ private slots:
     void cleanup()
     {
         Limits() = m_Limits;
-        for (Document* d : Document_Controller::Instance().Documents())
-            delete d;
+        kit::Close_All_Documents();
         AppDelegate::Instance().s_Copied_WAV_File.clear();
         kit::Answers().Check_All_Used();
     }
@@ -268,7 +254,7 @@ private slots:
         QFETCH(Command, command);
         QFETCH(QString, refusal);
         Document* d = kit::Open_Document(m_Track);
-        Place(d, 25, 75, 2);
+        kit::Place(d, 25, 75, 2);
         d->Operation_Copy();
         const QStringList history = d->array_WAV_Files;
         const QStringList files = kit::Working_Folder_Files();
@@ -333,7 +319,7 @@ private slots:
         QFETCH(double, alongsideSeconds);
         QFETCH(double, roomSeconds);
         Document* d = kit::Open_Document(m_Track);
-        Place(d, 25, 75, 2);
+        kit::Place(d, 25, 75, 2);
         d->Operation_Copy();
         const QStringList history = d->array_WAV_Files;
         const QStringList files = kit::Working_Folder_Files();
@@ -361,7 +347,7 @@ private slots:
         QTest::newRow("trimming a one-sample track") << QStringList{"trim", "0", "1s"} << Trim_Silence();
         QTest::newRow("deleting the whole track")
             << QStringList{"synth", "2", "sine", "440"} << Command([](Document* d) {
-                   Place(d, 0, 100, 0);
+                   kit::Place(d, 0, 100, 0);
                    d->Operation_Delete();
                });
     }

@@ -3,6 +3,7 @@
 // tests/with-sound-server, whose default input is the monitor of its output: what a
 // document plays is recorded back and measured, and what the test plays is what a
 // document records.
+#include "Child_Process.h"
 #include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
@@ -51,12 +52,11 @@ using heard::Quiet_After;
 using heard::Read_First_Channel;
 using heard::Read_Recording_So_Far;
 using heard::Sound_Then_Quiet;
+using kit::Plot_Peak;
 using kit::Wait_For;
 using heard::Wait_Ms;
 
 namespace {
-const char* const Child_Marker = "TARNVALE_MEDIA_NO_SERVER_CHILD";
-
 // Where a test function's recording goes: one file each, left for a look after a failure.
 QString Take_Of_This_Test()
 {
@@ -97,21 +97,6 @@ bool Live_Input_Quiet(const QSignalSpy& live, qsizetype after)
         return false;
     const QVector<float> values = live.last().at(0).value<QVector<float>>();
     return !values.isEmpty() && std::all_of(values.begin(), values.end(), [](float v) { return v <= Loud; });
-}
-
-float Plot_Peak(const Document* d)
-{
-    const QVector<float>& values = d->audioPlot->Values();
-    return values.isEmpty() ? 0.0f : *std::max_element(values.begin(), values.end());
-}
-
-// A new working file, as an edit would write it.
-QString Edit_Result(double seconds)
-{
-    Tool_Command command;
-    const QString path = command.Output();
-    command.Sox({"-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", QString::number(seconds), "sine", "330"});
-    return path;
 }
 
 enum Toolbar_Row { Empty, Stopped, Playing, Playback_Paused, Recording, Recording_Paused };
@@ -236,8 +221,7 @@ void Test_Media::initTestCase()
 
 void Test_Media::cleanup()
 {
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
+    kit::Close_All_Documents();
 }
 
 void Test_Media::play_from_start_plays_the_track_to_its_end()
@@ -460,7 +444,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     Document* player = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone660.wav"),
                                                         {"synth", "1.5", "sine", "660", "vol", "0.5"}));
     Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
-    d->Commit_New_WAV(Edit_Result(1));
+    d->Commit_New_WAV(kit::Edit_Result(1));
     const QStringList oldHistory = d->array_WAV_Files;
     QCOMPARE(oldHistory.size(), 2);
     const QString silence = AppDelegate::Instance().sSilenceWavPath;
@@ -620,7 +604,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
-    d->Commit_New_WAV(Edit_Result(1));
+    d->Commit_New_WAV(kit::Edit_Result(1));
     const QStringList oldHistory = d->array_WAV_Files;
     const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
     d->btnRecord->trigger();
@@ -694,29 +678,16 @@ void Test_Media::a_take_ends_at_the_longest_track()
 
 void Test_Media::without_a_sound_server_nothing_pretends()
 {
-    if (!qEnvironmentVariableIsSet(Child_Marker)) {
+    if (!kit::Is_Child()) {
         // The sound library connects once per process, so this runs in a child that
         // finds no server at all, with a home of its own for its working folder.
-        QTemporaryDir runtime;
-        QVERIFY(runtime.isValid());
-        QFile config(runtime.filePath(QStringLiteral("client.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
+        const kit::No_Sound_Server none;
+        QVERIFY(none.Made());
         const QString home = QDir::homePath() + QStringLiteral("/no-server");
         QDir().mkpath(home);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("TARNVALE_SOUND_SERVER"));
-        environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none")));
-        environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), config.fileName());
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("without_a_sound_server_nothing_pretends")});
+        kit::Start_Child(child, QStringLiteral("without_a_sound_server_nothing_pretends"),
+                         none.Applied_To(kit::Child_Environment(home)), QProcess::MergedChannels);
         QVERIFY2(child.waitForFinished(Wait_Ms), "the child without a sound server to finish");
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));

@@ -29,12 +29,6 @@ const QColor Source_Colour(90, 90, 255);
 const double Level_Half_dB = 10 * std::log10(0.5 * 0.5 / 2);
 const double Level_Quarter_dB = 10 * std::log10(0.25 * 0.25 / 2);
 
-void Close_All_Documents()
-{
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
-}
-
 QStringList Column(const Window_Multiple_Tracks& mixer, int column)
 {
     QStringList cells;
@@ -383,7 +377,7 @@ private:
                 return d->u_array_WAV_Files_Length == 1 && d->audioPlot->Waveform_Colour() == Source_Colour;
             }))
             return documents;
-        Close_All_Documents();
+        kit::Close_All_Documents();
         documents.clear();
         for (const QString& file : files) {
             Document* d = kit::Open_Document(file);

@@ -95,8 +95,7 @@ private slots:
     }
     void cleanup()
     {
-        for (Document* d : Document_Controller::Instance().Documents())
-            delete d;
+        kit::Close_All_Documents();
         Remove_Working_Files_But_Silence();
         kit::Answers().Check_All_Used();
     }

@@ -3,6 +3,7 @@
 // tests/with-sound-server, whose default input is the monitor of its output: a take
 // records from the moment it shows it does to the press of Stop, a killed editor leaves
 // the take to recover, and a change during playback goes on from what was heard.
+#include "Child_Process.h"
 #include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
@@ -43,16 +44,11 @@ using heard::Read_First_Channel;
 using heard::Read_Recording_So_Far;
 using heard::Sound_Then_Quiet;
 using heard::Wait_Ms;
+using kit::Is_Child;
+using kit::Plot_Peak;
 using kit::Wait_For;
 
 namespace {
-const char* const Child_Marker = "TARNVALE_RECORDING_CHILD";
-
-bool Is_Child()
-{
-    return qEnvironmentVariableIsSet(Child_Marker);
-}
-
 // The children's HOME: a working folder and an editor of their own, apart from this
 // process's editor.
 QString Child_Home()
@@ -60,20 +56,13 @@ QString Child_Home()
     return QDir::homePath() + QStringLiteral("/killed-take");
 }
 
-// Runs one test function of this program in a child with the children's HOME; returns
-// its output, or fails when it does not end within the longest wait.
-QByteArray Run_Child(const QString& function, QProcess::ExitStatus& status)
+// A child's environment under the children's HOME; its settings stay where this process
+// keeps them.
+QProcessEnvironment Children_Environment()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
+    QProcessEnvironment environment = kit::Child_Environment();
     environment.insert(QStringLiteral("HOME"), Child_Home());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {function});
-    if (!child.waitForFinished(kit::Longest_Wait_ms))
-        QTest::qFail(qPrintable(function + " did not end within 30 s"), __FILE__, __LINE__);
-    status = child.exitStatus();
-    return child.readAllStandardOutput();
+    return environment;
 }
 
 // The last line of JSON a child printed, among the test's own lines.
@@ -87,12 +76,6 @@ void Say(const QJsonObject& object)
 {
     std::printf("\n%s\n", QJsonDocument(object).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
-}
-
-float Plot_Peak(const Document* d)
-{
-    const QVector<float>& values = d->audioPlot->Values();
-    return values.isEmpty() ? 0.0f : *std::max_element(values.begin(), values.end());
 }
 
 QString Tone(const QString& hz, const QString& seconds)
@@ -137,8 +120,7 @@ private slots:
 
 void Test_Recording::cleanup()
 {
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
+    kit::Close_All_Documents();
 }
 
 void Test_Recording::a_killed_take_is_recovered()
@@ -148,14 +130,15 @@ void Test_Recording::a_killed_take_is_recovered()
     REQUIRE_SERVER();
     QDir(Child_Home()).removeRecursively();
     QVERIFY(QDir().mkpath(Child_Home()));
+    int exitCode = 0;
     QProcess::ExitStatus status = QProcess::NormalExit;
-    const QByteArray recording = Run_Child("child_records_then_dies", status);
+    const QByteArray recording = kit::Run_Child("child_records_then_dies", Children_Environment(), exitCode, status);
     QCOMPARE(status, QProcess::CrashExit);
     const QJsonObject killed = Said(recording);
     const QString take = killed.value("take").toString();
     QVERIFY2(!take.isEmpty(), recording.constData());
 
-    const QByteArray recovering = Run_Child("child_recovers", status);
+    const QByteArray recovering = kit::Run_Child("child_recovers", Children_Environment(), exitCode, status);
     QCOMPARE(status, QProcess::NormalExit);
     const QJsonObject recovered = Said(recovering);
     QVERIFY2(!recovered.isEmpty(), recovering.constData());

@@ -2,6 +2,7 @@
 // The editor's session beside other starts and after a crash: one editor per working
 // folder, recovery of the tracks a killed editor left, and the questions before a
 // window closes or the editor quits with changes that were not exported.
+#include "Child_Process.h"
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
@@ -29,46 +30,15 @@
 #include <csignal>
 #include <unistd.h>
 
+using kit::Is_Child;
+using kit::Working_Folder;
+
 namespace {
-const char* const Child_Marker = "TARNVALE_SESSION_CHILD";
-
-QString Working_Folder()
-{
-    return QDir::homePath() + "/Documents/Tarnvale";
-}
-
-bool Is_Child()
-{
-    return qEnvironmentVariableIsSet(Child_Marker);
-}
-
 // A folder no editor holds: the lock goes with it, and no journal is still on its way.
 void Start_Without_Working_Folder()
 {
     Recovery_Journal::Flush();
     QDir(QDir::homePath() + "/Documents").removeRecursively();
-}
-
-// Starts one test function of this program in a child with the same HOME.
-void Start_Child(QProcess& child, const QString& function)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {function});
-}
-
-// Runs one test function of this program in a child with the same HOME; returns its
-// output, or fails when it does not end within the longest wait.
-QByteArray Run_Child(const QString& function, int& exitCode, QProcess::ExitStatus& status)
-{
-    QProcess child;
-    Start_Child(child, function);
-    if (!child.waitForFinished(kit::Longest_Wait_ms))
-        QTest::qFail(qPrintable(function + " did not end within 30 s"), __FILE__, __LINE__);
-    exitCode = child.exitCode();
-    status = child.exitStatus();
-    return child.readAllStandardOutput();
 }
 
 // A document opened from a fresh tone, with one Delete of the middle fifth.
@@ -109,12 +79,6 @@ public:
 private:
     int m_Button;
 };
-
-void Close_All_Documents()
-{
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
-}
 
 QString Start_Editor(QProcess& editor, const QStringList& files)
 {
@@ -235,7 +199,7 @@ class Test_Session : public QObject {
 private slots:
     void cleanup()
     {
-        Close_All_Documents();
+        kit::Close_All_Documents();
         kit::Answers().Check_All_Used();
     }
 
@@ -345,7 +309,7 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
     Start_Without_Working_Folder();
     int exitCode = 0;
     QProcess::ExitStatus status = QProcess::NormalExit;
-    const QByteArray said = Run_Child("child_edits_then_dies", exitCode, status);
+    const QByteArray said = kit::Run_Child("child_edits_then_dies", kit::Child_Environment(), exitCode, status);
     QCOMPARE(status, QProcess::CrashExit);
     const QJsonArray edited = QJsonDocument::fromJson(said.mid(said.lastIndexOf("\n{") + 1)).object().value("documents").toArray();
     QCOMPARE(edited.size(), 2);
@@ -428,7 +392,7 @@ void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything()
     Start_Without_Working_Folder();
     int exitCode = 0;
     QProcess::ExitStatus status = QProcess::NormalExit;
-    Run_Child("child_edits_then_dies", exitCode, status);
+    kit::Run_Child("child_edits_then_dies", kit::Child_Environment(), exitCode, status);
     QCOMPARE(status, QProcess::CrashExit);
     const QStringList left = Working_Folder_Contents();
 
@@ -670,7 +634,7 @@ void Test_Session::quitting_asks_once_for_all_changed_windows()
     qputenv("TARNVALE_SESSION_BUTTON", QByteArray::number(button));
     int exitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
-    const QByteArray said = Run_Child("child_quits", exitCode, status);
+    const QByteArray said = kit::Run_Child("child_quits", kit::Child_Environment(), exitCode, status);
     qunsetenv("TARNVALE_SESSION_BUTTON");
     QCOMPARE(status, QProcess::NormalExit);
     QCOMPARE(said.count("asked: "), 1);
@@ -747,7 +711,7 @@ void Test_Session::a_termination_signal_ends_without_questions_and_leaves_the_tr
     QFETCH(int, signalNumber);
     Start_Without_Working_Folder();
     QProcess child;
-    Start_Child(child, "child_edits_then_waits_for_a_signal");
+    kit::Start_Child(child, "child_edits_then_waits_for_a_signal");
     const auto stop = qScopeGuard([&child] {
         child.kill();
         child.waitForFinished();

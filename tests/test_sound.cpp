@@ -5,6 +5,7 @@
 #include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 
+#include "Child_Process.h"
 #include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
@@ -31,7 +32,6 @@ using kit::Wait_For;
 using heard::Wait_Ms;
 
 namespace {
-const char* const Child_Marker = "TARNVALE_SOUND_NO_SERVER_CHILD";
 // The sweep played: from this frequency up by this much a second.
 const double Sweep_Base_Hz = 100;
 const double Sweep_Hz_Per_Second = 1000;
@@ -327,25 +327,14 @@ void Test_Sound::Recording_With_Pause_Gives_One_File()
 
 void Test_Sound::No_Server_Fails_Cleanly()
 {
-    if (!qEnvironmentVariableIsSet(Child_Marker)) {
+    if (!kit::Is_Child()) {
         // The sound library connects once per process, so the check runs in a child
         // that finds no server at all.
-        QTemporaryDir empty;
-        QVERIFY(empty.isValid());
-        QFile config(empty.filePath(QStringLiteral("client.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("TARNVALE_SOUND_SERVER"));
-        environment.insert(QString::fromLatin1(Child_Marker), QStringLiteral("1"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
-        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + empty.filePath(QStringLiteral("none")));
-        environment.insert(QStringLiteral("PULSE_CLIENTCONFIG"), config.fileName());
+        const kit::No_Sound_Server none;
+        QVERIFY(none.Made());
         QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("No_Server_Fails_Cleanly")});
+        kit::Start_Child(child, QStringLiteral("No_Server_Fails_Cleanly"), none.Applied_To(kit::Child_Environment()),
+                         QProcess::MergedChannels);
         QVERIFY2(child.waitForFinished(Wait_Ms), "the child without a sound server to finish");
         const QString output = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));

@@ -32,12 +32,6 @@
 namespace {
 const QColor Split_Colour(200, 120, 30);
 
-void Close_All_Documents()
-{
-    for (Document* d : Document_Controller::Instance().Documents())
-        delete d;
-}
-
 // The documents opened after `before`, once they have all loaded.
 QList<Document*> New_Documents(qsizetype before, qsizetype expected)
 {
@@ -49,13 +43,6 @@ QList<Document*> New_Documents(qsizetype before, qsizetype expected)
     if (!kit::Wait_For(loaded))
         QTest::qFail("the expected documents did not all open within 30 s", __FILE__, __LINE__);
     return Document_Controller::Instance().Documents().mid(before);
-}
-
-void Trigger(Document* d, const char* handler)
-{
-    auto* action = d->findChild<QAction*>(QLatin1String(handler));
-    QVERIFY2(action, handler);
-    action->trigger();
 }
 
 // Answers the next split-on-silence dialog: fills the two durations when given, then OK
@@ -130,26 +117,6 @@ QString Write_Script(const QString& path, const QString& text)
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
-
-// While it lives, presses Cancel in the first progress window that shows, as the user would.
-class Progress_Canceller : public QObject {
-public:
-    Progress_Canceller() { qApp->installEventFilter(this); }
-    ~Progress_Canceller() override { qApp->removeEventFilter(this); }
-
-    bool pressed = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = qobject_cast<Tool_Progress_Window*>(watched);
-        if (window && event->type() == QEvent::Show && !pressed) {
-            pressed = true;
-            QTimer::singleShot(0, window->findChild<QPushButton*>("btnCancel"), &QPushButton::click);
-        }
-        return false;
-    }
-};
 }
 
 class Test_Split : public QObject {
@@ -169,7 +136,7 @@ private slots:
     void cleanup()
     {
         Tools() = m_Tools;
-        Close_All_Documents();
+        kit::Close_All_Documents();
         kit::Answers().Check_All_Used();
     }
 
@@ -195,7 +162,7 @@ private slots:
         const QString title = d->windowTitle();
         const qsizetype before = Document_Controller::Instance().Documents().size();
 
-        Trigger(d, qPrintable(handler));
+        kit::Trigger(d, handler);
 
         const QList<Document*> parts = New_Documents(before, lengths.size());
         QCOMPARE(parts.size(), lengths.size());
@@ -253,7 +220,7 @@ private slots:
         const qsizetype before = Document_Controller::Instance().Documents().size();
         Alert_Catcher alerts;
 
-        Trigger(d, qPrintable(handler));
+        kit::Trigger(d, handler);
 
         QCOMPARE(alerts.informativeTexts, QStringList{refusal});
         QCOMPARE(Document_Controller::Instance().Documents().size(), before);
@@ -266,11 +233,11 @@ private slots:
         Document* d = kit::Open_Document(m_Ten);
         const QString base = QFileInfo(d->s_WAV_File_Path).completeBaseName();
         const qsizetype before = Document_Controller::Instance().Documents().size();
-        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+        kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         QCOMPARE(New_Documents(before, 3).size(), 3);
         d->viewAudioPlot->place.Select_Percent(10, 20);
 
-        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+        kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
 
         const QList<Document*> parts = New_Documents(before, 6);
         QCOMPARE(parts.size(), 6);
@@ -303,7 +270,7 @@ private slots:
         const auto split = [&] {
             if (on_silence)
                 Answer_Dialog(true);
-            Trigger(d, qPrintable(handler));
+            kit::Trigger(d, handler);
         };
         split();
         const QList<Document*> first = New_Documents(before, count);
@@ -345,7 +312,7 @@ private slots:
         QFETCH(bool, cancelled);
         Document* d = kit::Open_Document(m_Ten);
         const qsizetype before = Document_Controller::Instance().Documents().size();
-        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+        kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         const QStringList parts = Paths_Of(New_Documents(before, 3));
         QCOMPARE(parts.size(), 3);
         const QStringList prints = Fingerprints(parts);
@@ -354,11 +321,11 @@ private slots:
         Tools().sFFmpegPath = Write_Script(bin.filePath("ffmpeg"),
                                            Second_Cut_Script(m_Tools.sFFmpegPath, bin.filePath("cuts"), cancelled));
         Alert_Catcher alerts;
-        std::optional<Progress_Canceller> canceller;
+        std::optional<kit::Progress_Canceller> canceller;
         if (cancelled)
             canceller.emplace();
 
-        Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
+        kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
 
         if (cancelled)
             QVERIFY2(canceller->pressed, "the progress window of the second cut did not show within 25 s");
@@ -382,7 +349,7 @@ private slots:
         const qsizetype before = Document_Controller::Instance().Documents().size();
 
         Answer_Dialog(true);
-        Trigger(d, "OnPopupSplitOnSilence");
+        kit::Trigger(d, "OnPopupSplitOnSilence");
 
         const QList<Document*> parts = New_Documents(before, 3);
         QCOMPARE(parts.size(), 3);
@@ -435,7 +402,7 @@ private slots:
         const qsizetype before = Document_Controller::Instance().Documents().size();
 
         Answer_Dialog(true, minimum, maximum);
-        Trigger(d, "OnPopupSplitOnSilence");
+        kit::Trigger(d, "OnPopupSplitOnSilence");
 
         const QList<Document*> parts = New_Documents(before, lengths.size());
         QCOMPARE(parts.size(), lengths.size());
@@ -461,7 +428,7 @@ private slots:
         Alert_Catcher alerts;
 
         Answer_Dialog(true);
-        Trigger(d, "OnPopupSplitOnSilence");
+        kit::Trigger(d, "OnPopupSplitOnSilence");
 
         QCOMPARE(alerts.informativeTexts,
                  QStringList{"The track could not be split: it could not be read to its end."});
@@ -476,7 +443,7 @@ private slots:
         Alert_Catcher alerts;
 
         Answer_Dialog(true);
-        Trigger(d, "OnPopupSplitOnSilence");
+        kit::Trigger(d, "OnPopupSplitOnSilence");
 
         QCOMPARE(Document_Controller::Instance().Documents().size(), before);
         QVERIFY2(d->statusBar()->currentMessage().contains("No sound"), qPrintable(d->statusBar()->currentMessage()));
@@ -493,7 +460,7 @@ private slots:
         const qsizetype before = Document_Controller::Instance().Documents().size();
 
         Answer_Dialog(false);
-        Trigger(d, "OnPopupSplitOnSilence");
+        kit::Trigger(d, "OnPopupSplitOnSilence");
 
         QCOMPARE(Document_Controller::Instance().Documents().size(), before);
         QCOMPARE(app.array_Pre_Generated_Docs, queue);

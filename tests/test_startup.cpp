@@ -17,12 +17,9 @@
 #include <QTest>
 #include <sndfile.h>
 
-namespace {
-QString Working_Folder()
-{
-    return QDir::homePath() + "/Documents/Tarnvale";
-}
+using kit::Working_Folder;
 
+namespace {
 // A PATH that offers only the named programs.
 QString Path_With(const QStringList& programs, QTemporaryDir& dir)
 {

@@ -3,6 +3,7 @@
 // the journal, the emptying and the exports, an emptying that never follows a link,
 // files given at start copied out from any depth, and a folder removed while the editor
 // runs that is held again, or given up when another editor holds it now.
+#include "Child_Process.h"
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
@@ -24,19 +25,10 @@
 
 #include <cstdio>
 
+using kit::Is_Child;
+using kit::Working_Folder;
+
 namespace {
-const char* const Child_Marker = "TARNVALE_WORKING_FOLDER_CHILD";
-
-bool Is_Child()
-{
-    return qEnvironmentVariableIsSet(Child_Marker);
-}
-
-QString Working_Folder(const QString& home = QDir::homePath())
-{
-    return home + "/Documents/Tarnvale";
-}
-
 // A HOME of its own under the test's, empty.
 QString Fresh_Home(const QString& name)
 {
@@ -46,27 +38,9 @@ QString Fresh_Home(const QString& name)
     return home;
 }
 
-QProcessEnvironment With_Home(const QString& home)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home);
-    environment.insert("XDG_CONFIG_HOME", home + "/.config");
-    return environment;
-}
-
-// One test function of this program in a child with its own HOME.
-void Start_Child(QProcess& child, const QString& function, const QString& home)
-{
-    QProcessEnvironment environment = With_Home(home);
-    environment.insert(QString::fromLatin1(Child_Marker), "1");
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {function});
-}
-
 void Start_Editor(QProcess& editor, const QStringList& files, const QString& home)
 {
-    editor.setProcessEnvironment(With_Home(home));
+    editor.setProcessEnvironment(kit::Environment_Under_Home(home));
     editor.start(qEnvironmentVariable("TARNVALE_BINARY"), files);
 }
 
@@ -138,8 +112,7 @@ class Test_Working_Folder : public QObject {
 private slots:
     void cleanup()
     {
-        for (Document* d : Document_Controller::Instance().Documents())
-            delete d;
+        kit::Close_All_Documents();
     }
 
     // Any spelling that reaches the working folder, through a link, ".." or a bind mount,
@@ -258,7 +231,7 @@ void Test_Working_Folder::a_journal_in_another_spelling_recovers_every_file()
 
     QProcess child;
     const QString childHome = QString(startHome).replace("~", home);
-    Start_Child(child, "child_recovers", childHome);
+    kit::Start_Child(child, "child_recovers", kit::Child_Environment(childHome), QProcess::MergedChannels);
     const auto stop = qScopeGuard([&child] { Stop(child); });
     QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the recovering start did not end within 30 s");
     const QString said = QString::fromLocal8Bit(child.readAll());
@@ -305,7 +278,8 @@ void Test_Working_Folder::a_folder_swapped_for_a_link_during_the_question_is_not
     Write_File(home + "/Music/song.wav", "song");
 
     QProcess child;
-    Start_Child(child, "child_discards_while_the_folder_is_swapped", home);
+    kit::Start_Child(child, "child_discards_while_the_folder_is_swapped", kit::Child_Environment(home),
+                     QProcess::MergedChannels);
     const auto stop = qScopeGuard([&child] { Stop(child); });
     QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the discarding start did not end within 30 s");
     const QString said = QString::fromLocal8Bit(child.readAll());
@@ -381,7 +355,7 @@ void Test_Working_Folder::a_file_that_cannot_be_copied_out_ends_the_start_before
     QVERIFY(QFile::copy(kit::Make_Wav("y.wav", {"synth", "2", "sine", "440", "vol", "0.5"}), given));
 
     QProcess child;
-    Start_Child(child, "child_starts_on_a_full_disk", home);
+    kit::Start_Child(child, "child_starts_on_a_full_disk", kit::Child_Environment(home), QProcess::MergedChannels);
     const auto stop = qScopeGuard([&child] { Stop(child); });
     QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the start did not end within 30 s");
     const QString said = QString::fromLocal8Bit(child.readAll());
@@ -443,7 +417,7 @@ void Test_Working_Folder::a_folder_taken_by_another_editor_ends_this_one()
     const QString home = Fresh_Home("taken");
     const QString working = Working_Folder(home);
     QProcess first;
-    Start_Child(first, "child_deletes_when_told", home);
+    kit::Start_Child(first, "child_deletes_when_told", kit::Child_Environment(home), QProcess::MergedChannels);
     const auto stopFirst = qScopeGuard([&first] { Stop(first); });
     QByteArray said;
     QVERIFY2(kit::Wait_For([&] {

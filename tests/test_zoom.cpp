@@ -57,8 +57,7 @@ private slots:
     }
     void cleanup()
     {
-        for (Document* d : Document_Controller::Instance().Documents())
-            delete d;
+        kit::Close_All_Documents();
         kit::Answers().Check_All_Used();
     }
 

@@ -4,8 +4,13 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "tools/Tool_Command.h"
+#include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
+#include "views/View_Audio_Wave.h"
+#include "views/Waveform_Plot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,10 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -133,6 +141,64 @@ Document* Open_Document(const QString& path)
     if (!document->Open_Audio_File(path))
         qWarning("could not open %s", qPrintable(path));
     return document;
+}
+
+void Close_All_Documents()
+{
+    for (Document* d : Document_Controller::Instance().Documents())
+        delete d;
+}
+
+QString Working_Folder(const QString& home)
+{
+    return home + QStringLiteral("/Documents/Tarnvale");
+}
+
+QString Edit_Result(double seconds)
+{
+    Tool_Command command;
+    const QString path = command.Output();
+    command.Sox({"-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", QString::number(seconds), "sine", "330"});
+    return path;
+}
+
+void Place(Document* d, float selectionStart, float selectionEnd, float position)
+{
+    d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
+    d->viewAudioPlot->f_Audio_Position = position;
+}
+
+void Trigger(QObject* within, const QString& action)
+{
+    QAction* found = within->findChild<QAction*>(action);
+    QVERIFY2(found, qPrintable(action));
+    found->trigger();
+}
+
+float Plot_Peak(const Document* d)
+{
+    const QVector<float>& values = d->audioPlot->Values();
+    return values.isEmpty() ? 0.0f : *std::max_element(values.begin(), values.end());
+}
+
+Progress_Canceller::Progress_Canceller()
+{
+    qApp->installEventFilter(this);
+}
+
+Progress_Canceller::~Progress_Canceller()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool Progress_Canceller::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = qobject_cast<Tool_Progress_Window*>(watched);
+    if (window && event->type() == QEvent::Show && !pressed) {
+        pressed = true;
+        QTimer::singleShot(0, window->findChild<QPushButton*>("btnCancel"), &QPushButton::click);
+    }
+    return false;
 }
 
 QStringList Fill_Controls(QWidget* dialog, const QVariantMap& controls)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QDir>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 class AppDelegate;
@@ -51,6 +53,38 @@ Document* New_Document();
 
 // A new document holding the converted copy of `path`.
 Document* Open_Document(const QString& path);
+
+// Deletes every open document, as closing its window would without asking.
+void Close_All_Documents();
+
+// The editor's working folder under `home`.
+QString Working_Folder(const QString& home = QDir::homePath());
+
+// A new working file of a 330 Hz tone, as an edit would write it.
+QString Edit_Result(double seconds);
+
+// Selects between the two percentages of the track and puts the play position at
+// `position` seconds, as the mouse would.
+void Place(Document* d, float selectionStart, float selectionEnd, float position);
+
+// Triggers the action named `action` among the children of `within` (a window or one of its
+// menus); fails the test, naming it, when there is none.
+void Trigger(QObject* within, const QString& action);
+
+// The loudest value the document's waveform shows; 0 when it shows none.
+float Plot_Peak(const Document* d);
+
+// While it lives, presses Cancel in the first progress window that shows, as the user would.
+class Progress_Canceller : public QObject {
+public:
+    Progress_Canceller();
+    ~Progress_Canceller() override;
+
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Sets a dialog's controls by objectName: sliders and combo boxes take numbers, text
 // fields texts, radio buttons are clicked. Returns the names that were not found.
