@@ -246,8 +246,9 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
     const QString found = QString("spoken %1 s after the take showed it records; %2").arg(spokenAt).arg(Describe(heard));
     QVERIFY2(heard.size() == 1, qPrintable(found));
     QVERIFY2(std::abs(heard[0].start - spokenAt) <= 0.05, qPrintable(found));
-    // Whole, to its end just before the press of Stop.
-    QVERIFY2(heard[0].heard >= 0.49, qPrintable(found));
+    // Whole, to its end just before the press of Stop: what the server dropped on the
+    // way lies inside the sound, what Stop would cut lies at its end.
+    QVERIFY2(heard[0].Lasts(0.5, 0.01) && heard[0].Few_Dropouts(), qPrintable(found));
     QVERIFY2(std::abs(heard[0].Hz() - 1000) < 10, qPrintable(found));
 }
 
@@ -286,11 +287,18 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
     const QString same = command.Output();
     QVERIFY(QFile::copy(d->s_WAV_File_Path, same));
     const double heardBefore = d->sound->Position_Seconds();
+    QElapsedTimer commit;
+    commit.start();
     QVERIFY(d->Commit_New_WAV(same));
     QCOMPARE(d->m_RecordStatus, quint64(Transport::Playing));
     const double goesOnFrom = d->sound->Position_Seconds();
-    QVERIFY2(goesOnFrom >= heardBefore - 0.05 && goesOnFrom <= heardBefore + 0.2,
-             qPrintable(QString("heard to %1 s, went on from %2 s").arg(heardBefore).arg(goesOnFrom)));
+    // The sound plays on while the edit commits, so it goes on from there at the latest.
+    const double committedSeconds = commit.elapsed() / 1000.0;
+    QVERIFY2(goesOnFrom >= heardBefore - 0.05 && goesOnFrom <= heardBefore + committedSeconds + 0.2,
+             qPrintable(QString("heard to %1 s, went on from %2 s after a commit of %3 s")
+                            .arg(heardBefore)
+                            .arg(goesOnFrom)
+                            .arg(committedSeconds)));
     QVERIFY2(Wait_For([d] { return d->sound->Position_Seconds() >= 3.0; }), "the sound to play on to 3 s");
     d->stopAudio();
 

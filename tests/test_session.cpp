@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -244,7 +245,12 @@ void Test_Session::a_second_start_hands_its_files_to_the_first()
         editor.kill();
         editor.waitForFinished();
     });
-    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 2; }),
+    // The converted file is there as soon as ffmpeg begins it: its sound shows it written.
+    QVERIFY2(kit::Wait_For([] {
+                 const QMap<QString, double> levels = Levels_Of_Working_Files();
+                 return levels.size() == 2 &&
+                        std::any_of(levels.cbegin(), levels.cend(), [](double rms_dB) { return rms_dB > -20; });
+             }),
              "the first editor did not convert its file within 30 s");
     const QMap<QString, double> before = Levels_Of_Working_Files();
 
