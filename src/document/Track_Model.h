@@ -38,7 +38,7 @@ signals:
 class Track_Model {
 public:
     Track_Model() = default;
-    virtual ~Track_Model() = default;
+    ~Track_Model() = default;
     Track_Model(const Track_Model&) = delete;
     Track_Model& operator=(const Track_Model&) = delete;
 
@@ -112,7 +112,6 @@ public:
     void Show_Notice(const QString& text) { emit events.Notice(text); }
     Track_Events events;
 
-protected:
     // What only this track named goes with it.
     void Remove_History_Files();
 
