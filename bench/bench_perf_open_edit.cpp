@@ -188,7 +188,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
     Document* document = Document_Controller::Instance().New_Document();
     if (!app.applicationDidFinishLaunching() || !document)
         std::exit(1);
-    if (!QTest::qWaitFor([document] { return document->Track().b_Audio_Loaded; }, 20000) || !document->Open_Audio_File(track))
+    if (!QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000) || !document->Open_Audio_File(track))
         std::exit(1);
     Ticker ticker;
     ticker.show();
@@ -205,7 +205,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
     QList<double> floorTimes, editTimes, gaps, rates, progress, undoTimes, redoTimes, probeTimes, undoDone, redoDone;
     for (int i = 0; i < runs; ++i) {
         const Segment_Times cut = document->Track().Calculate_Segment_Variables();
-        const QString wav = document->Track().s_WAV_File_Path;
+        const QString wav = document->Track().Current_File();
         const QString before = data + QStringLiteral("/Before.wav"), after = data + QStringLiteral("/After.wav"),
                       joined = data + QStringLiteral("/Joined.wav");
         const QString floorScript =

@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(int, dialogs);
         Document* d = Open_With_Selection();
-        const qint64 before = kit::Frames(d->Track().s_WAV_File_Path);
+        const qint64 before = kit::Frames(d->Track().Current_File());
         {
             Accept_Dialogs answers(dialogs);
             QAction* action = d->findChild<QAction*>(handler);
@@ -120,8 +120,8 @@ private slots:
             action->trigger();
             QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
         }
-        QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(2));
-        QCOMPARE(kit::Frames(d->Track().s_WAV_File_Path), before);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QCOMPARE(kit::Frames(d->Track().Current_File()), before);
     }
 
     // The default 40-60 % selection, kept through an edit that lengthens the track, or
@@ -157,7 +157,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        const QString source = d->Track().s_WAV_File_Path;
+        const QString source = d->Track().Current_File();
         const Track_Place& place = d->Track().place;
         const qint64 first = place.Selection_First_Sample(), last = place.Selection_Last_Sample();
         if (selected_by == "kept")
@@ -186,7 +186,7 @@ private slots:
             QVERIFY2(clip == Frames_Of(whole, first, last), "the clipboard holds other samples than the selection");
         }
         if (command != "copy") {
-            const QVector<qint16> rest = Samples(d->Track().s_WAV_File_Path);
+            const QVector<qint16> rest = Samples(d->Track().Current_File());
             QCOMPARE(qint64(rest.size() / 2), qint64(whole.size() / 2) - (last - first));
             QVERIFY2(rest == Frames_Of(whole, 0, first) + Frames_Of(whole, last, qint64(whole.size() / 2)),
                      "what is left is not the track without the selection, sample for sample");

@@ -87,7 +87,7 @@ void Export_Through_Dialog(Document* d, const QString& path)
 {
     kit::Answer_Save_Panel(path);
     Window_AF_WAV dialog(d);
-    dialog.s_WAV_File_Path = d->Track().s_WAV_File_Path;
+    dialog.s_WAV_File_Path = d->Track().Current_File();
     dialog.OnUserOK();
 }
 
@@ -135,14 +135,14 @@ struct Snapshot {
 };
 Snapshot Snapshot_Of(const Document* d)
 {
-    return {d->Track().array_WAV_Files, d->Track().u_array_WAV_Files_Position, d->Track().s_WAV_File_Path,
+    return {d->Track().History(), d->Track().History_Position(), d->Track().Current_File(),
             AppDelegate::Instance().s_Copied_WAV_File};
 }
 
 // Every file the history and the clipboard name is a complete WAV.
 void Check_Named_Files(const Document* d)
 {
-    QStringList named = d->Track().array_WAV_Files;
+    QStringList named = d->Track().History();
     if (!AppDelegate::Instance().s_Copied_WAV_File.isEmpty())
         named << AppDelegate::Instance().s_Copied_WAV_File;
     for (const QString& path : named)
@@ -345,16 +345,16 @@ private slots:
             d->Operation_Copy();
             Apply_Effect_Entire_Track(d->Track(), quieter);
         }
-        QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(11));
-        QStringList named = d->Track().array_WAV_Files;
+        QCOMPARE(d->Track().History_Length(), quint64(11));
+        QStringList named = d->Track().History();
         named << AppDelegate::Instance().s_Copied_WAV_File;
         QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
         Check_Named_Files(d);
         // Each entry still holds its own step: 0.9 times the one before it.
-        const double first_dB = kit::Stats(d->Track().array_WAV_Files.first()).rms_dB;
+        const double first_dB = kit::Stats(d->Track().History().first()).rms_dB;
         const auto level = [first_dB](int steps) { return first_dB + 20 * std::log10(0.9) * steps; };
         for (int i = 0; i <= 10; ++i) {
-            const kit::Audio_Stats entry = kit::Stats(d->Track().array_WAV_Files.at(i));
+            const kit::Audio_Stats entry = kit::Stats(d->Track().History().at(i));
             QVERIFY(qAbs(entry.seconds - 10) < 0.001);
             QVERIFY2(qAbs(entry.rms_dB - level(i)) < 0.05, qPrintable(QString::number(i)));
         }
@@ -372,8 +372,8 @@ private slots:
         d->Operation_Delete();
         Apply_Effect_To_Selection(d->Track(), Half_Volume);
         QCOMPARE(alerts.Count(), 0);
-        QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(3));
-        QVERIFY(qAbs(kit::Stats(d->Track().s_WAV_File_Path).seconds - 4.0) < 0.02);
+        QCOMPARE(d->Track().History_Length(), quint64(3));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 4.0) < 0.02);
         Check_Named_Files(d);
     }
 
@@ -396,7 +396,7 @@ private slots:
         // The delete left only the point where the selection was.
         d->Track().place.Select_Percent(40, 60);
         const Snapshot before = Snapshot_Of(d);
-        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->Track().array_WAV_Files.at(entry);
+        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->Track().History().at(entry);
         QVERIFY(QFile::remove(fifo));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const auto remove = qScopeGuard([fifo] { QFile::remove(fifo); });
@@ -425,7 +425,7 @@ private slots:
     void a_removed_working_folder_is_made_again_with_a_notice()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("lost.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
-        const QString lost = d->Track().s_WAV_File_Path;
+        const QString lost = d->Track().Current_File();
         // No journal is on its way into the folder while it goes.
         Recovery_Journal::Flush();
         QVERIFY(QDir(m_Folder).removeRecursively());
@@ -440,13 +440,13 @@ private slots:
         // The track's own file went with the folder, and the alert says so.
         QVERIFY2(alerts.informativeTexts.value(1).contains(QFileInfo(lost).fileName() + " is gone"),
                  qPrintable(alerts.informativeTexts.value(1)));
-        QCOMPARE(d->Track().s_WAV_File_Path, lost);
+        QCOMPARE(d->Track().Current_File(), lost);
 
         QVERIFY(d->Open_Audio_File(kit::Make_Wav("found.wav", {"synth", "5", "sine", "440", "vol", "0.5"})));
         d->Operation_Delete();
         QCOMPARE(alerts.Count(), 2);
-        QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(2));
-        QVERIFY(qAbs(kit::Stats(d->Track().s_WAV_File_Path).seconds - 4.0) < 0.02);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 4.0) < 0.02);
         Check_Named_Files(d);
     }
 

@@ -101,9 +101,9 @@ Command Trim_Silence()
 
 void Check_Unchanged(Document* d, const QStringList& history, const QStringList& files)
 {
-    QCOMPARE(d->Track().array_WAV_Files, history);
-    QCOMPARE(d->Track().u_array_WAV_Files_Position, qint64(history.size() - 1));
-    QCOMPARE(d->Track().s_WAV_File_Path, history.constLast());
+    QCOMPARE(d->Track().History(), history);
+    QCOMPARE(d->Track().History_Position(), qint64(history.size() - 1));
+    QCOMPARE(d->Track().Current_File(), history.constLast());
     QCOMPARE(kit::Working_Folder_Files(), files);
 }
 }
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
         QCOMPARE(kit::Working_Folder_Files(), files);
-        QCOMPARE(d->Track().s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
     }
 
     // An MP3 without a length header is judged by its first frames: a 320 kbit/s second
@@ -232,7 +232,7 @@ private slots:
 
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
-        QCOMPARE(d->Track().s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
         QCOMPARE(kit::Working_Folder_Files(), files);
         QFile written(sizes);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -270,14 +270,14 @@ private slots:
         Document* d = kit::Open_Document(m_Track);
         Place(d, 25, 75, 2);
         d->Operation_Copy();
-        const QStringList history = d->Track().array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         Limits().largestWavBytes = Working_WAV_Bytes(4.5);
         Alert_Catcher alerts;
         command(d);
         if (refusal.isEmpty()) {
             QCOMPARE(alerts.Count(), 0);
-            QCOMPARE(d->Track().array_WAV_Files.size(), history.size() + 1);
+            QCOMPARE(d->Track().History().size(), history.size() + 1);
             return;
         }
         QCOMPARE(alerts.texts, QStringList{"Error"});
@@ -335,7 +335,7 @@ private slots:
         Document* d = kit::Open_Document(m_Track);
         Place(d, 25, 75, 2);
         d->Operation_Copy();
-        const QStringList history = d->Track().array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(roomSeconds);
         Limits().freeBytes = [free](const QString&) { return free; };
@@ -371,7 +371,7 @@ private slots:
         QFETCH(Command, command);
         Document* d = kit::Open_Document(kit::Make_Wav("emptied.wav", synth));
         QVERIFY(d->Track().Track_Length() > 0);
-        const QStringList history = d->Track().array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         Alert_Catcher alerts;
         command(d);

@@ -410,7 +410,7 @@ void Test_Media::a_delete_while_playing_is_heard()
     QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
     view->place.Select_Percent(40, 60);
     d->Operation_Delete();
-    QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(2));
+    QCOMPARE(d->Track().History_Length(), quint64(2));
     QCOMPARE(d->m_RecordStatus, quint64(3));
     // The delete left only a point: Copy, Cut and Delete wait for a selection.
     QVERIFY(!d->btnDelete->isEnabled());
@@ -448,7 +448,7 @@ void Test_Media::opening_while_playing_stops_the_playback()
     d->btnOpen->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->sound->Is_Playing());
-    QCOMPARE(d->Track().s_File_Path, m_Tone3);
+    QCOMPARE(d->Track().Source_Path(), m_Tone3);
     Expect_Toolbar(d, Stopped);
 }
 
@@ -459,7 +459,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
                                                         {"synth", "1.5", "sine", "660", "vol", "0.5"}));
     Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
     d->Track().Commit_New_WAV(Edit_Result(1));
-    const QStringList oldHistory = d->Track().array_WAV_Files;
+    const QStringList oldHistory = d->Track().History();
     QCOMPARE(oldHistory.size(), 2);
     const QString silence = AppDelegate::Instance().sSilenceWavPath;
 
@@ -481,21 +481,21 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
 
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->viewAudioPlot->b_Recording);
-    QVERIFY(d->Track().b_Audio_Loaded);
+    QVERIFY(d->Track().Is_Loaded());
     Expect_Toolbar(d, Stopped);
-    QCOMPARE(d->Track().s_WAV_File_Path, take);
+    QCOMPARE(d->Track().Current_File(), take);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$"))
                  .match(d->windowTitle())
                  .hasMatch(),
              qPrintable(d->windowTitle()));
     QCOMPARE(d->windowTitle(), QFileInfo(take).fileName());
-    QCOMPARE(d->Track().array_WAV_Files, QStringList{take});
-    QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(1));
-    QCOMPARE(d->Track().u_array_WAV_Files_Position, qint64(0));
+    QCOMPARE(d->Track().History(), QStringList{take});
+    QCOMPARE(d->Track().History_Length(), quint64(1));
+    QCOMPARE(d->Track().History_Position(), qint64(0));
     for (const QString& old : oldHistory)
         QVERIFY2(!QFile::exists(old), qPrintable(old));
     QVERIFY(QFile::exists(silence));
-    QVERIFY(QFile::exists(player->Track().s_WAV_File_Path));
+    QVERIFY(QFile::exists(player->Track().Current_File()));
     QVERIFY(std::abs(double(d->viewAudioPlot->f_Audio_Length) - kit::Stats(take).seconds) < 0.01);
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
@@ -545,7 +545,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     d->btnStop->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
 
-    const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().s_WAV_File_Path));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
 
     QVERIFY2(heard.size() == 2, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].Hz() - 500) < 10, qPrintable(Describe(heard)));
@@ -600,7 +600,7 @@ void Test_Media::closing_while_recording_completes_the_take()
     Alert_Catcher alerts(QStringList{QStringLiteral("Cancel")});
     QVERIFY(!d->close());
     QCOMPARE(alerts.buttons.value(0), (QStringList{"Export…", "Close Without Exporting", "Cancel"}));
-    QCOMPARE(d->Track().s_WAV_File_Path, take);
+    QCOMPARE(d->Track().Current_File(), take);
     delete d;
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
@@ -618,7 +618,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
     d->Track().Commit_New_WAV(Edit_Result(1));
-    const QStringList oldHistory = d->Track().array_WAV_Files;
+    const QStringList oldHistory = d->Track().History();
     const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
     d->btnRecord->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
@@ -641,8 +641,8 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
              qPrintable(alerts.informativeTexts.first()));
     QVERIFY(!d->viewAudioPlot->b_Recording);
     Expect_Toolbar(d, Stopped);
-    QCOMPARE(d->Track().s_WAV_File_Path, take);
-    QCOMPARE(d->Track().array_WAV_Files, QStringList{take});
+    QCOMPARE(d->Track().Current_File(), take);
+    QCOMPARE(d->Track().History(), QStringList{take});
     for (const QString& old : oldHistory)
         QVERIFY2(!QFile::exists(old), qPrintable(old));
     // All that reached the disk, under a header that counts exactly that.
@@ -683,7 +683,7 @@ void Test_Media::a_take_ends_at_the_longest_track()
     QVERIFY2(alerts.informativeTexts.first().contains("the longest track Tarnvale can edit"),
              qPrintable(alerts.informativeTexts.first()));
     Expect_Toolbar(d, Stopped);
-    QCOMPARE(d->Track().array_WAV_Files, QStringList{take});
+    QCOMPARE(d->Track().History(), QStringList{take});
     QVERIFY(File_Was_Written(take));
     QCOMPARE(QFileInfo(take).size(), 44 + frames * 4);
 }
@@ -720,7 +720,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     }
     Document* d = kit::Open_Document(m_Tone3);
     const QStringList files = kit::Working_Folder_Files();
-    const QStringList history = d->Track().array_WAV_Files;
+    const QStringList history = d->Track().History();
     const QString title = d->windowTitle();
     const QMap<QString, bool> toolbar = Toolbar_Snapshot(d);
 
@@ -734,7 +734,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->viewAudioPlot->b_Recording);
     QCOMPARE(kit::Working_Folder_Files(), files);
-    QCOMPARE(d->Track().array_WAV_Files, history);
+    QCOMPARE(d->Track().History(), history);
     QCOMPARE(d->windowTitle(), title);
     QCOMPARE(Toolbar_Snapshot(d), toolbar);
 

@@ -202,14 +202,14 @@ void Test_Recording::child_recovers()
     const auto loaded = [] {
         const QList<Document*> open = Document_Controller::Instance().Documents();
         return !open.isEmpty() &&
-               std::all_of(open.begin(), open.end(), [](const Document* d) { return d->Track().b_Audio_Loaded; });
+               std::all_of(open.begin(), open.end(), [](const Document* d) { return d->Track().Is_Loaded(); });
     };
     QVERIFY2(Wait_For(loaded), "the recovered documents to load");
     QJsonArray documents;
     for (const Document* d : Document_Controller::Instance().Documents())
-        documents << QJsonObject{{"history", QJsonArray::fromStringList(d->Track().array_WAV_Files)},
-                                 {"current", d->Track().s_WAV_File_Path},
-                                 {"frames", kit::Frames(d->Track().s_WAV_File_Path)}};
+        documents << QJsonObject{{"history", QJsonArray::fromStringList(d->Track().History())},
+                                 {"current", d->Track().Current_File()},
+                                 {"frames", kit::Frames(d->Track().Current_File())}};
     Say({{"asked", alerts.texts.value(0)}, {"documents", documents}});
 }
 
@@ -259,7 +259,7 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
     const double spokenAt = heardFromSeconds - recordingShownMs / 1000.0;
     QVERIFY2(std::abs(spokenAt - 1.0) < 0.2, qPrintable(QString("the sound began %1 s into the take").arg(spokenAt)));
 
-    const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().s_WAV_File_Path));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
     const QString found = QString("spoken %1 s after the take showed it records; %2").arg(spokenAt).arg(Describe(heard));
     QVERIFY2(heard.size() == 1, qPrintable(found));
     QVERIFY2(std::abs(heard[0].start - spokenAt) <= 0.05, qPrintable(found));
@@ -301,7 +301,7 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
     QVERIFY2(Wait_For([d] { return d->sound->Position_Seconds() >= 1.5; }), "the sound to reach 1.5 s");
     Tool_Command command;
     const QString same = command.Output();
-    QVERIFY(QFile::copy(d->Track().s_WAV_File_Path, same));
+    QVERIFY(QFile::copy(d->Track().Current_File(), same));
     const double heardBefore = d->sound->Position_Seconds();
     QVERIFY(d->Track().Commit_New_WAV(same));
     QCOMPARE(d->m_RecordStatus, quint64(Transport::Playing));

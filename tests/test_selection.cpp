@@ -169,8 +169,8 @@ private slots:
         Answer_Range(start, end);
         d->findChild<QAction*>("selectRange")->trigger();
         QTest::keyClick(d, Qt::Key_Delete);
-        QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(2));
-        const qint64 frames = kit::Frames(d->Track().s_WAV_File_Path);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        const qint64 frames = kit::Frames(d->Track().Current_File());
         QVERIFY2(std::abs(double(frames) / Rate - left) <= 0.001, qPrintable(QString::number(frames)));
         QCOMPARE(frames, qint64(std::llround(left * Rate)));
     }

@@ -44,7 +44,7 @@ QList<Document*> New_Documents(qsizetype before, qsizetype expected)
     const auto loaded = [before, expected] {
         const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
         return made.size() == expected &&
-               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->Track().b_Audio_Loaded; });
+               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->Track().Is_Loaded(); });
     };
     if (!kit::Wait_For(loaded))
         QTest::qFail("the expected documents did not all open within 30 s", __FILE__, __LINE__);
@@ -94,7 +94,7 @@ QStringList Paths_Of(const QList<Document*>& documents)
 {
     QStringList paths;
     for (const Document* d : documents)
-        paths << d->Track().s_WAV_File_Path;
+        paths << d->Track().Current_File();
     return paths;
 }
 
@@ -191,7 +191,7 @@ private slots:
         Document* d = kit::Open_Document(m_Ten);
         d->changeColor(Split_Colour);
         d->viewAudioPlot->f_Audio_Position = position;
-        const QString file = d->Track().s_WAV_File_Path;
+        const QString file = d->Track().Current_File();
         const QString title = d->windowTitle();
         const qsizetype before = Document_Controller::Instance().Documents().size();
 
@@ -205,11 +205,11 @@ private slots:
             QVERIFY2(qAbs(parts[i]->Track().Track_Length() - lengths[i]) <= 0.02,
                      qPrintable(QString::number(parts[i]->Track().Track_Length())));
             QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
-            QCOMPARE(parts[i]->Track().u_array_WAV_Files_Length, quint64(1));
+            QCOMPARE(parts[i]->Track().History_Length(), quint64(1));
         }
-        QCOMPARE(d->Track().s_WAV_File_Path, file);
+        QCOMPARE(d->Track().Current_File(), file);
         QCOMPARE(d->windowTitle(), title);
-        QCOMPARE(d->Track().u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->Track().History_Length(), quint64(1));
         QVERIFY(qAbs(d->Track().Track_Length() - 10.0) < 0.001);
 
         AppDelegate::Instance().OnMenuNew();
@@ -262,7 +262,7 @@ private slots:
     void splitting_again_opens_new_parts_beside_the_open_ones()
     {
         Document* d = kit::Open_Document(m_Ten);
-        const QString base = QFileInfo(d->Track().s_WAV_File_Path).completeBaseName();
+        const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         QCOMPARE(New_Documents(before, 3).size(), 3);
@@ -308,7 +308,7 @@ private slots:
         Document* edited = first[0];
         const double length = edited->Track().Track_Length();
         Apply_Effect_Entire_Track(edited->Track(), Half_Volume);
-        const QStringList history = edited->Track().array_WAV_Files;
+        const QStringList history = edited->Track().History();
         QCOMPARE(history.size(), 2);
         const QStringList prints = Fingerprints(history);
         const QStringList files = kit::Working_Folder_Files();
@@ -327,7 +327,7 @@ private slots:
         }
         QCOMPARE(Sorted(kit::Working_Folder_Files()), Sorted(files + added));
         edited->Track().Operation_Undo();
-        QCOMPARE(edited->Track().s_WAV_File_Path, history[0]);
+        QCOMPARE(edited->Track().Current_File(), history[0]);
         QCOMPARE(edited->Track().Track_Length(), length);
     }
 
@@ -369,8 +369,8 @@ private slots:
     {
         Document* d = kit::Open_Document(m_Three_Tones);
         d->changeColor(Split_Colour);
-        const QString folder = QFileInfo(d->Track().s_WAV_File_Path).path();
-        const QString base = QFileInfo(d->Track().s_WAV_File_Path).completeBaseName();
+        const QString folder = QFileInfo(d->Track().Current_File()).path();
+        const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         // Parts of an earlier split of the same file must not be collected.
         for (int n : {1, 2, 3, 4, 5})
             kit::Run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16",
@@ -436,7 +436,7 @@ private slots:
         const QList<Document*> parts = New_Documents(before, lengths.size());
         QCOMPARE(parts.size(), lengths.size());
         for (int i = 0; i < parts.size(); ++i) {
-            const QString part = parts[i]->Track().s_WAV_File_Path;
+            const QString part = parts[i]->Track().Current_File();
             const double length = kit::Stats(part).seconds;
             const QString facts = QString("part %1: %2 s, the sound %3 s").arg(i + 1).arg(length).arg(lengths[i]);
             // The whole sound, with at most a hundredth of silence before and after it.

@@ -146,15 +146,15 @@ private slots:
         }
         QVERIFY2(empty->statusBar()->currentMessage().contains(Working_Folder()),
                  qPrintable(empty->statusBar()->currentMessage()));
-        QVERIFY(!empty->Track().b_Audio_Loaded);
+        QVERIFY(!empty->Track().Is_Loaded());
         QVERIFY(!QFile::exists(silence));
         QCOMPARE(alerts.Count(), 1);
 
         // With room again, the next document starts from a whole minute of silence.
         Document* later = Document_Controller::Instance().New_Document();
         QVERIFY(later);
-        QVERIFY2(kit::Wait_For([later] { return later->Track().b_Audio_Loaded; }), "the next document to load silence");
-        QCOMPARE(later->Track().s_WAV_File_Path, silence);
+        QVERIFY2(kit::Wait_For([later] { return later->Track().Is_Loaded(); }), "the next document to load silence");
+        QCOMPARE(later->Track().Current_File(), silence);
         const kit::Audio_Stats made = kit::Stats(silence);
         QCOMPARE(made.seconds, 60.0);
         QCOMPARE(made.sampleRate, 44100);
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(!Document_Controller::Instance().New_Document());
         QCOMPARE(app.u_Doc_Index, quint64(2));
         QVERIFY(app.applicationDidFinishLaunching());
-        QTRY_VERIFY(first->Track().b_Audio_Loaded);
+        QTRY_VERIFY(first->Track().Is_Loaded());
         QCOMPARE(first->windowTitle(), QString("silence.wav"));
         Document* later = Document_Controller::Instance().New_Document();
         QVERIFY(later);

@@ -159,7 +159,7 @@ void AppDelegate::Open_Generated_Documents(const QStringList& paths, const QColo
     for (const QString& entry : std::as_const(array_Pre_Generated_Docs)) {
         Document* shown = nullptr;
         for (Document* d : Document_Controller::Instance().Documents())
-            if (d->Track().s_WAV_File_Path == entry)
+            if (d->Track().Current_File() == entry)
                 shown = d;
         if (shown)
             shown->Reload_Track(colour);
@@ -183,7 +183,7 @@ bool AppDelegate::File_Still_Named(const QString& name, const Track_Model* excep
         array_Pre_Generated_Docs.contains(path))
         return true;
     for (const Track_Model* track : Document_Tracks())
-        if (track != except && (track->array_WAV_Files.contains(path) || track->s_WAV_File_Path == path))
+        if (track != except && (track->History().contains(path) || track->Current_File() == path))
             return true;
     return false;
 }

@@ -24,7 +24,6 @@ AppDelegate::AppDelegate()
     m_Host.Is_Starting = [this] { return b_Starting; };
     // While the application starts up only its first document is shown.
     m_Host.Admits_Document = [this] { return !(b_Starting && ++u_Doc_Index >= 2); };
-    m_Host.Next_ID = [this] { return u_Current_ID++; };
     m_Host.Silence_File_Path = [this] { return sSilenceWavPath; };
     m_Host.Furnish = [](QMainWindow& window) {
         if (auto* document = qobject_cast<Document*>(&window))

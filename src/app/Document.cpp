@@ -48,7 +48,6 @@ Document::Document(First_Track first)
         m_Closed_At_Construction = true;
         return;
     }
-    m_Track.u_ID = Track_Model::Host().Next_ID();
     Build_Window();
     // Until the first track is loaded nothing but recording and the history may be used,
     // also in the moment before the deferred start-up step runs.
@@ -120,7 +119,7 @@ void Document::Build_Views()
 
     audioFile = new Waveform_Reader(this);
     connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
-        if (path != m_Track.s_WAV_File_Path)
+        if (path != m_Track.Current_File())
             return;
         audioPlot->Show_Values(values);
         viewAudioPlot->update();
@@ -249,8 +248,8 @@ void Document::openFileWithFilePathURL(const QUrl& url)
 
 void Document::Show_Current_File(Track_Change how, float marker)
 {
-    setWindowTitle(QFileInfo(m_Track.s_WAV_File_Path).fileName());
-    openFileWithFilePathURL(m_Track.s_WAV_File_URL);
+    setWindowTitle(QFileInfo(m_Track.Current_File()).fileName());
+    openFileWithFilePathURL(QUrl::fromLocalFile(m_Track.Current_File()));
     Show_Lengths();
     if (how == Track_Change::Loaded) {
         Apply_Toolbar_State(Toolbar_State::Loaded);
@@ -275,7 +274,7 @@ void Document::Show_Place(bool markerMoved)
 
 void Document::Show_Lengths()
 {
-    viewTimeRule->i_Audio_Duration_Seconds = m_Track.i_Audio_Duration_Seconds;
+    viewTimeRule->i_Audio_Duration_Seconds = m_Track.Whole_Seconds();
     viewTimeRule->f_Audio_Length = m_Track.place.f_Audio_Length;
 }
 
@@ -292,7 +291,7 @@ void Document::Show_Position()
 void Document::Reload_Track(const QColor& colour)
 {
     changeColor(colour);
-    m_Track.Load_New_Track();
+    m_Track.Reload();
 }
 
 void Document::OnToolbarZoomPlus()
@@ -323,7 +322,7 @@ void Document::Refresh_Readout()
 {
     if (m_RecordStatus == Transport::Recording || m_RecordStatus == Transport::Recording_Paused)
         return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
-    if (!m_Track.b_Audio_Loaded)
+    if (!m_Track.Is_Loaded())
         return readout->Show_No_Track();
     readout->Show_Track(m_Track.place.f_Audio_Position, m_Track.place.Seconds_Of_Sample(m_Track.place.Selection_Start_Sample()),
                         m_Track.place.Seconds_Of_Sample(m_Track.place.Selection_End_Sample()),
@@ -332,7 +331,7 @@ void Document::Refresh_Readout()
 
 bool Document::Waits_For_First_Track() const
 {
-    return !m_Track.b_Audio_Loaded && m_First_Track.kind == First_Track::Kind::Silence;
+    return !m_Track.Is_Loaded() && m_First_Track.kind == First_Track::Kind::Silence;
 }
 
 bool Document::Agrees_To_Close()
@@ -411,8 +410,8 @@ void Document::Build_Transport()
     connect(transport, &Transport::Ticked, this, [this] { viewAudioPlot->update(); });
     connect(transport, &Transport::Take_Started, this, &Document::Show_Take);
     connect(transport, &Transport::Take_Discarded, this, [this] {
-        if (m_Track.b_Audio_Loaded)
-            openFileWithFilePathURL(m_Track.s_WAV_File_URL);
+        if (m_Track.Is_Loaded())
+            openFileWithFilePathURL(QUrl::fromLocalFile(m_Track.Current_File()));
     });
 }
 

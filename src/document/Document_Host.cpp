@@ -21,7 +21,6 @@ Document_Host::Document_Host()
     , Open_Files([](const QStringList&) {})
     , Is_Starting([] { return false; })
     , Admits_Document([] { return true; })
-    , Next_ID([] { return quint64(0); })
     , Silence_File_Path([] { return QString(); })
     , Furnish([](QMainWindow&) {})
 {

@@ -36,7 +36,6 @@ struct Document_Host {
     std::function<bool()> Is_Starting;
     // False for a document the start-up does not want (only one is shown then).
     std::function<bool()> Admits_Document;
-    std::function<quint64()> Next_ID;
     std::function<QString()> Silence_File_Path;
     // Lays the application's menus into a new document's window.
     std::function<void(QMainWindow& window)> Furnish;
