@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
                        QStringLiteral("-ac"), QStringLiteral("2"), track});
 
     Document* d = Document_Controller::Instance().New_Document();
-    perf::Wait_Or_Exit([d] { return d->b_Audio_Loaded; }, 10000, "the first track");
+    perf::Wait_Or_Exit([d] { return d->Track().Is_Loaded(); }, 10000, "the first track");
     if (!d->Open_Audio_File(track))
         return 1;
     Settle(d);
@@ -71,15 +71,15 @@ int main(int argc, char* argv[])
     for (int step = 0; step < steps; ++step) {
         switch (step % 5) {
         case 0:
-            d->place.Select_Percent(10, 10.5);
+            d->Track().place.Select_Percent(10, 10.5);
             d->Operation_Delete();
             break;
         case 1:
         case 3:
-            d->Operation_Undo();
+            d->Track().Operation_Undo();
             break;
         case 2:
-            d->Operation_Redo();
+            d->Track().Operation_Redo();
             break;
         default:
             d->Operation_Copy();
@@ -93,11 +93,11 @@ int main(int argc, char* argv[])
             highest_kB = std::max(highest_kB, rss);
         if ((step + 1) % 100 == 0)
             std::printf("  step %d: memory %.1f MB, working folder %.1f MB, history %lld\n", step + 1, rss / 1024.0,
-                        Folder_Bytes(Tools().s_Output_Folder) / 1048576.0, qlonglong(d->array_WAV_Files.size()));
+                        Folder_Bytes(Tools().s_Output_Folder) / 1048576.0, qlonglong(d->Track().History().size()));
         std::fflush(stdout);
     }
 
-    QSet<QString> named(d->array_WAV_Files.begin(), d->array_WAV_Files.end());
+    QSet<QString> named(d->Track().History().begin(), d->Track().History().end());
     named << app.sSilenceWavPath << app.s_Copied_WAV_File;
     QSet<QString> present;
     for (const QString& name : QDir(Tools().s_Output_Folder).entryList(QDir::Files))

@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     app.awakeFromNib();
     Document* document = Document_Controller::Instance().New_Document();
     if (!app.applicationDidFinishLaunching() || !document ||
-        !QTest::qWaitFor([document] { return document->b_Audio_Loaded; }, 20000))
+        !QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000))
         return 1;
     const QDir folder(home.path() + QStringLiteral("/Documents/Tarnvale"));
 

@@ -80,18 +80,18 @@ int main(int argc, char* argv[])
 
     // Undo to the redrawn waveform, against one duration probe.
     Document* document = Document_Controller::Instance().New_Document();
-    perf::Wait_Or_Exit([document] { return document->b_Audio_Loaded; }, 10000, "the first track");
+    perf::Wait_Or_Exit([document] { return document->Track().Is_Loaded(); }, 10000, "the first track");
     document->Open_Audio_File(track);
     Tool_Command copy;
     const QString second = copy.Output();
-    QFile::copy(document->s_WAV_File_Path, second);
-    document->Commit_New_WAV(second);
+    QFile::copy(document->Track().Current_File(), second);
+    document->Track().Commit_New_WAV(second);
     perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, 60000, "the waveform");
     QList<double> undoTimes, probeTimes;
     for (int i = 0; i < 5; ++i) {
         probeTimes << Seconds_Of([&] { GetMediaFileDuration(track); });
         undoTimes << Seconds_Of([&] {
-            i % 2 ? document->Operation_Redo() : document->Operation_Undo();
+            i % 2 ? document->Track().Operation_Redo() : document->Track().Operation_Undo();
             perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, 60000,
                                "the waveform after undo or redo");
             QApplication::processEvents();

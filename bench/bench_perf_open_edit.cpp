@@ -188,7 +188,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
     Document* document = Document_Controller::Instance().New_Document();
     if (!app.applicationDidFinishLaunching() || !document)
         std::exit(1);
-    if (!QTest::qWaitFor([document] { return document->b_Audio_Loaded; }, 20000) || !document->Open_Audio_File(track))
+    if (!QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000) || !document->Open_Audio_File(track))
         std::exit(1);
     Ticker ticker;
     ticker.show();
@@ -204,8 +204,8 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
 
     QList<double> floorTimes, editTimes, gaps, rates, progress, undoTimes, redoTimes, probeTimes, undoDone, redoDone;
     for (int i = 0; i < runs; ++i) {
-        const Segment_Times cut = document->Calculate_Segment_Variables();
-        const QString wav = document->s_WAV_File_Path;
+        const Segment_Times cut = document->Track().Calculate_Segment_Variables();
+        const QString wav = document->Track().Current_File();
         const QString before = data + QStringLiteral("/Before.wav"), after = data + QStringLiteral("/After.wav"),
                       joined = data + QStringLiteral("/Joined.wav");
         const QString floorScript =
@@ -234,7 +234,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
                                              [&](const QVector<float>& v) { return v == edited; });
         redoDone << paints.Action_Done();
         // Back to the whole hour for the next edit.
-        paints.Seconds_To_Paint([&] { document->Operation_Undo(); }, [&](const QVector<float>& v) { return v == original; });
+        paints.Seconds_To_Paint([&] { document->Track().Operation_Undo(); }, [&](const QVector<float>& v) { return v == original; });
     }
     const double floor = perf::Median(floorTimes), edit = perf::Median(editTimes), probe = perf::Median(probeTimes);
     const double undo = perf::Median(undoTimes), redo = perf::Median(redoTimes);

@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
     const QString track = perf::Make_Long_Track(home.path(), minutes);
 
     Document* document = Document_Controller::Instance().New_Document();
-    perf::Wait_Or_Exit([document] { return document->b_Audio_Loaded; }, Waits_ms, "the first track");
+    perf::Wait_Or_Exit([document] { return document->Track().Is_Loaded(); }, Waits_ms, "the first track");
     document->show();
     if (!QTest::qWaitForWindowExposed(document))
         return 1;
@@ -92,10 +92,10 @@ int main(int argc, char* argv[])
 
     const QVector<float>& detail = document->audioPlot->Detail_Values();
     const double loudest = *std::max_element(detail.begin(), detail.end());
-    const double alone = perf::Seconds_Of([&] { Read_Waveform_Peaks(document->s_WAV_File_Path, int(detail.size()), [] { return true; }); });
+    const double alone = perf::Seconds_Of([&] { Read_Waveform_Peaks(document->Track().Current_File(), int(detail.size()), [] { return true; }); });
     std::printf("zoom %dx of %.1f s: %lld values (loudest %.2f) read in %.3f s, the wait for the width to settle included; "
                 "the same read alone %.3f s\n",
-                zoom, document->Track_Length(), static_cast<long long>(detail.size()), loudest, read, alone);
+                zoom, document->Track().Track_Length(), static_cast<long long>(detail.size()), loudest, read, alone);
     std::printf("redraw of the visible part: median %.1f ms, longest %.1f ms (goal <= 50); unzoomed median %.1f ms, "
                 "longest %.1f ms\n",
                 zoomed * 1e3, zoomedLongest * 1e3, unzoomed * 1e3, unzoomedLongest * 1e3);

@@ -47,14 +47,14 @@ private slots:
     {
         Document* d = kit::New_Document();
         QCOMPARE(d->windowTitle(), QString("silence.wav"));
-        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
-        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(60));
+        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Whole_Seconds(), qint64(60));
         QCOMPARE(d->viewAudioPlot->f_Audio_Length, 60.0f);
         QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
         QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
         QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
         QVERIFY(d->viewTimeRule->b_Audio_Loaded);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->Track().History_Length(), quint64(1));
         // 800 x 140 at the least, unless the screen has less room.
         const QSize room = d->screen()->availableGeometry().size();
         QVERIFY(d->minimumSize().width() >= std::min(800, room.width() * 9 / 10) && d->minimumSize().height() >= 140);
@@ -75,7 +75,7 @@ private slots:
         kit::Start_Application();
         Document* d = Document_Controller::Instance().New_Document();
         if (loaded)
-            QTRY_VERIFY(d->b_Audio_Loaded);
+            QTRY_VERIFY(d->Track().Is_Loaded());
         else
             QTRY_VERIFY(!d->btnPlay->isEnabled() && d->btnRecord->isEnabled());
         const QList<QAction*> always = {d->btnRecord, d->btnSoundPreferences, d->btnUndo, d->btnRedo, d->btnPaste};
@@ -86,7 +86,22 @@ private slots:
         for (QAction* a : whenLoaded)
             QCOMPARE(a->isEnabled(), loaded);
         QVERIFY(!d->btnPause->isEnabled() && !d->btnStop->isEnabled());
-        QTRY_VERIFY(d->b_Audio_Loaded);
+        QTRY_VERIFY(d->Track().Is_Loaded());
+    }
+
+    // Each window shows what it was made for, whichever of them fills itself first.
+    void file_new_then_file_open_each_window_shows_its_own()
+    {
+        const QString wav = Make_File("chosen.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-ac", "2"});
+        kit::Answer_Open_Panel(wav);
+        const qsizetype before = Document_Controller::Instance().Documents().size();
+        AppDelegate::Instance().OnMenuNew();
+        AppDelegate::Instance().openDocument();
+        const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
+        QCOMPARE(made.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(made[0]->Track().Is_Loaded() && made[1]->Track().Is_Loaded(), 20000);
+        QCOMPARE(made[0]->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(made[1]->Track().Source_Path(), wav);
     }
 
     void file_open_converts_an_mp3()
@@ -95,18 +110,17 @@ private slots:
         kit::Answer_Open_Panel(mp3);
         AppDelegate::Instance().openDocument();
         Document* d = Document_Controller::Instance().Documents().constLast();
-        QTRY_VERIFY_WITH_TIMEOUT(d->b_Audio_Loaded, 20000);
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+        QTRY_VERIFY_WITH_TIMEOUT(d->Track().Is_Loaded(), 20000);
         QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$").match(d->windowTitle()).hasMatch(),
                  qPrintable(d->windowTitle()));
-        QCOMPARE(d->s_File_Extension, QString("mp3"));
-        QCOMPARE(d->s_File_Path, mp3);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
-        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(205));
-        const Segment_Times cut = d->Calculate_Segment_Variables();
+        QCOMPARE(d->Track().Source_Extension(), QString("mp3"));
+        QCOMPARE(d->Track().Source_Path(), mp3);
+        QCOMPARE(d->Track().History_Length(), quint64(1));
+        QCOMPARE(d->Track().Whole_Seconds(), qint64(205));
+        const Segment_Times cut = d->Track().Calculate_Segment_Variables();
         QVERIFY2(qAbs(cut.f_StartSelection - 82.35f) < 0.05f, qPrintable(QString::number(cut.f_StartSelection)));
         QVERIFY2(qAbs(cut.f_EndSelection - 123.52f) < 0.05f, qPrintable(QString::number(cut.f_EndSelection)));
-        const kit::Audio_Stats converted = kit::Stats(d->s_WAV_File_Path);
+        const kit::Audio_Stats converted = kit::Stats(d->Track().Current_File());
         QCOMPARE(converted.sampleRate, 44100);
         QCOMPARE(converted.channels, 2);
     }
@@ -122,7 +136,7 @@ private slots:
         file.close();
         QCOMPARE(QFileInfo(path).size(), qint64(1025));
         Document* d = kit::Open_Document(path);
-        QCOMPARE(d->s_File_Size, QString("1.00 KB"));
+        QCOMPARE(d->Track().Source_Size_Text(), QString("1.00 KB"));
     }
 
     void cancelled_open_data()
@@ -138,8 +152,8 @@ private slots:
         QStringList history;
         if (hasTrack) {
             d = kit::Open_Document(kit::Make_Wav("keep.wav", {"synth", "3", "sine", "440"}));
-            d->Commit_New_WAV(kit::Edit_Result(2));
-            history = d->array_WAV_Files;
+            d->Track().Commit_New_WAV(kit::Edit_Result(2));
+            history = d->Track().History();
             kit::Answer_Open_Panel(QString());
             // The changed track is let go, and the panel is then cancelled.
             Alert_Catcher alerts(QStringList{"Close Without Exporting"});
@@ -149,13 +163,12 @@ private slots:
             kit::Answer_Open_Panel(QString());
             AppDelegate::Instance().openDocument();
             d = Document_Controller::Instance().Documents().constLast();
-            QTRY_VERIFY_WITH_TIMEOUT(d->b_Audio_Loaded, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(d->Track().Is_Loaded(), 10000);
             history = {AppDelegate::Instance().sSilenceWavPath};
         }
-        QCOMPARE(d->array_WAV_Files, history);
+        QCOMPARE(d->Track().History(), history);
         for (const QString& file : history)
             QVERIFY(QFileInfo::exists(file));
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
     }
 
     // A question that nothing answers fails the test at once and is cancelled, so no
@@ -163,10 +176,10 @@ private slots:
     void an_unanswered_question_fails_at_once()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("asked.wav", {"synth", "1", "sine", "440"}));
-        const QStringList history = d->array_WAV_Files;
+        const QStringList history = d->Track().History();
         QEXPECT_FAIL("", "no answer to the open panel is scripted", Continue);
         d->Open_And_Select_An_Audio_File();
-        QCOMPARE(d->array_WAV_Files, history);
+        QCOMPARE(d->Track().History(), history);
     }
 
     void unreadable_files_are_refused_data()
@@ -188,13 +201,13 @@ private slots:
         file.close();
         Document* d = hasTrack ? kit::Open_Document(kit::Make_Wav("good.wav", {"synth", "2", "sine", "440"}))
                                : kit::New_Document();
-        const QStringList history = d->array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList before = kit::Working_Folder_Files();
         Alert_Catcher alerts;
         QVERIFY(!d->Open_Audio_File(path));
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY(alerts.informativeTexts.first().contains("broken.mp3"));
-        QCOMPARE(d->array_WAV_Files, history);
+        QCOMPARE(d->Track().History(), history);
         QCOMPARE(kit::Working_Folder_Files(), before);
     }
 
@@ -204,21 +217,21 @@ private slots:
         QStringList commits;
         for (int i = 0; i < 3; ++i) {
             commits << kit::Edit_Result(1 + i);
-            d->Commit_New_WAV(commits.last());
+            d->Track().Commit_New_WAV(commits.last());
         }
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(4));
-        QCOMPARE(d->u_array_WAV_Files_Position, qint64(3));
-        d->Operation_Undo();
-        d->Operation_Undo();
-        QCOMPARE(d->u_array_WAV_Files_Position, qint64(1));
-        QCOMPARE(d->s_WAV_File_Path, commits[0]);
-        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(1));
+        QCOMPARE(d->Track().History_Length(), quint64(4));
+        QCOMPARE(d->Track().History_Position(), qint64(3));
+        d->Track().Operation_Undo();
+        d->Track().Operation_Undo();
+        QCOMPARE(d->Track().History_Position(), qint64(1));
+        QCOMPARE(d->Track().Current_File(), commits[0]);
+        QCOMPARE(d->Track().Whole_Seconds(), qint64(1));
         AppDelegate::Instance().s_Copied_WAV_File = commits[2];   // the clipboard keeps its file
         const QString fresh = kit::Edit_Result(5);
-        d->Commit_New_WAV(fresh);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
-        QCOMPARE(d->u_array_WAV_Files_Position, qint64(2));
-        QCOMPARE(d->array_WAV_Files.at(2), fresh);
+        d->Track().Commit_New_WAV(fresh);
+        QCOMPARE(d->Track().History_Length(), quint64(3));
+        QCOMPARE(d->Track().History_Position(), qint64(2));
+        QCOMPARE(d->Track().History().at(2), fresh);
         QVERIFY(!QFileInfo::exists(commits[1]));
         QVERIFY(QFileInfo::exists(commits[2]));
         AppDelegate::Instance().s_Copied_WAV_File.clear();
@@ -227,40 +240,40 @@ private slots:
     void undo_and_redo_at_the_ends_reload_and_rewind()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("ends.wav", {"synth", "4", "sine", "440"}));
-        const QString first = d->s_WAV_File_Path;
-        d->Commit_New_WAV(kit::Edit_Result(2));
-        const QString last = d->s_WAV_File_Path;
+        const QString first = d->Track().Current_File();
+        d->Track().Commit_New_WAV(kit::Edit_Result(2));
+        const QString last = d->Track().Current_File();
         d->viewAudioPlot->f_Audio_Position = 1.5f;
-        d->Operation_Redo();
-        QCOMPARE(d->s_WAV_File_Path, last);
+        d->Track().Operation_Redo();
+        QCOMPARE(d->Track().Current_File(), last);
         QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
-        d->Operation_Undo();
+        d->Track().Operation_Undo();
         d->viewAudioPlot->f_Audio_Position = 1.5f;
-        d->Operation_Undo();
-        QCOMPARE(d->s_WAV_File_Path, first);
+        d->Track().Operation_Undo();
+        QCOMPARE(d->Track().Current_File(), first);
         QCOMPARE(d->windowTitle(), QFileInfo(first).fileName());
         QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QCOMPARE(d->Track().History_Length(), quint64(2));
     }
 
     void undo_before_any_track_does_nothing()
     {
         kit::Start_Application();
         Document* d = Document_Controller::Instance().New_Document();
-        QVERIFY(d->array_WAV_Files.isEmpty());
-        d->Operation_Undo();
-        d->Operation_Redo();
-        QVERIFY(d->array_WAV_Files.isEmpty());
-        QTRY_VERIFY(d->b_Audio_Loaded);
+        QVERIFY(d->Track().History().isEmpty());
+        d->Track().Operation_Undo();
+        d->Track().Operation_Redo();
+        QVERIFY(d->Track().History().isEmpty());
+        QTRY_VERIFY(d->Track().Is_Loaded());
     }
 
     void a_missing_result_is_never_committed()
     {
         Document* d = kit::New_Document();
         Alert_Catcher alerts;
-        d->Commit_New_WAV(Working_File_Name("never-written", ""));
+        d->Track().Commit_New_WAV(Working_File_Name("never-written", ""));
         QCOMPARE(alerts.Count(), 1);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->Track().History_Length(), quint64(1));
         QCOMPARE(d->windowTitle(), QString("silence.wav"));
     }
 
@@ -270,15 +283,15 @@ private slots:
         Document* d = kit::New_Document();
         const QString first = kit::Edit_Result(1);
         const QString shared = kit::Edit_Result(1);
-        d->Commit_New_WAV(first);
-        d->Commit_New_WAV(shared);
-        other->Commit_New_WAV(shared);
+        d->Track().Commit_New_WAV(first);
+        d->Track().Commit_New_WAV(shared);
+        other->Track().Commit_New_WAV(shared);
         QVERIFY(d->Open_Audio_File(kit::Make_Wav("new.wav", {"synth", "1", "sine", "440"})));
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->Track().History_Length(), quint64(1));
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(QFileInfo::exists(shared));
         QVERIFY(QFileInfo::exists(AppDelegate::Instance().sSilenceWavPath));
-        QVERIFY(QFileInfo::exists(d->s_WAV_File_Path));
+        QVERIFY(QFileInfo::exists(d->Track().Current_File()));
     }
 
     void segment_times_data()
@@ -334,18 +347,18 @@ private slots:
     void delete_keeps_the_fraction_at_the_end()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("fraction.wav", {"synth", "10.57", "sine", "440"}));
-        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(10));
+        QCOMPARE(d->Track().Whole_Seconds(), qint64(10));
         QCOMPARE(d->viewAudioPlot->f_Audio_Length, 10.57f);
         d->Operation_Delete();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        const double left = kit::Stats(d->s_WAV_File_Path).seconds;
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        const double left = kit::Stats(d->Track().Current_File()).seconds;
         QVERIFY2(qAbs(left - (10.57 - 2.114)) <= 0.02, qPrintable(QString::number(left)));
     }
 
     void a_short_clip_shows_its_marker_and_can_be_cut()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("short.wav", {"synth", "0.9", "sine", "440"}));
-        QCOMPARE(d->i_Audio_Duration_Seconds, qint64(0));
+        QCOMPARE(d->Track().Whole_Seconds(), qint64(0));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         d->viewAudioPlot->f_Audio_Position = 0.45f;
@@ -355,8 +368,8 @@ private slots:
         const QColor marker = picture.pixelColor(x, picture.height() / 3);
         QVERIFY2(marker.red() > 100 && marker.blue() < 50, qPrintable(marker.name()));   // red under the half-transparent plot
         d->Operation_Cut();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 0.72) < 0.02);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 0.72) < 0.02);
         QVERIFY(qAbs(kit::Stats(AppDelegate::Instance().s_Copied_WAV_File).seconds - 0.18) < 0.02);
     }
 
@@ -414,8 +427,8 @@ private slots:
         QApplication::sendEvent(d, &drop);
         QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
         Document* opened = Document_Controller::Instance().Documents().constLast();
-        QTRY_VERIFY_WITH_TIMEOUT(opened->b_Audio_Loaded, 10000);
-        QCOMPARE(opened->s_File_Path, dropped);
+        QTRY_VERIFY_WITH_TIMEOUT(opened->Track().Is_Loaded(), 10000);
+        QCOMPARE(opened->Track().Source_Path(), dropped);
         QCOMPARE(opened->viewAudioPlot->f_Audio_Length, 1.5f);
     }
 

@@ -100,7 +100,7 @@ QStringList Leftover_Pieces(const QStringList& earlier)
     static const QRegularExpression piece(QStringLiteral("(Before|After|Silence)\\.wav$"));
     QStringList held;
     for (Document* d : Document_Controller::Instance().Documents())
-        held << d->array_WAV_Files;
+        held << d->Track().History();
     QStringList left;
     for (const QString& name : kit::Working_Folder_Files())
         if (!earlier.contains(name) && piece.match(name).hasMatch() && !held.contains(Tools().s_Output_Folder + QLatin1Char('/') + name))
@@ -183,12 +183,12 @@ private slots:
         Document* d = kit::Open_Document(Tone("delete.wav", 10, 440, 0.5));
         kit::Place(d, 40, 60, 0);
         d->Operation_Delete();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 8.0) < 0.03);
-        QCOMPARE(d->windowTitle(), QFileInfo(d->s_WAV_File_Path).fileName());
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 8.0) < 0.03);
+        QCOMPARE(d->windowTitle(), QFileInfo(d->Track().Current_File()).fileName());
         QVERIFY2(Named_By_Timestamp(d->windowTitle(), ""), qPrintable(d->windowTitle()));
-        d->Operation_Undo();
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 10.0) < 0.03);
+        d->Track().Operation_Undo();
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 10.0) < 0.03);
     }
 
     // What was removed leaves only the point where it was: an empty selection, which
@@ -205,17 +205,17 @@ private slots:
         Document* d = kit::Open_Document(Tone("point.wav", 10, 440, 0.5));
         kit::Place(d, 20, 45, 0);
         (cut ? d->btnCut : d->btnDelete)->trigger();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QCOMPARE(kit::Frames(d->s_WAV_File_Path), qint64(441000 - 110250));
-        QCOMPARE(d->place.Selection_Start_Sample(), qint64(88200));
-        QCOMPARE(d->place.Selection_End_Sample(), qint64(88200));
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QCOMPARE(kit::Frames(d->Track().Current_File()), qint64(441000 - 110250));
+        QCOMPARE(d->Track().place.Selection_Start_Sample(), qint64(88200));
+        QCOMPARE(d->Track().place.Selection_End_Sample(), qint64(88200));
         for (QAction* action : {d->btnCopy, d->btnCut, d->btnDelete})
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
         const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
         d->Operation_Delete();
         d->Operation_Cut();
         d->Operation_Copy();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clipboard);
         d->findChild<QAction*>("selectAll")->trigger();
         for (QAction* action : {d->btnCopy, d->btnCut, d->btnDelete})
@@ -230,10 +230,10 @@ private slots:
         kit::Place(d, 40, 60, 0);
         d->Operation_Cut();
         const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
-        QVERIFY(clip != d->s_WAV_File_Path);
-        QVERIFY(Silent(d->s_WAV_File_Path, 0, -1));
+        QVERIFY(clip != d->Track().Current_File());
+        QVERIFY(Silent(d->Track().Current_File(), 0, -1));
         d->OnPopupMenuPasteAtStart();
-        const QString result = d->s_WAV_File_Path;
+        const QString result = d->Track().Current_File();
         QVERIFY(qAbs(kit::Stats(result).seconds - 10.0) < 0.03);
         QVERIFY(Sounding(result, 0.05, 1.9));
         QVERIFY(Silent(result, 2.05, 7.9));
@@ -263,8 +263,8 @@ private slots:
         Document* d = kit::Open_Document(Quiet("quiet6.wav", 6));
         kit::Place(d, 40, 60, 1.5f);
         Run_Entry(d, handler);
-        const QString result = d->s_WAV_File_Path;
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const QString result = d->Track().Current_File();
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY2(Named_By_Timestamp(d->windowTitle(), titleSuffix), qPrintable(d->windowTitle()));
         const kit::Audio_Stats whole = kit::Stats(result);
         QVERIFY2(qAbs(whole.seconds - 8.0) < 0.03, qPrintable(QString::number(whole.seconds)));
@@ -281,11 +281,11 @@ private slots:
         Document* d = kit::Open_Document(Quiet("quiet6.wav", 6));
         d->OnPopupMenuPasteAtStart();
         d->OnPopupMenuPasteAtStart();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 10.0) < 0.05);
-        QVERIFY(Sounding(d->s_WAV_File_Path, 0.05, 3.9));
-        d->Operation_Undo();
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 8.0) < 0.03);
+        QCOMPARE(d->Track().History_Length(), quint64(3));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 10.0) < 0.05);
+        QVERIFY(Sounding(d->Track().Current_File(), 0.05, 3.9));
+        d->Track().Operation_Undo();
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 8.0) < 0.03);
     }
 
     void a_clipboard_gone_from_disk_changes_nothing_data()
@@ -300,15 +300,15 @@ private slots:
     {
         QFETCH(QString, handler);
         Document* d = kit::Open_Document(Tone("tone4.wav", 4, 440, 0.5));
-        const QString current = d->s_WAV_File_Path;
+        const QString current = d->Track().Current_File();
         const QString clip = Tone_On_Clipboard(1, 880, 0.3);
         QFile::remove(clip);
         const QStringList files = kit::Working_Folder_Files();
         Alert_Catcher alerts;
         Run_Entry(d, handler);
         QCOMPARE(alerts.texts, QStringList{"Error"});
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
-        QCOMPARE(d->s_WAV_File_Path, current);
+        QCOMPARE(d->Track().History_Length(), quint64(1));
+        QCOMPARE(d->Track().Current_File(), current);
         QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
@@ -329,11 +329,11 @@ private slots:
         const QString clip = Tone_On_Clipboard(1, 880, 0.3);
         const QString track = Tone("track8.wav", 8, 330, 0.3);
         Document* d = kit::Open_Document(track);
-        const QString original = d->s_WAV_File_Path;
+        const QString original = d->Track().Current_File();
         kit::Place(d, 30, 55, 3.7f);
         Run_Entry(d, handler);
-        const QString result = d->s_WAV_File_Path;
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const QString result = d->Track().Current_File();
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY(qAbs(kit::Stats(result).seconds - 8.0) < 0.02);
         const auto level = [](const QString& path, double from, double length) {
             return kit::Stats(path, from, length).rms_dB;
@@ -355,7 +355,7 @@ private slots:
         kit::Place(d, 0, 100, 0);
         d->Operation_Copy();
         d->OnPopupPasteMixingAtStart();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY2(d->statusBar()->currentMessage().startsWith("The mix clipped: "),
                  qPrintable(d->statusBar()->currentMessage()));
         // 1.8 sin x is beyond full scale where |sin x| > 1/1.8: 62.5 % of the 264,600 samples.
@@ -387,8 +387,8 @@ private slots:
         kit::Place(d, 40, 60, 1.5f);
         Answer_Silence_Dialog(typed);
         Run_Entry(d, handler);
-        const QString result = d->s_WAV_File_Path;
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const QString result = d->Track().Current_File();
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         const kit::Audio_Stats whole = kit::Stats(result);
         QVERIFY2(qAbs(whole.seconds - (4.0 + silenceLength)) < 0.03, qPrintable(QString::number(whole.seconds)));
         QCOMPARE(whole.channels, 2);
@@ -403,7 +403,7 @@ private slots:
         const QStringList files = kit::Working_Folder_Files();
         When_Silence_Dialog_Opens([](Window_Silence_Insert* dialog) { Press(dialog, "btnCancel"); });
         d->OnPopupSilenceInsertAtStart();
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(d->Track().History_Length(), quint64(1));
         QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
@@ -412,8 +412,8 @@ private slots:
         Document* d = kit::Open_Document(Tone("tone10.wav", 10, 440, 0.5));
         kit::Place(d, 40, 60, 0);
         Run_Entry(d, "OnPopupSilenceSelection");
-        const QString result = d->s_WAV_File_Path;
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const QString result = d->Track().Current_File();
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         const kit::Audio_Stats whole = kit::Stats(result);
         QVERIFY2(qAbs(whole.seconds - 10.0) < 0.02, qPrintable(QString::number(whole.seconds)));
         QCOMPARE(whole.channels, 2);
@@ -448,8 +448,8 @@ private slots:
         if (asks)
             Answer_Silence_Dialog(QString());
         Run_Entry(d, handler);
-        const QString result = d->s_WAV_File_Path;
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+        const QString result = d->Track().Current_File();
+        QCOMPARE(d->Track().History_Length(), quint64(2));
         const kit::Audio_Stats whole = kit::Stats(result);
         QVERIFY2(qAbs(whole.seconds - length) < 0.02, qPrintable(QString::number(whole.seconds)));
         QCOMPARE(whole.channels, 2);

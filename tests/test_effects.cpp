@@ -330,11 +330,11 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
         m_Track = kit::Open_Document(m_Tone2);
     // The effects follow one another on one track, each checked against the length it found.
     Document* d = m_Track;
-    const quint64 entries = d->u_array_WAV_Files_Length;
-    const QString before = d->s_WAV_File_Path;
+    const quint64 entries = d->Track().History_Length();
+    const QString before = d->Track().Current_File();
     const double track = Seconds(before);
     // The selection as the tools are given it, to the sample.
-    const Track_Place& place = d->place;
+    const Track_Place& place = d->Track().place;
     const double selected = place.Seconds_Of_Sample(place.Selection_Last_Sample() - place.Selection_First_Sample());
     const double cut = selection ? selected : track;
     const double piece = cut;
@@ -348,11 +348,11 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
 
     QCOMPARE(answers.Pending(), 0);
     QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
-    QCOMPARE(d->u_array_WAV_Files_Length, entries + 1);
-    QVERIFY(d->s_WAV_File_Path != before);
-    QVERIFY(File_Was_Written(d->s_WAV_File_Path));
+    QCOMPARE(d->Track().History_Length(), entries + 1);
+    QVERIFY(d->Track().Current_File() != before);
+    QVERIFY(File_Was_Written(d->Track().Current_File()));
     const double expected = Expected_Length(words, track, cut, piece);
-    const double length = Seconds(d->s_WAV_File_Path);
+    const double length = Seconds(d->Track().Current_File());
     QVERIFY2(std::fabs(length - expected) < 0.015,
              qPrintable(QString("%1 s, expected %2 s").arg(length).arg(expected)));
     QVERIFY2(Intermediate_Files().isEmpty(), qPrintable(Intermediate_Files().join(' ')));
@@ -362,13 +362,13 @@ void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
 {
     const QString tone = kit::Make_Wav("tone4.wav", {"synth", "4", "sine", "440", "vol", "0.5"});
     Document* d = kit::Open_Document(tone);
-    const QString original = d->s_WAV_File_Path;
-    const quint64 entries = d->u_array_WAV_Files_Length;
+    const QString original = d->Track().Current_File();
+    const quint64 entries = d->Track().History_Length();
     Dialog_Answers answers({{{{"sliderReverberence", 100}, {"sliderWetGain", 10}}}});
     kit::Trigger(d->popupMenuTools, "OnPopupReverbSelection");
 
-    QCOMPARE(d->u_array_WAV_Files_Length, entries + 1);
-    const QString result = d->s_WAV_File_Path;
+    QCOMPARE(d->Track().History_Length(), entries + 1);
+    const QString result = d->Track().Current_File();
     QCOMPARE(QFileInfo(result).fileName(), d->windowTitle());
     QVERIFY(std::fabs(Seconds(result) - 4.0) < 0.015);
     // Outside the selection (1.6 s to 2.4 s) the track is as it was.
@@ -380,8 +380,8 @@ void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
     QVERIFY(std::fabs(kit::Stats(result, 1.65, 0.7).rms_dB - kit::Stats(original, 1.65, 0.7).rms_dB) > 0.5);
     QVERIFY2(Intermediate_Files().isEmpty(), qPrintable(Intermediate_Files().join(' ')));
 
-    d->Operation_Undo();
-    QCOMPARE(d->s_WAV_File_Path, original);
+    d->Track().Operation_Undo();
+    QCOMPARE(d->Track().Current_File(), original);
     QVERIFY(QFileInfo::exists(result));
 }
 
@@ -398,8 +398,8 @@ void Test_Effects::Refused_Value_Changes_Nothing()
     Document* d = kit::Open_Document(m_Tone2);
     d->viewAudioPlot->place.Select_Percent(25, 75);
     d->viewAudioPlot->f_Audio_Position = 1.5f;
-    const QStringList history = d->array_WAV_Files;
-    const QString current = d->s_WAV_File_Path;
+    const QStringList history = d->Track().History();
+    const QString current = d->Track().Current_File();
     const QString title = d->windowTitle();
     const QStringList files = kit::Working_Folder_Files();
     Alert_Catcher alerts;
@@ -408,9 +408,9 @@ void Test_Effects::Refused_Value_Changes_Nothing()
 
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QCOMPARE(alerts.informativeTexts, QStringList{"Parameters were not accepted. change parameters and try again."});
-    QCOMPARE(d->array_WAV_Files, history);
-    QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
-    QCOMPARE(d->s_WAV_File_Path, current);
+    QCOMPARE(d->Track().History(), history);
+    QCOMPARE(d->Track().History_Position(), qint64(history.size() - 1));
+    QCOMPARE(d->Track().Current_File(), current);
     QCOMPARE(d->windowTitle(), title);
     QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 25.0f);
     QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 75.0f);
@@ -421,13 +421,13 @@ void Test_Effects::Refused_Value_Changes_Nothing()
 void Test_Effects::Cancel_Changes_Nothing()
 {
     Document* d = kit::Open_Document(m_Tone2);
-    const QStringList history = d->array_WAV_Files;
+    const QStringList history = d->Track().History();
     const QStringList files = kit::Working_Folder_Files();
     Dialog_Answers answers({{{}, false}, {{}, false}});
     kit::Trigger(d->popupMenuTools, "OnPopupChorusSelection");
     kit::Trigger(d->popupMenuTools, "OnPopupEqualizerEntireTrack");
     QCOMPARE(answers.Pending(), 0);
-    QCOMPARE(d->array_WAV_Files, history);
+    QCOMPARE(d->Track().History(), history);
     QCOMPARE(kit::Working_Folder_Files(), files);
 }
 
@@ -453,12 +453,12 @@ void Test_Effects::Equalizer_Passes_All_Bands()
     for (int band = 1; band <= 20; ++band)
         lowest.insert(QString::asprintf("sliderdB%02d", band), -20);
     Dialog_Answers answers({{lowest}});
-    const double was = kit::Stats(d->s_WAV_File_Path).rms_dB;
+    const double was = kit::Stats(d->Track().Current_File()).rms_dB;
     kit::Trigger(d->popupMenuTools, "OnPopupEqualizerEntireTrack");
     QVERIFY(answers.missing.isEmpty());
-    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-    QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 2.0) < 0.015);
-    QVERIFY(kit::Stats(d->s_WAV_File_Path).rms_dB < was - 6);
+    QCOMPARE(d->Track().History_Length(), quint64(2));
+    QVERIFY(std::fabs(Seconds(d->Track().Current_File()) - 2.0) < 0.015);
+    QVERIFY(kit::Stats(d->Track().Current_File()).rms_dB < was - 6);
 }
 
 void Test_Effects::Noise_Reduction_Removes_The_Floor()
@@ -470,14 +470,14 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
     QFile::remove(mixed);
     kit::Run("sox", {"-m", "-v", "1", noise, "-v", "1", tone, mixed});
     Document* d = kit::Open_Document(mixed);
-    const QString original = d->s_WAV_File_Path;
+    const QString original = d->Track().Current_File();
     d->viewAudioPlot->place.Select_Percent(5, 45);
     Dialog_Answers answers({{}, {{{"sliderLevel", 30}}}});
     kit::Trigger(d->popupMenuTools, "OnPopupNoiseReduction");
 
     QCOMPARE(answers.Pending(), 0);
-    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-    const QString reduced = d->s_WAV_File_Path;
+    QCOMPARE(d->Track().History_Length(), quint64(2));
+    const QString reduced = d->Track().Current_File();
     QCOMPARE(kit::Stats(reduced).seconds, kit::Stats(original).seconds);
     const double floorWas = kit::Stats(original, 0.2, 1.6).rms_dB;
     const double floorNow = kit::Stats(reduced, 0.2, 1.6).rms_dB;
@@ -486,22 +486,22 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
     const double toneNow = kit::Stats(reduced, 2.5, 1.0).rms_dB;
     QVERIFY2(std::fabs(toneNow - toneWas) < 1, qPrintable(QString("%1 dB, was %2 dB").arg(toneNow).arg(toneWas)));
     QVERIFY2(Intermediate_Files().isEmpty(), qPrintable(Intermediate_Files().join(' ')));
-    d->Operation_Undo();
-    QCOMPARE(d->s_WAV_File_Path, original);
+    d->Track().Operation_Undo();
+    QCOMPARE(d->Track().Current_File(), original);
 }
 
 void Test_Effects::Noise_Reduction_Refuses_A_Short_Selection()
 {
     Document* d = kit::Open_Document(m_Tone2);
     d->viewAudioPlot->place.Select_Percent(50, 51);
-    const QStringList history = d->array_WAV_Files;
+    const QStringList history = d->Track().History();
     Alert_Catcher alerts;
     Dialog_Answers answers({{}, {}});
     kit::Trigger(d->popupMenuTools, "OnPopupNoiseReduction");
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QVERIFY(alerts.informativeTexts.value(0).contains("only the noise"));
     QCOMPARE(answers.Pending(), 2);
-    QCOMPARE(d->array_WAV_Files, history);
+    QCOMPARE(d->Track().History(), history);
 }
 
 void Test_Effects::Silence_Trim_Removes_Only_The_Ends_data()
@@ -524,13 +524,13 @@ void Test_Effects::Silence_Trim_Removes_Only_The_Ends()
         m_Gaps = kit::Open_Document(gaps);
     }
     Document* d = m_Gaps;
-    while (d->u_array_WAV_Files_Position > 0)
-        d->Operation_Undo();
-    QVERIFY(std::fabs(Seconds(d->s_WAV_File_Path) - 6.0) < 0.01);
+    while (d->Track().History_Position() > 0)
+        d->Track().Operation_Undo();
+    QVERIFY(std::fabs(Seconds(d->Track().Current_File()) - 6.0) < 0.01);
     Dialog_Answers answers({{{{where, 0}, {"textDuration", "200"}}}});
     kit::Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
-    QCOMPARE(d->u_array_WAV_Files_Position, qint64(1));
-    const QString trimmed = d->s_WAV_File_Path;
+    QCOMPARE(d->Track().History_Position(), qint64(1));
+    const QString trimmed = d->Track().Current_File();
     QVERIFY2(std::fabs(Seconds(trimmed) - seconds) < 0.02, qPrintable(QString::number(Seconds(trimmed))));
     // Sound begins where the kept silence ends.
     const double lead = where == "radioEnd" ? 1.0 : 0.0;

@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(int, dialogs);
         Document* d = Open_With_Selection();
-        const qint64 before = kit::Frames(d->s_WAV_File_Path);
+        const qint64 before = kit::Frames(d->Track().Current_File());
         {
             Accept_Dialogs answers(dialogs);
             QAction* action = d->findChild<QAction*>(handler);
@@ -119,8 +119,8 @@ private slots:
             action->trigger();
             QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
         }
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QCOMPARE(kit::Frames(d->s_WAV_File_Path), before);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QCOMPARE(kit::Frames(d->Track().Current_File()), before);
     }
 
     // The default 40-60 % selection, kept through an edit that lengthens the track, or
@@ -150,14 +150,14 @@ private slots:
         if (selected_by == "kept") {
             AppDelegate::Instance().s_Copied_WAV_File = Sweep(Rate);
             d->OnPopupMenuPasteAtEnd();
-            QCOMPARE(d->place.Length_Samples(), frames + Rate);
+            QCOMPARE(d->Track().place.Length_Samples(), frames + Rate);
         } else if (selected_by == "dragged") {
             Drag_End_Handle(d, 0.7731);
             if (QTest::currentTestFailed())
                 return;
         }
-        const QString source = d->s_WAV_File_Path;
-        const Track_Place& place = d->place;
+        const QString source = d->Track().Current_File();
+        const Track_Place& place = d->Track().place;
         const qint64 first = place.Selection_First_Sample(), last = place.Selection_Last_Sample();
         if (selected_by == "kept")
             QCOMPARE(last - first, qint64(97020));
@@ -185,7 +185,7 @@ private slots:
             QVERIFY2(clip == Frames_Of(whole, first, last), "the clipboard holds other samples than the selection");
         }
         if (command != "copy") {
-            const QVector<qint16> rest = Samples(d->s_WAV_File_Path);
+            const QVector<qint16> rest = Samples(d->Track().Current_File());
             QCOMPARE(qint64(rest.size() / 2), qint64(whole.size() / 2) - (last - first));
             QVERIFY2(rest == Frames_Of(whole, 0, first) + Frames_Of(whole, last, qint64(whole.size() / 2)),
                      "what is left is not the track without the selection, sample for sample");

@@ -182,7 +182,7 @@ private slots:
         const QString path = m_Out + "/" + fileName;
         QFile::remove(path);
         Alert_Catcher alerts;
-        const QString before = m_Document->s_WAV_File_Path;
+        const QString before = m_Document->Track().Current_File();
 
         const Outcome outcome = Export(m_Document, {format, sampleRate, channels, bitrate}, path);
 
@@ -196,8 +196,8 @@ private slots:
         for (const QString& word : stream)
             QVERIFY2(probe.contains(word), qPrintable(probe));
         QVERIFY2(probe.contains("Duration: 00:00:02.0"), qPrintable(probe));
-        QCOMPARE(m_Document->s_WAV_File_Path, before);
-        QCOMPARE(m_Document->u_array_WAV_Files_Length, quint64(1));
+        QCOMPARE(m_Document->Track().Current_File(), before);
+        QCOMPARE(m_Document->Track().History_Length(), quint64(1));
     }
 
     void a_refused_sample_rate_is_reported_data()
@@ -329,7 +329,7 @@ private slots:
         QTest::addColumn<QString>("sentence");
         const QString emptied = "The folder \"%1\" is emptied at every start of Tarnvale, so the export would be "
                                 "lost. Choose another folder.";
-        const QString history = QFileInfo(m_Document->s_WAV_File_Path).fileName();
+        const QString history = QFileInfo(m_Document->Track().Current_File()).fileName();
         QTest::newRow("the working folder") << Tools().s_Output_Folder + "/kept.wav"
                                             << emptied.arg(Tools().s_Output_Folder);
         QTest::newRow("a link to the working folder") << m_Link + "/kept.wav" << emptied.arg(m_Link);
@@ -341,7 +341,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, sentence);
-        QFile historyFile(m_Document->s_WAV_File_Path);
+        QFile historyFile(m_Document->Track().Current_File());
         QVERIFY(historyFile.open(QIODevice::ReadOnly));
         const QByteArray history = historyFile.readAll();
         historyFile.close();
@@ -420,7 +420,7 @@ private slots:
         Alert_Catcher alerts;
         QVERIFY(Export(d, Defaults, exported).saved);
         // Both sides at the source's level, in the working form and in what was exported.
-        for (const QString& path : {d->s_WAV_File_Path, exported})
+        for (const QString& path : {d->Track().Current_File(), exported})
             for (const char* side : {"1", "2"}) {
                 const QString one = m_Out + "/side.wav";
                 QFile::remove(one);
@@ -614,11 +614,11 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, opens);
         const QString other = kit::Make_Wav("other.wav", {"synth", "3", "sine", "660"});
-        Document* d = kit::Open_Document(m_Document->s_File_Path);
+        Document* d = kit::Open_Document(m_Document->Track().Source_Path());
         const auto close = qScopeGuard([d] { delete d; });
         if (changed)
             d->Operation_Delete();
-        const QStringList history = d->array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QString exported = m_Out + "/before-open.wav";
         QFile::remove(exported);
         if (button == 0) {
@@ -642,14 +642,14 @@ private slots:
             QCOMPARE(alerts.Count(), 0);
         }
         QCOMPARE(QFile::exists(exported), button == 0);
-        QCOMPARE(d->s_File_Path, opens ? other : m_Document->s_File_Path);
+        QCOMPARE(d->Track().Source_Path(), opens ? other : m_Document->Track().Source_Path());
         if (opens) {
-            QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
+            QCOMPARE(d->Track().History_Length(), quint64(1));
             return;
         }
-        QCOMPARE(d->array_WAV_Files, history);
-        d->Operation_Undo();
-        QCOMPARE(d->s_WAV_File_Path, history.constFirst());
+        QCOMPARE(d->Track().History(), history);
+        d->Track().Operation_Undo();
+        QCOMPARE(d->Track().Current_File(), history.constFirst());
     }
 
 private:

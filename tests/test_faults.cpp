@@ -87,7 +87,7 @@ void Export_Through_Dialog(Document* d, const QString& path)
 {
     kit::Answer_Save_Panel(path);
     Window_AF_WAV dialog(d);
-    dialog.s_WAV_File_Path = d->s_WAV_File_Path;
+    dialog.s_WAV_File_Path = d->Track().Current_File();
     dialog.OnUserOK();
 }
 
@@ -135,14 +135,14 @@ struct Snapshot {
 };
 Snapshot Snapshot_Of(const Document* d)
 {
-    return {d->array_WAV_Files, d->u_array_WAV_Files_Position, d->s_WAV_File_Path,
+    return {d->Track().History(), d->Track().History_Position(), d->Track().Current_File(),
             AppDelegate::Instance().s_Copied_WAV_File};
 }
 
 // Every file the history and the clipboard name is a complete WAV.
 void Check_Named_Files(const Document* d)
 {
-    QStringList named = d->array_WAV_Files;
+    QStringList named = d->Track().History();
     if (!AppDelegate::Instance().s_Copied_WAV_File.isEmpty())
         named << AppDelegate::Instance().s_Copied_WAV_File;
     for (const QString& path : named)
@@ -223,9 +223,9 @@ private slots:
         else if (command == "cut")
             d->Operation_Cut();
         else if (command == "effect")
-            Apply_Effect_Entire_Track(*d, Half_Volume);
+            Apply_Effect_Entire_Track(d->Track(), Half_Volume);
         else if (command == "selection effect")
-            Apply_Effect_To_Selection(*d, Half_Volume);
+            Apply_Effect_To_Selection(d->Track(), Half_Volume);
         else
             Export_Through_Dialog(d, exported);
         QTRY_COMPARE(alerts.texts, QStringList{"Error"});
@@ -246,8 +246,8 @@ private slots:
         Tools().s_Output_Folder = full.path();
         const Snapshot before = Snapshot_Of(d);
         for (const auto& run : std::initializer_list<std::function<void()>>{
-                 [d] { d->Operation_Delete(); }, [d] { Apply_Effect_Entire_Track(*d, Half_Volume); },
-                 [d] { Apply_Effect_To_Selection(*d, Half_Volume); }}) {
+                 [d] { d->Operation_Delete(); }, [d] { Apply_Effect_Entire_Track(d->Track(), Half_Volume); },
+                 [d] { Apply_Effect_To_Selection(d->Track(), Half_Volume); }}) {
             Alert_Catcher alerts;
             run();
             QTRY_COMPARE(alerts.Count(), 1);
@@ -312,7 +312,7 @@ private slots:
         const auto unmount = qScopeGuard([this] { Unmount(m_Folder); });
         for (const auto& run : std::initializer_list<std::function<void()>>{
                  [d] { d->Operation_Copy(); }, [d] { d->Operation_Cut(); }, [d] { d->Operation_Delete(); },
-                 [d] { Apply_Effect_To_Selection(*d, Half_Volume); }}) {
+                 [d] { Apply_Effect_To_Selection(d->Track(), Half_Volume); }}) {
             Alert_Catcher alerts;
             run();
             QTRY_COMPARE(alerts.texts, QStringList{"Error"});
@@ -342,18 +342,18 @@ private slots:
         const Effect_Request quieter = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.9"}}); };
         for (int i = 0; i < 10; ++i) {
             d->Operation_Copy();
-            Apply_Effect_Entire_Track(*d, quieter);
+            Apply_Effect_Entire_Track(d->Track(), quieter);
         }
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(11));
-        QStringList named = d->array_WAV_Files;
+        QCOMPARE(d->Track().History_Length(), quint64(11));
+        QStringList named = d->Track().History();
         named << AppDelegate::Instance().s_Copied_WAV_File;
         QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
         Check_Named_Files(d);
         // Each entry still holds its own step: 0.9 times the one before it.
-        const double first_dB = kit::Stats(d->array_WAV_Files.first()).rms_dB;
+        const double first_dB = kit::Stats(d->Track().History().first()).rms_dB;
         const auto level = [first_dB](int steps) { return first_dB + 20 * std::log10(0.9) * steps; };
         for (int i = 0; i <= 10; ++i) {
-            const kit::Audio_Stats entry = kit::Stats(d->array_WAV_Files.at(i));
+            const kit::Audio_Stats entry = kit::Stats(d->Track().History().at(i));
             QVERIFY(qAbs(entry.seconds - 10) < 0.001);
             QVERIFY2(qAbs(entry.rms_dB - level(i)) < 0.05, qPrintable(QString::number(i)));
         }
@@ -369,10 +369,10 @@ private slots:
         QVERIFY(QFile::remove(source));
         Alert_Catcher alerts;
         d->Operation_Delete();
-        Apply_Effect_To_Selection(*d, Half_Volume);
+        Apply_Effect_To_Selection(d->Track(), Half_Volume);
         QCOMPARE(alerts.Count(), 0);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(3));
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
+        QCOMPARE(d->Track().History_Length(), quint64(3));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 4.0) < 0.02);
         Check_Named_Files(d);
     }
 
@@ -393,9 +393,9 @@ private slots:
         d->Operation_Copy();
         d->Operation_Delete();
         // The delete left only the point where the selection was.
-        d->place.Select_Percent(40, 60);
+        d->Track().place.Select_Percent(40, 60);
         const Snapshot before = Snapshot_Of(d);
-        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->array_WAV_Files.at(entry);
+        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->Track().History().at(entry);
         QVERIFY(QFile::remove(fifo));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const auto remove = qScopeGuard([fifo] { QFile::remove(fifo); });
@@ -403,11 +403,11 @@ private slots:
 
         Alert_Catcher alerts;
         if (command == "undo")
-            d->Operation_Undo();
+            d->Track().Operation_Undo();
         else if (command == "delete")
             d->Operation_Delete();
         else if (command == "effect")
-            Apply_Effect_Entire_Track(*d, Half_Volume);
+            Apply_Effect_Entire_Track(d->Track(), Half_Volume);
         else
             d->OnPopupMenuPasteAtStart();
         QVERIFY2(!release.Was_Needed(), "a reader waited on the FIFO until the longest wait was over");
@@ -424,7 +424,7 @@ private slots:
     void a_removed_working_folder_is_made_again_with_a_notice()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("lost.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
-        const QString lost = d->s_WAV_File_Path;
+        const QString lost = d->Track().Current_File();
         // No journal is on its way into the folder while it goes.
         Recovery_Journal::Flush();
         QVERIFY(QDir(m_Folder).removeRecursively());
@@ -439,13 +439,13 @@ private slots:
         // The track's own file went with the folder, and the alert says so.
         QVERIFY2(alerts.informativeTexts.value(1).contains(QFileInfo(lost).fileName() + " is gone"),
                  qPrintable(alerts.informativeTexts.value(1)));
-        QCOMPARE(d->s_WAV_File_Path, lost);
+        QCOMPARE(d->Track().Current_File(), lost);
 
         QVERIFY(d->Open_Audio_File(kit::Make_Wav("found.wav", {"synth", "5", "sine", "440", "vol", "0.5"})));
         d->Operation_Delete();
         QCOMPARE(alerts.Count(), 2);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        QVERIFY(qAbs(kit::Stats(d->s_WAV_File_Path).seconds - 4.0) < 0.02);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 4.0) < 0.02);
         Check_Named_Files(d);
     }
 

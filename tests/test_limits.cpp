@@ -64,7 +64,7 @@ Command Tempo(const QString& handler, int percentage)
 Command Sox_Effect(const QStringList& effect)
 {
     return [effect](Document* d) {
-        Apply_Effect_Entire_Track(*d, [effect] { return std::optional<Effect_Words>(Effect_Words{{}, effect}); });
+        Apply_Effect_Entire_Track(d->Track(), [effect] { return std::optional<Effect_Words>(Effect_Words{{}, effect}); });
     };
 }
 
@@ -88,9 +88,9 @@ Command Trim_Silence()
 
 void Check_Unchanged(Document* d, const QStringList& history, const QStringList& files)
 {
-    QCOMPARE(d->array_WAV_Files, history);
-    QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
-    QCOMPARE(d->s_WAV_File_Path, history.constLast());
+    QCOMPARE(d->Track().History(), history);
+    QCOMPARE(d->Track().History_Position(), qint64(history.size() - 1));
+    QCOMPARE(d->Track().Current_File(), history.constLast());
     QCOMPARE(kit::Working_Folder_Files(), files);
 }
 }
@@ -143,13 +143,13 @@ private slots:
         QCOMPARE(d->Open_Audio_File(source), refusal.isEmpty());
         if (refusal.isEmpty()) {
             QCOMPARE(alerts.Count(), 0);
-            QVERIFY(qAbs(d->Track_Length() - seconds) < 0.001);
+            QVERIFY(qAbs(d->Track().Track_Length() - seconds) < 0.001);
             return;
         }
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
         QCOMPARE(kit::Working_Folder_Files(), files);
-        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
     }
 
     // An MP3 without a length header is judged by its first frames: a 320 kbit/s second
@@ -218,7 +218,7 @@ private slots:
 
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
-        QCOMPARE(d->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
         QCOMPARE(kit::Working_Folder_Files(), files);
         QFile written(sizes);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -256,14 +256,14 @@ private slots:
         Document* d = kit::Open_Document(m_Track);
         kit::Place(d, 25, 75, 2);
         d->Operation_Copy();
-        const QStringList history = d->array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         Limits().largestWavBytes = Working_WAV_Bytes(4.5);
         Alert_Catcher alerts;
         command(d);
         if (refusal.isEmpty()) {
             QCOMPARE(alerts.Count(), 0);
-            QCOMPARE(d->array_WAV_Files.size(), history.size() + 1);
+            QCOMPARE(d->Track().History().size(), history.size() + 1);
             return;
         }
         QCOMPARE(alerts.texts, QStringList{"Error"});
@@ -289,7 +289,7 @@ private slots:
         // A 4 s track, 1 s to 3 s selected and copied, play position 2 s. Where the
         // result alone would fit, the room lies between it and the command's peak.
         const Command selectionEffect = [](Document* d) {
-            Apply_Effect_To_Selection(*d, [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
+            Apply_Effect_To_Selection(d->Track(), [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
         };
         QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0 << 0.0 << 1.0;
         QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0;
@@ -321,7 +321,7 @@ private slots:
         Document* d = kit::Open_Document(m_Track);
         kit::Place(d, 25, 75, 2);
         d->Operation_Copy();
-        const QStringList history = d->array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(roomSeconds);
         Limits().freeBytes = [free](const QString&) { return free; };
@@ -356,8 +356,8 @@ private slots:
         QFETCH(QStringList, synth);
         QFETCH(Command, command);
         Document* d = kit::Open_Document(kit::Make_Wav("emptied.wav", synth));
-        QVERIFY(d->Track_Length() > 0);
-        const QStringList history = d->array_WAV_Files;
+        QVERIFY(d->Track().Track_Length() > 0);
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         Alert_Catcher alerts;
         command(d);

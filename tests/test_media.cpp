@@ -396,11 +396,11 @@ void Test_Media::a_delete_while_playing_is_heard()
     QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
     view->place.Select_Percent(40, 60);
     d->Operation_Delete();
-    QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
+    QCOMPARE(d->Track().History_Length(), quint64(2));
     QCOMPARE(d->m_RecordStatus, quint64(3));
     // The delete left only a point: Copy, Cut and Delete wait for a selection.
     QVERIFY(!d->btnDelete->isEnabled());
-    Select_All(*d);
+    Select_All(d->Track());
     Expect_Toolbar(d, Playing);
     // 5 s into the new track is 7 s into the sweep, past the piece deleted.
     QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= 5.0; }),
@@ -434,7 +434,7 @@ void Test_Media::opening_while_playing_stops_the_playback()
     d->btnOpen->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->sound->Is_Playing());
-    QCOMPARE(d->s_File_Path, m_Tone3);
+    QCOMPARE(d->Track().Source_Path(), m_Tone3);
     Expect_Toolbar(d, Stopped);
 }
 
@@ -444,8 +444,8 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     Document* player = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone660.wav"),
                                                         {"synth", "1.5", "sine", "660", "vol", "0.5"}));
     Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
-    d->Commit_New_WAV(kit::Edit_Result(1));
-    const QStringList oldHistory = d->array_WAV_Files;
+    d->Track().Commit_New_WAV(kit::Edit_Result(1));
+    const QStringList oldHistory = d->Track().History();
     QCOMPARE(oldHistory.size(), 2);
     const QString silence = AppDelegate::Instance().sSilenceWavPath;
 
@@ -458,7 +458,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
 
     player->OnPopupMenuPlayFromStart();
     QCOMPARE(player->m_RecordStatus, quint64(3));
-    QTRY_VERIFY2_WITH_TIMEOUT(Plot_Peak(d) > 0.3f, "the other document's sound in the live input plot", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(kit::Plot_Peak(d) > 0.3f, "the other document's sound in the live input plot", Wait_Ms);
     QTRY_VERIFY2_WITH_TIMEOUT(player->m_RecordStatus == 0, "the other document to play to its end", Wait_Ms);
     QVERIFY2(Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), 0); }),
              qPrintable(QStringLiteral("the take to hold the other document's sound and the quiet after it; it holds %1")
@@ -467,21 +467,21 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
 
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->viewAudioPlot->b_Recording);
-    QVERIFY(d->b_Audio_Loaded);
+    QVERIFY(d->Track().Is_Loaded());
     Expect_Toolbar(d, Stopped);
-    QCOMPARE(d->s_WAV_File_Path, take);
+    QCOMPARE(d->Track().Current_File(), take);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$"))
                  .match(d->windowTitle())
                  .hasMatch(),
              qPrintable(d->windowTitle()));
     QCOMPARE(d->windowTitle(), QFileInfo(take).fileName());
-    QCOMPARE(d->array_WAV_Files, QStringList{take});
-    QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
-    QCOMPARE(d->u_array_WAV_Files_Position, qint64(0));
+    QCOMPARE(d->Track().History(), QStringList{take});
+    QCOMPARE(d->Track().History_Length(), quint64(1));
+    QCOMPARE(d->Track().History_Position(), qint64(0));
     for (const QString& old : oldHistory)
         QVERIFY2(!QFile::exists(old), qPrintable(old));
     QVERIFY(QFile::exists(silence));
-    QVERIFY(QFile::exists(player->s_WAV_File_Path));
+    QVERIFY(QFile::exists(player->Track().Current_File()));
     QVERIFY(std::abs(double(d->viewAudioPlot->f_Audio_Length) - kit::Stats(take).seconds) < 0.01);
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
@@ -517,7 +517,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     QSignalSpy live(d->soundRecorder, &Sound_Recorder::Live_Values);
     Sound_Player duringPause;
     QVERIFY(duringPause.Open(tone(1500)) && duringPause.Play(0));
-    QTRY_VERIFY2_WITH_TIMEOUT(Plot_Peak(d) > 0.3f, "the sound played during the pause in the live input plot", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(kit::Plot_Peak(d) > 0.3f, "the sound played during the pause in the live input plot", Wait_Ms);
     QTRY_VERIFY2_WITH_TIMEOUT(!duringPause.Is_Playing(), "the sound played during the pause to end", Wait_Ms);
     // Its end must have passed the recorder before the recording goes on.
     const qsizetype updatesAtEnd = live.count();
@@ -532,7 +532,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     d->btnStop->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
 
-    const QVector<Piece> heard = Pieces(Read_First_Channel(d->s_WAV_File_Path));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
 
     QVERIFY2(heard.size() == 2, qPrintable(Describe(heard)));
     QVERIFY2(std::abs(heard[0].Hz() - 500) < 10, qPrintable(Describe(heard)));
@@ -568,7 +568,7 @@ void Test_Media::the_status_bar_reads_out_the_take()
              qPrintable("the elapsed time to pass the tone's second, not " + readout->labelRecording->text()));
     d->btnStop->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
-    const QString length = QStringLiteral("Length: ") + Clock_Text(d->Track_Length());
+    const QString length = QStringLiteral("Length: ") + Clock_Text(d->Track().Track_Length());
     QVERIFY2(Wait_For([readout, length] { return readout->labelLength->text() == length; }),
              qPrintable("the readout to show the take as the track, " + length + ", not " + readout->labelLength->text()));
     QVERIFY(!readout->labelRecording->isVisibleTo(d));
@@ -587,7 +587,7 @@ void Test_Media::closing_while_recording_completes_the_take()
     Alert_Catcher alerts(QStringList{QStringLiteral("Cancel")});
     QVERIFY(!d->close());
     QCOMPARE(alerts.buttons.value(0), (QStringList{"Export…", "Close Without Exporting", "Cancel"}));
-    QCOMPARE(d->s_WAV_File_Path, take);
+    QCOMPARE(d->Track().Current_File(), take);
     delete d;
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
@@ -604,8 +604,8 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(kit::Make_Wav(QStringLiteral("tone330.wav"), {"synth", "2", "sine", "330"}));
-    d->Commit_New_WAV(kit::Edit_Result(1));
-    const QStringList oldHistory = d->array_WAV_Files;
+    d->Track().Commit_New_WAV(kit::Edit_Result(1));
+    const QStringList oldHistory = d->Track().History();
     const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
     d->btnRecord->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
@@ -628,8 +628,8 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
              qPrintable(alerts.informativeTexts.first()));
     QVERIFY(!d->viewAudioPlot->b_Recording);
     Expect_Toolbar(d, Stopped);
-    QCOMPARE(d->s_WAV_File_Path, take);
-    QCOMPARE(d->array_WAV_Files, QStringList{take});
+    QCOMPARE(d->Track().Current_File(), take);
+    QCOMPARE(d->Track().History(), QStringList{take});
     for (const QString& old : oldHistory)
         QVERIFY2(!QFile::exists(old), qPrintable(old));
     // All that reached the disk, under a header that counts exactly that.
@@ -637,7 +637,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     QCOMPARE(QFileInfo(take).size(), full);
     const double seconds = double(full - 44) / (44100 * 4);
     QVERIFY(std::abs(kit::Stats(take).seconds - seconds) < 1e-6);
-    QVERIFY(std::abs(d->Track_Length() - seconds) < 1e-6);
+    QVERIFY(std::abs(d->Track().Track_Length() - seconds) < 1e-6);
     QVERIFY2(d->statusBar()->currentMessage().contains(QStringLiteral("shorter")),
              qPrintable(d->statusBar()->currentMessage()));
 
@@ -671,7 +671,7 @@ void Test_Media::a_take_ends_at_the_longest_track()
     QVERIFY2(alerts.informativeTexts.first().contains("the longest track Tarnvale can edit"),
              qPrintable(alerts.informativeTexts.first()));
     Expect_Toolbar(d, Stopped);
-    QCOMPARE(d->array_WAV_Files, QStringList{take});
+    QCOMPARE(d->Track().History(), QStringList{take});
     QVERIFY(File_Was_Written(take));
     QCOMPARE(QFileInfo(take).size(), 44 + frames * 4);
 }
@@ -695,7 +695,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     }
     Document* d = kit::Open_Document(m_Tone3);
     const QStringList files = kit::Working_Folder_Files();
-    const QStringList history = d->array_WAV_Files;
+    const QStringList history = d->Track().History();
     const QString title = d->windowTitle();
     const QMap<QString, bool> toolbar = Toolbar_Snapshot(d);
 
@@ -709,7 +709,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->viewAudioPlot->b_Recording);
     QCOMPARE(kit::Working_Folder_Files(), files);
-    QCOMPARE(d->array_WAV_Files, history);
+    QCOMPARE(d->Track().History(), history);
     QCOMPARE(d->windowTitle(), title);
     QCOMPARE(Toolbar_Snapshot(d), toolbar);
 

@@ -150,15 +150,15 @@ private slots:
         active->show();
         active->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(active.get()));
-        const QString ownerFile = owner->s_WAV_File_Path;
-        const QString activeFile = active->s_WAV_File_Path;
+        const QString ownerFile = owner->Track().Current_File();
+        const QString activeFile = active->Track().Current_File();
 
         QAction* action = owner->menuBar()->findChild<QAction*>(entry);
         QVERIFY2(action && action->isEnabled(), qPrintable(entry));
         action->trigger();
-        QVERIFY2(owner->s_WAV_File_Path != ownerFile, "the window whose entry it is did not change");
-        QCOMPARE(active->s_WAV_File_Path, activeFile);
-        QCOMPARE(active->array_WAV_Files.size(), 1);
+        QVERIFY2(owner->Track().Current_File() != ownerFile, "the window whose entry it is did not change");
+        QCOMPARE(active->Track().Current_File(), activeFile);
+        QCOMPARE(active->Track().History().size(), 1);
     }
 
 private:

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:20", "00:00:30"}));
         QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:30"}));
         const QList<Document*> documents = Document_Controller::Instance().Documents();
-        QCOMPARE(Column(mixer, 0).value(2), QFileInfo(documents.value(2)->s_WAV_File_Path).fileName());
+        QCOMPARE(Column(mixer, 0).value(2), QFileInfo(documents.value(2)->Track().Current_File()).fileName());
         QVERIFY(!mixer.btnPlay->isEnabled() && !mixer.btnPause->isEnabled() && !mixer.btnStop->isEnabled());
         QCOMPARE(mixer.u_Current_Index_Selected, qint64(-1));
     }
@@ -216,7 +216,7 @@ private slots:
         QFETCH(double, length);
         QFETCH(bool, padded);
         Open({m_Ten, m_Twenty});
-        const QString second = Document_Controller::Instance().Documents().value(1)->s_WAV_File_Path;
+        const QString second = Document_Controller::Instance().Documents().value(1)->Track().Current_File();
         const QString pad = QFileInfo(second).path() + "/" + QFileInfo(second).completeBaseName() + "_PAD.wav";
         QFile::remove(pad);
         Window_Multiple_Tracks mixer;
@@ -354,14 +354,13 @@ private slots:
         const QString result = AppDelegate::Instance().s_Mixed_WAV_File;
         QTRY_COMPARE(Document_Controller::Instance().Documents().size(), 3);
         Document* opened = Document_Controller::Instance().Documents().constLast();
-        QTRY_VERIFY(opened->b_Audio_Loaded);
-        QCOMPARE(opened->s_WAV_File_Path, result);
+        QTRY_VERIFY(opened->Track().Is_Loaded());
+        QCOMPARE(opened->Track().Current_File(), result);
         QCOMPARE(opened->windowTitle(), QFileInfo(result).fileName());
         QCOMPARE(opened->audioPlot->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
-        QVERIFY(Near(opened->Track_Length(), 30.0, 0.02));
+        QVERIFY(Near(opened->Track().Track_Length(), 30.0, 0.02));
         QVERIFY(Near(kit::Stats(result, 0.5, 9).rms_dB, Level_Half_dB, 0.3));
         QVERIFY(Near(kit::Stats(result, 10.5, 19).rms_dB, Level_Quarter_dB, 0.3));
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
     }
 
 private:
@@ -372,9 +371,9 @@ private:
         QList<Document*> documents = Document_Controller::Instance().Documents();
         QStringList open;
         for (Document* d : std::as_const(documents))
-            open << d->s_File_Path;
+            open << d->Track().Source_Path();
         if (open == files && std::all_of(documents.cbegin(), documents.cend(), [](Document* d) {
-                return d->u_array_WAV_Files_Length == 1 && d->audioPlot->Waveform_Colour() == Source_Colour;
+                return d->Track().History_Length() == 1 && d->audioPlot->Waveform_Colour() == Source_Colour;
             }))
             return documents;
         kit::Close_All_Documents();

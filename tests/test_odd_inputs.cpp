@@ -141,22 +141,22 @@ private slots:
         const bool opens = seconds >= 0;
 
         Document* d = kit::New_Document();
-        const QStringList history = d->array_WAV_Files;
+        const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         auto alerts = std::make_unique<Alert_Catcher>();
         QCOMPARE(d->Open_Audio_File(path), opens);
         if (opens) {
             QCOMPARE(alerts->Count(), 0);
-            QCOMPARE(d->array_WAV_Files, QStringList{d->s_WAV_File_Path});
-            QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
-            QCOMPARE(QFileInfo(d->s_WAV_File_Path).path(), Tools().s_Output_Folder);
-            QVERIFY(qAbs(d->Track_Length() - seconds) < 0.005);
-            Check_Converted(d->s_WAV_File_Path, seconds, level_dB);
+            QCOMPARE(d->Track().History(), QStringList{d->Track().Current_File()});
+            QCOMPARE(d->Track().History_Length(), quint64(1));
+            QCOMPARE(QFileInfo(d->Track().Current_File()).path(), Tools().s_Output_Folder);
+            QVERIFY(qAbs(d->Track().Track_Length() - seconds) < 0.005);
+            Check_Converted(d->Track().Current_File(), seconds, level_dB);
         } else {
             QCOMPARE(alerts->texts, QStringList{"Error"});
             QVERIFY2(alerts->informativeTexts.first().contains(QFileInfo(path).fileName()),
                      qPrintable(alerts->informativeTexts.first()));
-            QCOMPARE(d->array_WAV_Files, history);
+            QCOMPARE(d->Track().History(), history);
             QCOMPARE(kit::Working_Folder_Files(), files);
         }
         alerts.reset();
@@ -168,14 +168,14 @@ private slots:
             Alert_Catcher panelAlerts;
             AppDelegate::Instance().openDocument();
             Document* opened = Document_Controller::Instance().Documents().constLast();
-            QTRY_VERIFY_WITH_TIMEOUT(opened->b_Audio_Loaded, 20000);
-            QCOMPARE(opened->u_array_WAV_Files_Length, quint64(1));
+            QTRY_VERIFY_WITH_TIMEOUT(opened->Track().Is_Loaded(), 20000);
+            QCOMPARE(opened->Track().History_Length(), quint64(1));
             if (opens) {
-                QCOMPARE(opened->s_File_Path, path);
-                Check_Converted(opened->s_WAV_File_Path, seconds, level_dB);
+                QCOMPARE(opened->Track().Source_Path(), path);
+                Check_Converted(opened->Track().Current_File(), seconds, level_dB);
             } else {
                 QTRY_COMPARE(panelAlerts.texts, QStringList{"Error"});
-                QCOMPARE(opened->s_WAV_File_Path, AppDelegate::Instance().sSilenceWavPath);
+                QCOMPARE(opened->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
             }
             delete opened;
             Remove_Working_Files_But_Silence();

@@ -185,14 +185,14 @@ void Test_Recording::child_recovers()
     const auto loaded = [] {
         const QList<Document*> open = Document_Controller::Instance().Documents();
         return !open.isEmpty() &&
-               std::all_of(open.begin(), open.end(), [](const Document* d) { return d->b_Audio_Loaded; });
+               std::all_of(open.begin(), open.end(), [](const Document* d) { return d->Track().Is_Loaded(); });
     };
     QVERIFY2(Wait_For(loaded), "the recovered documents to load");
     QJsonArray documents;
     for (const Document* d : Document_Controller::Instance().Documents())
-        documents << QJsonObject{{"history", QJsonArray::fromStringList(d->array_WAV_Files)},
-                                 {"current", d->s_WAV_File_Path},
-                                 {"frames", kit::Frames(d->s_WAV_File_Path)}};
+        documents << QJsonObject{{"history", QJsonArray::fromStringList(d->Track().History())},
+                                 {"current", d->Track().Current_File()},
+                                 {"frames", kit::Frames(d->Track().Current_File())}};
     Say({{"asked", alerts.texts.value(0)}, {"documents", documents}});
 }
 
@@ -242,7 +242,7 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
     const double spokenAt = heardFromSeconds - recordingShownMs / 1000.0;
     QVERIFY2(std::abs(spokenAt - 1.0) < 0.2, qPrintable(QString("the sound began %1 s into the take").arg(spokenAt)));
 
-    const QVector<Piece> heard = Pieces(Read_First_Channel(d->s_WAV_File_Path));
+    const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
     const QString found = QString("spoken %1 s after the take showed it records; %2").arg(spokenAt).arg(Describe(heard));
     QVERIFY2(heard.size() == 1, qPrintable(found));
     QVERIFY2(std::abs(heard[0].start - spokenAt) <= 0.05, qPrintable(found));
@@ -258,14 +258,14 @@ void Test_Recording::a_new_take_shows_only_its_own_input()
         QSKIP("a parent's test");
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(Tone("1000", "3"));
-    QVERIFY2(Wait_For([d] { return Plot_Peak(d) > 0.3f; }), "the track's waveform to be shown");
+    QVERIFY2(Wait_For([d] { return kit::Plot_Peak(d) > 0.3f; }), "the track's waveform to be shown");
     d->btnRecord->trigger();
     // The server's input is quiet: nothing loud belongs to the take.
-    QVERIFY2(Plot_Peak(d) <= Loud, qPrintable(QString("the plot still shows %1").arg(Plot_Peak(d))));
+    QVERIFY2(kit::Plot_Peak(d) <= Loud, qPrintable(QString("the plot still shows %1").arg(kit::Plot_Peak(d))));
     QVERIFY(d->audioPlot->Detail_Values().isEmpty());
     QVERIFY2(Wait_For([d] { return d->audioPlot->Values().size() == Sound_Recorder::Live_Value_Count; }),
              "the plot to show the live input");
-    QVERIFY2(Plot_Peak(d) <= Loud, qPrintable(QString("the plot shows %1").arg(Plot_Peak(d))));
+    QVERIFY2(kit::Plot_Peak(d) <= Loud, qPrintable(QString("the plot shows %1").arg(kit::Plot_Peak(d))));
     d->stopAudio();
 }
 
@@ -285,11 +285,11 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
     QVERIFY2(Wait_For([d] { return d->sound->Position_Seconds() >= 1.5; }), "the sound to reach 1.5 s");
     Tool_Command command;
     const QString same = command.Output();
-    QVERIFY(QFile::copy(d->s_WAV_File_Path, same));
+    QVERIFY(QFile::copy(d->Track().Current_File(), same));
     const double heardBefore = d->sound->Position_Seconds();
     QElapsedTimer commit;
     commit.start();
-    QVERIFY(d->Commit_New_WAV(same));
+    QVERIFY(d->Track().Commit_New_WAV(same));
     QCOMPARE(d->m_RecordStatus, quint64(Transport::Playing));
     const double goesOnFrom = d->sound->Position_Seconds();
     // The sound plays on while the edit commits, so it goes on from there at the latest.

@@ -90,7 +90,7 @@ private slots:
         QVERIFY2(names.contains("Selection: 0:04.000 to 0:06.000"), qPrintable(names.join(" | ")));
 
         // A notice takes the room of the lengths, never that of the position and selection.
-        d->Show_Notice("Nothing can be played: no sound output is available.");
+        d->Track().Show_Notice("Nothing can be played: no sound output is available.");
         QVERIFY(!readout->labelLength->isVisible() && !readout->labelSelectionLength->isVisible());
         QVERIFY(readout->labelPosition->isVisible() && readout->labelSelection->isVisible());
         d->statusBar()->clearMessage();
@@ -168,8 +168,8 @@ private slots:
         Answer_Range(start, end);
         d->findChild<QAction*>("selectRange")->trigger();
         QTest::keyClick(d, Qt::Key_Delete);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(2));
-        const qint64 frames = kit::Frames(d->s_WAV_File_Path);
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        const qint64 frames = kit::Frames(d->Track().Current_File());
         QVERIFY2(std::abs(double(frames) / Rate - left) <= 0.001, qPrintable(QString::number(frames)));
         QCOMPARE(frames, qint64(std::llround(left * Rate)));
     }

@@ -53,7 +53,7 @@ Document* Edited_Document(const QString& name, const QString& seconds = "4")
 QJsonObject History_Of(const Document* d)
 {
     QJsonArray history, lengths;
-    for (const QString& path : d->array_WAV_Files) {
+    for (const QString& path : d->Track().History()) {
         history << path;
         lengths << kit::Stats(path).seconds;
     }
@@ -359,7 +359,7 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
     QVERIFY2(kit::Wait_For([&journalWhole, &histories] {
                  journalWhole = journalWhole && Journal_Histories() == histories;
                  const QList<Document*> open = Document_Controller::Instance().Documents();
-                 return open.size() == 2 && open[0]->b_Audio_Loaded && open[1]->b_Audio_Loaded;
+                 return open.size() == 2 && open[0]->Track().Is_Loaded() && open[1]->Track().Is_Loaded();
              }),
              "the two recovered documents did not load within 30 s");
     QVERIFY2(journalWhole, "the journal held less than the recovered tracks while they loaded");
@@ -369,18 +369,18 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
         Document* d = open[i];
         const QJsonObject expected = edited.at(i).toObject();
         const QStringList& history = histories.at(i);
-        QCOMPARE(d->array_WAV_Files, history);
-        QCOMPARE(d->u_array_WAV_Files_Position, qint64(history.size() - 1));
+        QCOMPARE(d->Track().History(), history);
+        QCOMPARE(d->Track().History_Position(), qint64(history.size() - 1));
         // Undo walks back through every edit, each with the length it had.
         for (qint64 at = history.size() - 1; at >= 0; --at) {
-            QCOMPARE(d->s_WAV_File_Path, history.at(at));
-            QVERIFY(qAbs(d->Track_Length() - expected.value("lengths").toArray().at(at).toDouble()) < 1e-4);
-            d->Operation_Undo();
+            QCOMPARE(d->Track().Current_File(), history.at(at));
+            QVERIFY(qAbs(d->Track().Track_Length() - expected.value("lengths").toArray().at(at).toDouble()) < 1e-4);
+            d->Track().Operation_Undo();
         }
     }
     // The selection comes back as the last delete left it: the point in the middle.
     QCOMPARE(float(open[0]->viewAudioPlot->place.Selection_Start_Percent()), 50.0f);
-    QVERIFY(open[0]->place.Selection_Is_Empty());
+    QVERIFY(open[0]->Track().place.Selection_Is_Empty());
 }
 
 void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything_data()
@@ -472,12 +472,12 @@ void Test_Session::a_crashed_editor_offers_only_what_it_held()
     QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 track it was working on?"));
     QVERIFY2(kit::Wait_For([] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
-                 return open.size() == 1 && open[0]->b_Audio_Loaded;
+                 return open.size() == 1 && open[0]->Track().Is_Loaded();
              }),
              "the recovered document did not load within 30 s");
     const Document* d = Document_Controller::Instance().Documents().constFirst();
-    QCOMPARE(d->Track_Name(), QString("untouched.wav"));
-    QVERIFY(!d->Has_Unexported_Changes());
+    QCOMPARE(d->Track().Track_Name(), QString("untouched.wav"));
+    QVERIFY(!d->Track().Has_Unexported_Changes());
 }
 
 void Test_Session::a_damaged_journal_recovers_what_exists_data()
@@ -518,14 +518,14 @@ void Test_Session::a_damaged_journal_recovers_what_exists()
     QVERIFY2(kit::Wait_For([&histories] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
                  return open.size() == histories.size() &&
-                        std::all_of(open.cbegin(), open.cend(), [](Document* d) { return d->b_Audio_Loaded; });
+                        std::all_of(open.cbegin(), open.cend(), [](Document* d) { return d->Track().Is_Loaded(); });
              }),
              "the recovered documents did not load within 30 s");
     const QList<Document*> open = Document_Controller::Instance().Documents();
     for (qsizetype i = 0; i < open.size(); ++i)
-        QCOMPARE(open[i]->array_WAV_Files.size(), histories[i]);
+        QCOMPARE(open[i]->Track().History().size(), histories[i]);
     // The position stays on the entry before the one that is gone.
-    QCOMPARE(QFileInfo(open[0]->s_WAV_File_Path).fileName(), QString("a.wav"));
+    QCOMPARE(QFileInfo(open[0]->Track().Current_File()).fileName(), QString("a.wav"));
 }
 
 void Test_Session::child_edits_then_dies()
@@ -535,11 +535,11 @@ void Test_Session::child_edits_then_dies()
     kit::Start_Application();
     Document* one = Edited_Document("one.wav");
     // The first delete left only the point where the selection was.
-    one->place.Select_Percent(40, 60);
+    one->Track().place.Select_Percent(40, 60);
     one->Operation_Delete();
     Document* two = Edited_Document("two.wav");
-    QCOMPARE(one->u_array_WAV_Files_Length, quint64(3));
-    QCOMPARE(two->u_array_WAV_Files_Length, quint64(2));
+    QCOMPARE(one->Track().History_Length(), quint64(3));
+    QCOMPARE(two->Track().History_Length(), quint64(2));
     const QJsonArray documents{History_Of(one), History_Of(two)};
     // What an editor killed a moment later leaves: the last journal is on disk.
     Recovery_Journal::Flush();
@@ -569,7 +569,7 @@ void Test_Session::closing_a_changed_window_asks()
     kit::Start_Application();
     QPointer<Document> d = changed ? Edited_Document("changed.wav")
                                    : kit::Open_Document(kit::Make_Wav("kept.wav", {"synth", "1", "sine", "440"}));
-    const QStringList history = d->array_WAV_Files;
+    const QStringList history = d->Track().History();
     const QString exported = QDir::homePath() + "/exports/changed.wav";
     QDir().mkpath(QFileInfo(exported).path());
     QFile::remove(exported);
@@ -605,10 +605,10 @@ void Test_Session::the_journal_follows_the_selection_and_the_play_position()
         QSKIP("a parent's test");
     kit::Start_Application();
     Document* d = Edited_Document("followed.wav", "8");
-    Select_All(*d);
-    Move_Play_Position(*d, Position_Step::To_End, false);
-    const QString current = d->s_WAV_File_Path;
-    const double end = d->place.f_Audio_Length;
+    Select_All(d->Track());
+    Move_Play_Position(d->Track(), Position_Step::To_End, false);
+    const QString current = d->Track().Current_File();
+    const double end = d->Track().place.f_Audio_Length;
     QVERIFY2(kit::Wait_For([&current, end] {
                  for (const QJsonValue& document : Journal_Documents()) {
                      const QJsonObject state = document.toObject();
@@ -752,14 +752,14 @@ void Test_Session::a_termination_signal_ends_without_questions_and_leaves_the_tr
     QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 track it was working on?"));
     QVERIFY2(kit::Wait_For([] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
-                 return open.size() == 1 && open[0]->b_Audio_Loaded;
+                 return open.size() == 1 && open[0]->Track().Is_Loaded();
              }),
              "the recovered document did not load within 30 s");
     // The Delete under way was cancelled: the track is as it was before it.
     QStringList expected;
     for (const QJsonValue& path : history)
         expected << path.toString();
-    QCOMPARE(Document_Controller::Instance().Documents().constFirst()->array_WAV_Files, expected);
+    QCOMPARE(Document_Controller::Instance().Documents().constFirst()->Track().History(), expected);
 }
 
 void Test_Session::child_edits_then_waits_for_a_signal()
@@ -776,7 +776,7 @@ void Test_Session::child_edits_then_waits_for_a_signal()
     Recovery_Journal::Flush();
     std::printf("\n%s\n", QJsonDocument(History_Of(d)).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
-    d->place.Select_Percent(40, 60);
+    d->Track().place.Select_Percent(40, 60);
     QTimer::singleShot(0, d, [d] { d->Operation_Delete(); });
     app.Exit_After_Main_Loop(QApplication::exec());
 }

@@ -38,7 +38,7 @@ QList<Document*> New_Documents(qsizetype before, qsizetype expected)
     const auto loaded = [before, expected] {
         const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
         return made.size() == expected &&
-               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->b_Audio_Loaded; });
+               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->Track().Is_Loaded(); });
     };
     if (!kit::Wait_For(loaded))
         QTest::qFail("the expected documents did not all open within 30 s", __FILE__, __LINE__);
@@ -81,7 +81,7 @@ QStringList Paths_Of(const QList<Document*>& documents)
 {
     QStringList paths;
     for (const Document* d : documents)
-        paths << d->s_WAV_File_Path;
+        paths << d->Track().Current_File();
     return paths;
 }
 
@@ -158,7 +158,7 @@ private slots:
         Document* d = kit::Open_Document(m_Ten);
         d->changeColor(Split_Colour);
         d->viewAudioPlot->f_Audio_Position = position;
-        const QString file = d->s_WAV_File_Path;
+        const QString file = d->Track().Current_File();
         const QString title = d->windowTitle();
         const qsizetype before = Document_Controller::Instance().Documents().size();
 
@@ -169,16 +169,15 @@ private slots:
         const QString base = QFileInfo(file).completeBaseName();
         for (int i = 0; i < parts.size(); ++i) {
             QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
-            QVERIFY2(qAbs(parts[i]->Track_Length() - lengths[i]) <= 0.02,
-                     qPrintable(QString::number(parts[i]->Track_Length())));
+            QVERIFY2(qAbs(parts[i]->Track().Track_Length() - lengths[i]) <= 0.02,
+                     qPrintable(QString::number(parts[i]->Track().Track_Length())));
             QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
-            QCOMPARE(parts[i]->u_array_WAV_Files_Length, quint64(1));
+            QCOMPARE(parts[i]->Track().History_Length(), quint64(1));
         }
-        QCOMPARE(d->s_WAV_File_Path, file);
+        QCOMPARE(d->Track().Current_File(), file);
         QCOMPARE(d->windowTitle(), title);
-        QCOMPARE(d->u_array_WAV_Files_Length, quint64(1));
-        QVERIFY(qAbs(d->Track_Length() - 10.0) < 0.001);
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
+        QCOMPARE(d->Track().History_Length(), quint64(1));
+        QVERIFY(qAbs(d->Track().Track_Length() - 10.0) < 0.001);
 
         AppDelegate::Instance().OnMenuNew();
         const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
@@ -224,14 +223,13 @@ private slots:
 
         QCOMPARE(alerts.informativeTexts, QStringList{refusal});
         QCOMPARE(Document_Controller::Instance().Documents().size(), before);
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
         QCOMPARE(kit::Working_Folder_Files(), files);
     }
 
     void splitting_again_opens_new_parts_beside_the_open_ones()
     {
         Document* d = kit::Open_Document(m_Ten);
-        const QString base = QFileInfo(d->s_WAV_File_Path).completeBaseName();
+        const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         QCOMPARE(New_Documents(before, 3).size(), 3);
@@ -244,10 +242,9 @@ private slots:
         const QList<double> lengths{4, 2, 4, 1, 1, 8};
         for (int i = 0; i < parts.size(); ++i) {
             QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
-            QVERIFY2(qAbs(parts[i]->Track_Length() - lengths[i]) <= 0.02,
-                     qPrintable(QString::number(parts[i]->Track_Length())));
+            QVERIFY2(qAbs(parts[i]->Track().Track_Length() - lengths[i]) <= 0.02,
+                     qPrintable(QString::number(parts[i]->Track().Track_Length())));
         }
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
     }
 
     void splitting_again_keeps_the_parts_an_edit_names_data()
@@ -276,9 +273,9 @@ private slots:
         const QList<Document*> first = New_Documents(before, count);
         QCOMPARE(first.size(), qsizetype(count));
         Document* edited = first[0];
-        const double length = edited->Track_Length();
-        Apply_Effect_Entire_Track(*edited, Half_Volume);
-        const QStringList history = edited->array_WAV_Files;
+        const double length = edited->Track().Track_Length();
+        Apply_Effect_Entire_Track(edited->Track(), Half_Volume);
+        const QStringList history = edited->Track().History();
         QCOMPARE(history.size(), 2);
         const QStringList prints = Fingerprints(history);
         const QStringList files = kit::Working_Folder_Files();
@@ -296,9 +293,9 @@ private slots:
             added << QFileInfo(path).fileName();
         }
         QCOMPARE(Sorted(kit::Working_Folder_Files()), Sorted(files + added));
-        edited->Operation_Undo();
-        QCOMPARE(edited->s_WAV_File_Path, history[0]);
-        QCOMPARE(edited->Track_Length(), length);
+        edited->Track().Operation_Undo();
+        QCOMPARE(edited->Track().Current_File(), history[0]);
+        QCOMPARE(edited->Track().Track_Length(), length);
     }
 
     void a_split_that_fails_removes_only_its_own_files_data()
@@ -339,8 +336,8 @@ private slots:
     {
         Document* d = kit::Open_Document(m_Three_Tones);
         d->changeColor(Split_Colour);
-        const QString folder = QFileInfo(d->s_WAV_File_Path).path();
-        const QString base = QFileInfo(d->s_WAV_File_Path).completeBaseName();
+        const QString folder = QFileInfo(d->Track().Current_File()).path();
+        const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         // Parts of an earlier split of the same file must not be collected.
         for (int n : {1, 2, 3, 4, 5})
             kit::Run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16",
@@ -355,12 +352,11 @@ private slots:
         QCOMPARE(parts.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(parts[i]->windowTitle(), QString::asprintf("%s_PART_%03d.wav", qPrintable(base), i + 1));
-            QVERIFY2(qAbs(parts[i]->Track_Length() - 1.0) < 0.1, qPrintable(QString::number(parts[i]->Track_Length())));
+            QVERIFY2(qAbs(parts[i]->Track().Track_Length() - 1.0) < 0.1, qPrintable(QString::number(parts[i]->Track().Track_Length())));
             QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
         }
         QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_004.wav", qPrintable(base))));
         QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_005.wav", qPrintable(base))));
-        QCOMPARE(AppDelegate::Instance().u_Open_New_Document, quint64(0));
     }
 
     void split_on_silence_keeps_each_sound_whole_data()
@@ -407,7 +403,7 @@ private slots:
         const QList<Document*> parts = New_Documents(before, lengths.size());
         QCOMPARE(parts.size(), lengths.size());
         for (int i = 0; i < parts.size(); ++i) {
-            const QString part = parts[i]->s_WAV_File_Path;
+            const QString part = parts[i]->Track().Current_File();
             const double length = kit::Stats(part).seconds;
             const QString facts = QString("part %1: %2 s, the sound %3 s").arg(i + 1).arg(length).arg(lengths[i]);
             // The whole sound, with at most a hundredth of silence before and after it.

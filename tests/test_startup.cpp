@@ -45,7 +45,6 @@ private slots:
         QCOMPARE(app.sSilenceWavURL.toLocalFile(), app.sSilenceWavPath);
         QCOMPARE(app.s_Title_Bar_Text, QString("Tarnvale"));
         QCOMPARE(app.u_Current_ID, quint64(0));
-        QCOMPARE(app.u_Open_New_Document, quint64(0));
         QVERIFY(!app.b_Starting);
         QVERIFY(app.s_Copied_WAV_File.isEmpty());
         QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"silence.wav"});
@@ -144,15 +143,15 @@ private slots:
         }
         QVERIFY2(empty->statusBar()->currentMessage().contains(Working_Folder()),
                  qPrintable(empty->statusBar()->currentMessage()));
-        QVERIFY(!empty->b_Audio_Loaded);
+        QVERIFY(!empty->Track().Is_Loaded());
         QVERIFY(!QFile::exists(silence));
         QCOMPARE(alerts.Count(), 1);
 
         // With room again, the next document starts from a whole minute of silence.
         Document* later = Document_Controller::Instance().New_Document();
         QVERIFY(later);
-        QVERIFY2(kit::Wait_For([later] { return later->b_Audio_Loaded; }), "the next document to load silence");
-        QCOMPARE(later->s_WAV_File_Path, silence);
+        QVERIFY2(kit::Wait_For([later] { return later->Track().Is_Loaded(); }), "the next document to load silence");
+        QCOMPARE(later->Track().Current_File(), silence);
         const kit::Audio_Stats made = kit::Stats(silence);
         QCOMPARE(made.seconds, 60.0);
         QCOMPARE(made.sampleRate, 44100);
@@ -211,7 +210,7 @@ private slots:
         QVERIFY(!Document_Controller::Instance().New_Document());
         QCOMPARE(app.u_Doc_Index, quint64(2));
         QVERIFY(app.applicationDidFinishLaunching());
-        QTRY_VERIFY(first->b_Audio_Loaded);
+        QTRY_VERIFY(first->Track().Is_Loaded());
         QCOMPARE(first->windowTitle(), QString("silence.wav"));
         Document* later = Document_Controller::Instance().New_Document();
         QVERIFY(later);

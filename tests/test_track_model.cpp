@@ -16,8 +16,7 @@ constexpr qint64 Frames_Per_Second = 44100;
 // A loaded ten-second track with the middle fifth selected.
 void Load_Ten_Seconds(Track_Model& track)
 {
-    track.s_WAV_File_Path = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"});
-    track.Load_New_Track();
+    track.Load_New_Track(kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"}), QString());
     track.place.Select_Percent(40, 60);
 }
 }  // namespace
@@ -32,27 +31,27 @@ private slots:
         Track_Model track;
         QSignalSpy changes(&track.events, &Track_Events::Current_File_Changed);
         Load_Ten_Seconds(track);
-        const QString loaded = track.s_WAV_File_Path;
+        const QString loaded = track.Current_File();
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).value<Track_Change>(), Track_Change::Loaded);
-        QCOMPARE(track.array_WAV_Files, QStringList{loaded});
+        QCOMPARE(track.History(), QStringList{loaded});
         QCOMPARE(track.Track_Length(), 10.0);
         QVERIFY2(QApplication::allWidgets().isEmpty(), "the model made a widget");
 
         track.place.f_Audio_Position = 3;
         Operation_Delete(track);
-        QCOMPARE(track.u_array_WAV_Files_Length, quint64(2));
-        QCOMPARE(kit::Frames(track.s_WAV_File_Path), 8 * Frames_Per_Second);
+        QCOMPARE(track.History_Length(), quint64(2));
+        QCOMPARE(kit::Frames(track.Current_File()), 8 * Frames_Per_Second);
         QCOMPARE(changes.count(), 2);
         QCOMPARE(changes.at(1).at(0).value<Track_Change>(), Track_Change::Edited);
         QCOMPARE(changes.at(1).at(1).toFloat(), 3.0f);
-        const QString edited = track.s_WAV_File_Path;
+        const QString edited = track.Current_File();
 
         track.Operation_Undo();
-        QCOMPARE(track.s_WAV_File_Path, loaded);
+        QCOMPARE(track.Current_File(), loaded);
         QCOMPARE(track.Track_Length(), 10.0);
         track.Operation_Redo();
-        QCOMPARE(track.s_WAV_File_Path, edited);
+        QCOMPARE(track.Current_File(), edited);
         QCOMPARE(changes.count(), 4);
     }
 
@@ -73,7 +72,7 @@ private slots:
         Track_Model track;
         Load_Ten_Seconds(track);
         Operation_Delete(track);
-        const QString undone = track.s_WAV_File_Path;
+        const QString undone = track.Current_File();
         if (named)
             kept = undone;
         track.Operation_Undo();
@@ -81,8 +80,8 @@ private slots:
         track.place.Select_Percent(40, 60);
         Operation_Delete(track);
         Document_Host::Uninstall(&host);
-        QCOMPARE(track.u_array_WAV_Files_Length, quint64(2));
-        QVERIFY(!track.array_WAV_Files.contains(undone));
+        QCOMPARE(track.History_Length(), quint64(2));
+        QVERIFY(!track.History().contains(undone));
         QCOMPARE(QFileInfo::exists(undone), named);
     }
 };

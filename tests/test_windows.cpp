@@ -69,7 +69,7 @@ QList<QAction*> Open_Window_Menu(Document* d)
 
 QString Source_Name(const Document* d)
 {
-    return QFileInfo(d->s_File_Path).fileName();
+    return QFileInfo(d->Track().Source_Path()).fileName();
 }
 }  // namespace
 
@@ -124,9 +124,9 @@ private slots:
         });
         watch.start(20);
 
-        const QString before = d->s_WAV_File_Path;
+        const QString before = d->Track().Current_File();
         d->findChild<QAction*>(started)->trigger();
-        QVERIFY2(d->s_WAV_File_Path != before, "the Delete did not happen");
+        QVERIFY2(d->Track().Current_File() != before, "the Delete did not happen");
         QVERIFY2(shown, "the progress window did not show");
         QCOMPARE(progressParent.data(), static_cast<QWidget*>(d.get()));
         QVERIFY2(kit::Wait_For([d = d.get()] { return QApplication::activeWindow() == d; }),

@@ -255,12 +255,12 @@ void Test_Working_Folder::child_recovers()
     QVERIFY(app.applicationDidFinishLaunching());
     QVERIFY2(kit::Wait_For([] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
-                 return open.size() == 1 && open[0]->b_Audio_Loaded;
+                 return open.size() == 1 && open[0]->Track().Is_Loaded();
              }, 20000),
              "the recovered document did not load within 20 s");
     const Document* d = Document_Controller::Instance().Documents().constFirst();
-    std::printf("history: %s\ncurrent: %s %.3f s\n", qPrintable(d->array_WAV_Files.join(' ')),
-                qPrintable(d->s_WAV_File_Path), kit::Stats(d->s_WAV_File_Path).seconds);
+    std::printf("history: %s\ncurrent: %s %.3f s\n", qPrintable(d->Track().History().join(' ')),
+                qPrintable(d->Track().Current_File()), kit::Stats(d->Track().Current_File()).seconds);
     std::fflush(stdout);
 }
 
@@ -396,7 +396,7 @@ void Test_Working_Folder::an_export_through_a_bind_mount_of_the_working_folder_i
     Alert_Catcher alerts;
     kit::Answer_Save_Panel(bound + "/kept.wav");
     Window_AF_WAV dialog(d);
-    dialog.s_WAV_File_Path = d->s_WAV_File_Path;
+    dialog.s_WAV_File_Path = d->Track().Current_File();
     dialog.OnUserOK();
 
     QCOMPARE(alerts.texts, QStringList{"Error"});
@@ -496,8 +496,8 @@ void Test_Working_Folder::a_working_folder_made_again_is_held_again()
     QCOMPARE(later.exitCode(), 0);
     QVERIFY2(kit::Wait_For([before] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
-                 return open.size() == before + 1 && open.constLast()->b_Audio_Loaded &&
-                        std::abs(open.constLast()->Track_Length() - 3.0) < 1e-3;
+                 return open.size() == before + 1 && open.constLast()->Track().Is_Loaded() &&
+                        std::abs(open.constLast()->Track().Track_Length() - 3.0) < 1e-3;
              }),
              "the handed-over file did not open in this editor within 30 s");
 }

@@ -99,7 +99,7 @@ private slots:
         QVERIFY2(kit::Wait_For([d] { return Detail_Matches_Width(d); }), "the detail values for the zoomed width");
         const QVector<float> before = d->audioPlot->Detail_Values();
         d->Operation_Delete();
-        QVERIFY2(kit::Wait_For([d] { return d->Track_Length() < 9 && Detail_Matches_Width(d); }),
+        QVERIFY2(kit::Wait_For([d] { return d->Track().Track_Length() < 9 && Detail_Matches_Width(d); }),
                  "the detail values of the edited track");
         QVERIFY(d->audioPlot->Detail_Values() != before);
     }

@@ -126,10 +126,7 @@ void AppDelegate::OnMultipleTrackConcatenate()
     Asker().Run_Dialog(mixer);
     if (!mixer.bOK)
         return;
-    array_Pre_Generated_Docs = {s_Mixed_WAV_File};
-    u_Pre_Generated_Docs_Index = 0;
-    color_Pre_Generated_Docs = QColor::fromRgbF(0, 1, 0, 1);
-    openPreGeneratedDocuments();
+    Open_Generated_Documents({s_Mixed_WAV_File}, First_Track::Mix_Colour());
 }
 
 void AppDelegate::OnMenuNew()
@@ -139,8 +136,7 @@ void AppDelegate::OnMenuNew()
 
 void AppDelegate::openDocument()
 {
-    u_Open_New_Document = 1;
-    Document_Controller::Instance().New_Document();
+    Document_Controller::Instance().New_Document(First_Track::Open_Panel());
 }
 
 void AppDelegate::Terminate_App(int status)
@@ -154,35 +150,27 @@ void AppDelegate::OnMenuCompanyHomePage() { QDesktopServices::openUrl(QUrl(QStri
 void AppDelegate::OnMenuPrivacyPolicy() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_PRIVACY))); }
 void AppDelegate::OnMenuSubmitTicket() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_SUPPORT))); }
 
-void AppDelegate::openPreGeneratedDocuments()
+void AppDelegate::Open_Generated_Documents(const QStringList& paths, const QColor& colour)
 {
-    u_Open_New_Document = 2;
-    if (array_Pre_Generated_Docs.isEmpty())
-        return;
+    array_Pre_Generated_Docs = paths;
     // Entries an open document already shows are refreshed there; the new documents
     // take exactly the others, so the queue is narrowed to them before they are made.
     QStringList waiting;
     for (const QString& entry : std::as_const(array_Pre_Generated_Docs)) {
         Document* shown = nullptr;
         for (Document* d : Document_Controller::Instance().Documents())
-            if (d->s_WAV_File_Path == entry)
+            if (d->Track().Current_File() == entry)
                 shown = d;
         if (shown)
-            shown->Refresh_Audio_Plot();
+            shown->Reload_Track(colour);
         else
             waiting << entry;
     }
     array_Pre_Generated_Docs = waiting;
-    u_Pre_Generated_Docs_Index = 0;
-    if (waiting.isEmpty()) {
-        u_Open_New_Document = 0;
-        return;
-    }
-    // Each new document claims its entry at once, so the order in which their deferred
+    // Each new document is made for its entry, so the order in which their deferred
     // steps run cannot change which document shows which file.
     for (const QString& entry : std::as_const(waiting))
-        if (Document* document = Document_Controller::Instance().New_Document())
-            document->Take_Generated_Entry(entry);
+        Document_Controller::Instance().New_Document(First_Track::Part(entry, colour));
 }
 
 bool AppDelegate::File_Still_Named(const QString& name, const Track_Model* except) const
@@ -195,7 +183,7 @@ bool AppDelegate::File_Still_Named(const QString& name, const Track_Model* excep
         array_Pre_Generated_Docs.contains(path))
         return true;
     for (const Track_Model* track : Document_Tracks())
-        if (track != except && (track->array_WAV_Files.contains(path) || track->s_WAV_File_Path == path))
+        if (track != except && (track->History().contains(path) || track->Current_File() == path))
             return true;
     return false;
 }
@@ -204,46 +192,22 @@ QList<Track_Model*> AppDelegate::Document_Tracks()
 {
     QList<Track_Model*> tracks;
     for (Document* d : Document_Controller::Instance().Documents())
-        tracks << d;
+        tracks << &d->Track();
     return tracks;
 }
 
 // Each split replaces the whole queue; the new documents take the parts in order.
 void AppDelegate::Open_Generated_Documents(const QStringList& paths, const Track_Model& source)
 {
-    array_Pre_Generated_Docs = paths;
-    u_Pre_Generated_Docs_Index = 0;
+    QColor colour = First_Track::Mix_Colour();
     for (const Document* d : Document_Controller::Instance().Documents())
-        if (static_cast<const Track_Model*>(d) == &source)
-            color_Pre_Generated_Docs = d->audioPlot->Waveform_Colour();
-    openPreGeneratedDocuments();
+        if (&d->Track() == &source)
+            colour = d->audioPlot->Waveform_Colour();
+    Open_Generated_Documents(paths, colour);
 }
 
 void AppDelegate::Open_In_New_Documents(const QStringList& paths)
 {
     for (const QString& path : paths)
-        if (Document* document = Document_Controller::Instance().New_Document())
-            document->Open_File_When_Ready(path);
-}
-
-First_Track AppDelegate::Take_First_Track(const QString& entry)
-{
-    switch (entry.isEmpty() ? u_Open_New_Document : 2) {
-    case 2: {
-        const qsizetype index = qsizetype(u_Pre_Generated_Docs_Index);
-        QString generated = entry;
-        if (generated.isEmpty() && index < array_Pre_Generated_Docs.size())
-            generated = array_Pre_Generated_Docs.at(index);
-        if (++u_Pre_Generated_Docs_Index >= quint64(array_Pre_Generated_Docs.size()))
-            u_Open_New_Document = 0;
-        if (generated.isEmpty())
-            return {};
-        return {First_Track::Kind::Generated, generated};
-    }
-    case 1:
-        u_Open_New_Document = 0;
-        return {First_Track::Kind::Open_Panel, {}};
-    default:
-        return {};
-    }
+        Document_Controller::Instance().New_Document(First_Track::File(path));
 }

@@ -19,7 +19,7 @@ class Termination_Signals;
 struct Recovered_Track;
 
 // The application shell: start-up, the paths every document shares, the clipboard
-// file, the open mode of new documents and the queue of generated documents, and the
+// file, the queue of generated documents, and the
 // application-level menu commands. It answers what every document asks of its host.
 class AppDelegate : public QObject {
     Q_OBJECT
@@ -65,7 +65,6 @@ public:
     void OnMenuCompanyHomePage();
     void OnMenuPrivacyPolicy();
     void OnMenuSubmitTicket();
-    void openPreGeneratedDocuments();
     // Opens the mixer; a mix it made opens as a new document.
     void OnMultipleTrackConcatenate();
 
@@ -76,9 +75,9 @@ public:
     static QList<Track_Model*> Document_Tracks();
     // A split's parts or a mix: each opens in a new document, drawn as `source` is.
     void Open_Generated_Documents(const QStringList& paths, const Track_Model& source);
+    // Each opens in a new document drawn in `colour`, or is reloaded where it is shown.
+    void Open_Generated_Documents(const QStringList& paths, const QColor& colour);
     void Open_In_New_Documents(const QStringList& paths);
-    // What a new document shows first: `entry`, or what the open mode says.
-    First_Track Take_First_Track(const QString& entry);
 
     QString s_Output_Folder;
     QString sSoxPath;
@@ -88,12 +87,9 @@ public:
     quint64 u_Current_ID = 0;
     QString s_Copied_WAV_File;
     QString s_Mixed_WAV_File;
-    quint64 u_Open_New_Document = 0;
     bool b_Starting = false;
     quint64 u_Doc_Index = 0;
     QStringList array_Pre_Generated_Docs;
-    quint64 u_Pre_Generated_Docs_Index = 0;
-    QColor color_Pre_Generated_Docs = QColor::fromRgbF(0, 1, 0, 1);
     QPointer<QMenu> fileMenu;
     QString s_Title_Bar_Text;
 

@@ -86,7 +86,6 @@ QString Free_Name(const QString& folder, const QFileInfo& file)
 bool AppDelegate::applicationDidFinishLaunching()
 {
     s_Title_Bar_Text = QStringLiteral("Tarnvale");
-    u_Open_New_Document = 0;
     if (!m_Channel && !Claim_Working_Folder()) {
         if (m_Exit_Status == 0 && Is_Real_Folder(s_Output_Folder)) {
             Show_Error(QStringLiteral("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
@@ -244,10 +243,11 @@ void AppDelegate::Open_Recovered(const QList<Recovered_Track>& tracks)
         for (Document* d : Document_Controller::Instance().Documents())
             if (!waiting && d->Waits_For_First_Track())
                 waiting = d;
-        if (Document* document = waiting ? waiting : Document_Controller::Instance().New_Document()) {
-            document->Take_Recovered_Track(track);
-            document->Journal_Until_Loaded(track);
-        }
+        if (waiting)
+            waiting->Show_Recovered_Instead(track);
+        Document* document = waiting ? waiting : Document_Controller::Instance().New_Document(First_Track::Recovered(track));
+        if (document)
+            document->Track().Journal_Until_Loaded(track);
     }
     // From here on the journal follows the open documents; the recovered ones stand in
     // it as they were until each has loaded.
@@ -276,10 +276,8 @@ void AppDelegate::Open_Requested_Files(const QStringList& files)
     if (files.isEmpty())
         opened << Document_Controller::Instance().New_Document();
     for (const QString& file : files)
-        if (Document* document = Document_Controller::Instance().New_Document()) {
-            document->Open_File_When_Ready(file);
+        if (Document* document = Document_Controller::Instance().New_Document(First_Track::File(file)))
             opened << document;
-        }
     if (!opened.isEmpty() && opened.constLast()) {
         opened.constLast()->raise();
         opened.constLast()->activateWindow();
@@ -291,9 +289,9 @@ bool AppDelegate::Agrees_To_Quit()
     QList<Document*> changed;
     QStringList names;
     for (Document* d : Document_Controller::Instance().Documents())
-        if (d->Has_Unexported_Changes()) {
+        if (d->Track().Has_Unexported_Changes()) {
             changed << d;
-            names << d->Track_Name();
+            names << d->Track().Track_Name();
         }
     if (changed.isEmpty())
         return true;

@@ -21,12 +21,9 @@ AppDelegate::AppDelegate()
         Open_Generated_Documents(paths, source);
     };
     m_Host.Open_Files = [this](const QStringList& paths) { Open_In_New_Documents(paths); };
-    m_Host.First_Track_For = [this](const QString& entry) { return Take_First_Track(entry); };
-    m_Host.Generated_Colour = [this] { return color_Pre_Generated_Docs; };
     m_Host.Is_Starting = [this] { return b_Starting; };
     // While the application starts up only its first document is shown.
     m_Host.Admits_Document = [this] { return !(b_Starting && ++u_Doc_Index >= 2); };
-    m_Host.Next_ID = [this] { return u_Current_ID++; };
     m_Host.Silence_File_Path = [this] { return sSilenceWavPath; };
     m_Host.Furnish = [](QMainWindow& window) {
         if (auto* document = qobject_cast<Document*>(&window))

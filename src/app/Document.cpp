@@ -34,31 +34,31 @@ constexpr int Idle_Check_ms = 10;
 constexpr int Deferred_Save_ms = 100;
 }
 
-Document::Document()
-    : transport(new Transport(*this, this))
+Document::Document(First_Track first)
+    : transport(new Transport(m_Track, this))
     , sound(transport->sound)
     , soundRecorder(transport->soundRecorder)
     , m_RecordStatus(transport->m_RecordStatus)
     , b_Play_Selection(transport->b_Play_Selection)
     , s_Sound_File_Source(transport->s_Sound_File_Source)
+    , m_First_Track(std::move(first))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!Host().Admits_Document()) {
+    if (!Track_Model::Host().Admits_Document()) {
         m_Closed_At_Construction = true;
         return;
     }
-    u_ID = Host().Next_ID();
     Build_Window();
     // Until the first track is loaded nothing but recording and the history may be used,
     // also in the moment before the deferred start-up step runs.
     Show_Transport_State();
 
-    for (QTimer* timer : {&timerHandleStartup, &timerOpenFilePanel, &timerSaveAudioTrack})
+    for (QTimer* timer : {&m_First_Track_Step, &timerSaveAudioTrack})
         timer->setSingleShot(true);
-    connect(&timerHandleStartup, &QTimer::timeout, this, &Document::TimerHandleStartupRoutine);
-    connect(&timerOpenFilePanel, &QTimer::timeout, this, &Document::TimerOpenFilePanelRoutine);
+    connect(&m_First_Track_Step, &QTimer::timeout, this, &Document::Show_First_Track);
     connect(&timerSaveAudioTrack, &QTimer::timeout, this, &Document::TimerSaveAudioTrackRoutine);
-    timerHandleStartup.start(Deferred_Step_ms);
+    // A moment later, so that the window is on screen before a tool runs for it.
+    m_First_Track_Step.start(Deferred_Step_ms);
 }
 
 Document::~Document()
@@ -75,15 +75,15 @@ void Document::Build_Window()
     setAcceptDrops(true);
     resize(1000, 420);
     Build_Toolbar();
-    popupMenuPaste = Build_Paste_Menu(this, *this);
-    popupMenuTools = Build_Tools_Menu(this, *this, popupMenuPaste);
+    popupMenuPaste = Build_Paste_Menu(this, m_Track);
+    popupMenuTools = Build_Tools_Menu(this, m_Track, popupMenuPaste);
     connect(btnTools, &QAction::triggered, this, [this] { popupMenuTools->popup(QCursor::pos()); });
     Build_Transport();
-    Host().Furnish(*this);
+    Track_Model::Host().Furnish(*this);
     Build_Views();
-    connect(&events, &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
-    connect(&events, &Track_Events::Place_Moved, this, &Document::Show_Place);
-    connect(&events, &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+    connect(&m_Track.events, &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
+    connect(&m_Track.events, &Track_Events::Place_Moved, this, &Document::Show_Place);
+    connect(&m_Track.events, &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 }
 
 void Document::Build_Views()
@@ -97,7 +97,7 @@ void Document::Build_Views()
     viewTimePlusAudioPlot->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
     viewTimeRule = new View_Time_Rule(viewTimePlusAudioPlot);
     viewTimeRule->setObjectName(QStringLiteral("viewTimeRule"));
-    viewAudioPlot = new View_Audio_Wave(place, viewTimePlusAudioPlot);
+    viewAudioPlot = new View_Audio_Wave(m_Track.place, viewTimePlusAudioPlot);
     viewAudioPlot->setObjectName(QStringLiteral("viewAudioPlot"));
     audioPlot = new Waveform_Plot(viewAudioPlot);
     audioPlot->setObjectName(QStringLiteral("audioPlot"));
@@ -119,7 +119,7 @@ void Document::Build_Views()
 
     audioFile = new Waveform_Reader(this);
     connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
-        if (path != s_WAV_File_Path)
+        if (path != m_Track.Current_File())
             return;
         audioPlot->Show_Values(values);
         viewAudioPlot->update();
@@ -195,7 +195,7 @@ void Document::Apply_Toolbar_State(Toolbar_State state)
     };
     for (int action = 0; action < Toolbar_Action_Count; ++action)
         m_Actions[size_t(action)]->setEnabled(Action_Enabled(Toolbar_Action(action), state) &&
-                                              !(needsSelection(Toolbar_Action(action)) && place.Selection_Is_Empty()));
+                                              !(needsSelection(Toolbar_Action(action)) && m_Track.place.Selection_Is_Empty()));
 }
 
 void Document::Show_Transport_State()
@@ -208,40 +208,27 @@ void Document::When_Tools_Idle(QTimer& timer)
     timer.start(Idle_Check_ms);
 }
 
-void Document::TimerHandleStartupRoutine()
+void Document::Show_First_Track()
 {
     // The first document is shown while the application still starts up (the silent
     // file is being written); it fills itself only once that is done.
-    if (Tool_Is_Running() || Host().Is_Starting())
-        return When_Tools_Idle(timerHandleStartup);
+    if (Tool_Is_Running() || Track_Model::Host().Is_Starting())
+        return When_Tools_Idle(m_First_Track_Step);
     Show_Transport_State();
     audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
     audioPlot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
     audioPlot->Set_Opacity(0.5);
-    place.Select_Percent(40, 60);
-    timerOpenFilePanel.start(Deferred_Step_ms);
-}
-
-void Document::TimerOpenFilePanelRoutine()
-{
-    if (Tool_Is_Running())
-        return When_Tools_Idle(timerOpenFilePanel);
-    if (m_Recovered) {
-        const Recovered_Track recovered = *m_Recovered;
-        m_Recovered.reset();
-        return Restore_Recovered_Track(*this, recovered);
-    }
-    if (!m_File_To_Open.isEmpty()) {
-        if (!Open_Audio_File(m_File_To_Open))
+    m_Track.place.Select_Percent(40, 60);
+    switch (m_First_Track.kind) {
+    case First_Track::Kind::Recovered:
+        return Restore_Recovered_Track(m_Track, *m_First_Track.recovered);
+    case First_Track::Kind::File:
+        if (!Open_Audio_File(m_First_Track.path))
             Open_And_Select_Silence_File();
         return;
-    }
-    const First_Track first = Host().First_Track_For(m_Generated_Entry);
-    switch (first.kind) {
     case First_Track::Kind::Generated:
-        m_Generated_Entry = first.generated;
-        changeColor(Host().Generated_Colour());
-        return Open_Pre_Generated_Audio_File(*this, m_Generated_Entry);
+        changeColor(m_First_Track.colour);
+        return Open_Pre_Generated_Audio_File(m_Track, m_First_Track.path);
     case First_Track::Kind::Open_Panel:
         return Open_And_Select_An_Audio_File();
     case First_Track::Kind::Silence:
@@ -261,8 +248,8 @@ void Document::openFileWithFilePathURL(const QUrl& url)
 
 void Document::Show_Current_File(Track_Change how, float marker)
 {
-    setWindowTitle(QFileInfo(s_WAV_File_Path).fileName());
-    openFileWithFilePathURL(s_WAV_File_URL);
+    setWindowTitle(QFileInfo(m_Track.Current_File()).fileName());
+    openFileWithFilePathURL(QUrl::fromLocalFile(m_Track.Current_File()));
     Show_Lengths();
     if (how == Track_Change::Loaded) {
         Apply_Toolbar_State(Toolbar_State::Loaded);
@@ -287,24 +274,24 @@ void Document::Show_Place(bool markerMoved)
 
 void Document::Show_Lengths()
 {
-    viewTimeRule->i_Audio_Duration_Seconds = i_Audio_Duration_Seconds;
-    viewTimeRule->f_Audio_Length = place.f_Audio_Length;
+    viewTimeRule->i_Audio_Duration_Seconds = m_Track.Whole_Seconds();
+    viewTimeRule->f_Audio_Length = m_Track.place.f_Audio_Length;
 }
 
 void Document::Show_Position()
 {
     const View_Audio_Wave& view = *viewAudioPlot;
-    if (place.f_Audio_Length > 0 && view.f_AudioPlot_Width > 0) {
-        const float x = place.f_Audio_Position / place.f_Audio_Length * view.f_AudioPlot_Width;
+    if (m_Track.place.f_Audio_Length > 0 && view.f_AudioPlot_Width > 0) {
+        const float x = m_Track.place.f_Audio_Position / m_Track.place.f_Audio_Length * view.f_AudioPlot_Width;
         scrollviewAudioPlot->ensureVisible(int(x), 0, 50, 0);
     }
     viewAudioPlot->update();
 }
 
-void Document::Refresh_Audio_Plot()
+void Document::Reload_Track(const QColor& colour)
 {
-    changeColor(Host().Generated_Colour());
-    Load_New_Track();
+    changeColor(colour);
+    m_Track.Reload();
 }
 
 void Document::OnToolbarZoomPlus()
@@ -335,24 +322,24 @@ void Document::Refresh_Readout()
 {
     if (m_RecordStatus == Transport::Recording || m_RecordStatus == Transport::Recording_Paused)
         return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
-    if (!b_Audio_Loaded)
+    if (!m_Track.Is_Loaded())
         return readout->Show_No_Track();
-    readout->Show_Track(place.f_Audio_Position, place.Seconds_Of_Sample(place.Selection_Start_Sample()),
-                        place.Seconds_Of_Sample(place.Selection_End_Sample()),
-                        place.Seconds_Of_Sample(place.Length_Samples()));
+    readout->Show_Track(m_Track.place.f_Audio_Position, m_Track.place.Seconds_Of_Sample(m_Track.place.Selection_Start_Sample()),
+                        m_Track.place.Seconds_Of_Sample(m_Track.place.Selection_End_Sample()),
+                        m_Track.place.Seconds_Of_Sample(m_Track.place.Length_Samples()));
 }
 
 bool Document::Waits_For_First_Track() const
 {
-    return !b_Audio_Loaded && m_File_To_Open.isEmpty() && m_Generated_Entry.isEmpty() && !m_Recovered;
+    return !m_Track.Is_Loaded() && m_First_Track.kind == First_Track::Kind::Silence;
 }
 
 bool Document::Agrees_To_Close()
 {
-    if (!Has_Unexported_Changes())
+    if (!m_Track.Has_Unexported_Changes())
         return true;
     enum { Export, Close_Without_Exporting, Cancel };
-    const int answer = Asker().Alert(this, {QStringLiteral("Export the changes to %1 before closing?").arg(Track_Name()),
+    const int answer = Asker().Alert(this, {QStringLiteral("Export the changes to %1 before closing?").arg(m_Track.Track_Name()),
                                             QStringLiteral("Tarnvale empties its working folder at every start: "
                                                            "changes that were not exported are lost."),
                                             {QStringLiteral("Export…"), QStringLiteral("Close Without Exporting"),
@@ -369,7 +356,7 @@ void Document::closeEvent(QCloseEvent* event)
     if (!Agrees_To_Close())
         return event->ignore();
     // What only this window named goes with it; the journal forgets it on the way.
-    Remove_History_Files();
+    m_Track.Remove_History_Files();
     event->accept();
 }
 
@@ -393,7 +380,7 @@ void Document::dropEvent(QDropEvent* event)
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
             files << url.toLocalFile();
-    Host().Open_Files(files);
+    Track_Model::Host().Open_Files(files);
     event->acceptProposedAction();
 }
 
@@ -423,8 +410,8 @@ void Document::Build_Transport()
     connect(transport, &Transport::Ticked, this, [this] { viewAudioPlot->update(); });
     connect(transport, &Transport::Take_Started, this, &Document::Show_Take);
     connect(transport, &Transport::Take_Discarded, this, [this] {
-        if (b_Audio_Loaded)
-            openFileWithFilePathURL(s_WAV_File_URL);
+        if (m_Track.Is_Loaded())
+            openFileWithFilePathURL(QUrl::fromLocalFile(m_Track.Current_File()));
     });
 }
 
@@ -488,7 +475,7 @@ void Document::OnUserShowSoundPreferences()
 
 void Document::Operation_Paste()
 {
-    if (Clipboard_Holds_Audio(*this))
+    if (Clipboard_Holds_Audio(m_Track))
         popupMenuPaste->popup(QCursor::pos());
 }
 
@@ -508,7 +495,7 @@ void Document::TimerSaveAudioTrackRoutine()
 void Document::OnMenuZoomToSelection()
 {
     if (!Zoom_To_Selection(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor))
-        Show_Notice(tr("Select a part of the track to zoom to it."));
+        m_Track.Show_Notice(tr("Select a part of the track to zoom to it."));
 }
 
 void Document::OnMenuFitTrack()

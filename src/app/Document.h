@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "document/Recovery_Journal.h"
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
 #include "effects/Effect_Catalogue.h"
@@ -29,67 +30,98 @@ class Waveform_Plot;
 class Waveform_Reader;
 class Zoom_Detail;
 
+// What a new document is made for: the track it shows first, once the application has
+// started and no tool runs.
+struct First_Track {
+    enum class Kind {
+        Silence,     // the application's silent file
+        Open_Panel,  // File > Open: the user chooses the file
+        File,        // a file named on the command line, dropped or handed over
+        Generated,   // a split's part or a mix, drawn in its colour
+        Recovered,   // a track as it was before a crash
+    };
+    Kind kind = Kind::Silence;
+    QString path;             // for File and Generated
+    QColor colour;            // for Generated
+    std::optional<Recovered_Track> recovered;
+
+    static First_Track Silence() { return {}; }
+    static First_Track Open_Panel() { return {Kind::Open_Panel, {}, {}, {}}; }
+    static First_Track File(const QString& path) { return {Kind::File, path, {}, {}}; }
+    // A part of a split is drawn in its source's colour, a mix in the first track's green.
+    static First_Track Part(const QString& path, const QColor& colour) { return {Kind::Generated, path, colour, {}}; }
+    static First_Track Mix(const QString& path) { return Part(path, Mix_Colour()); }
+    static First_Track Recovered(const Recovered_Track& track) { return {Kind::Recovered, {}, {}, track}; }
+
+    static QColor Mix_Colour() { return QColor::fromRgbF(0, 1, 0, 1); }
+};
+
 // The window over one track: its toolbar, menus, ruler, waveform and status bar. The
 // track's history, place and commits are the model's; the commands are functions on
 // the model that the window's actions run (the handlers below, under their own names).
-class Document : public QMainWindow, public Track_Model {
+class Document : public QMainWindow {
     Q_OBJECT
+    // First: the transport and the views work on it.
+    Track_Model m_Track;
+
 public:
-    Document();
+    // The window shows `first` once the application has started and no tool runs.
+    explicit Document(First_Track first = First_Track::Silence());
     ~Document() override;
 
     bool Closed_At_Construction() const { return m_Closed_At_Construction; }
 
-    // Shows the queue entry again, as a new track drawn in the colour of its source.
-    void Refresh_Audio_Plot();
+    // The track this window shows.
+    Track_Model& Track() { return m_Track; }
+    const Track_Model& Track() const { return m_Track; }
+
+    // The current file, written again by a split or a mix, becomes a new track drawn in
+    // `colour`.
+    void Reload_Track(const QColor& colour);
 
     // Opening.
-    void Open_And_Select_An_Audio_File() { ::Open_And_Select_An_Audio_File(*this, this); }
-    void Open_And_Select_Silence_File() { ::Open_And_Select_Silence_File(*this); }
+    void Open_And_Select_An_Audio_File() { ::Open_And_Select_An_Audio_File(m_Track, this); }
+    void Open_And_Select_Silence_File() { ::Open_And_Select_Silence_File(m_Track); }
     // Converts and loads a file the user named; false (with an alert) when it is not audio.
-    bool Open_Audio_File(const QString& path) { return ::Open_Audio_File(*this, path); }
+    bool Open_Audio_File(const QString& path) { return ::Open_Audio_File(m_Track, path); }
     // The waveform of that file is read, off the main thread, and drawn when it is ready.
     void openFileWithFilePathURL(const QUrl& url);
-    // The first track of this new document is that file instead of what the open mode says.
-    void Open_File_When_Ready(const QString& path) { m_File_To_Open = path; }
-    // This new document is the one that shows that generated file (a queue entry).
-    void Take_Generated_Entry(const QString& path) { m_Generated_Entry = path; }
-    // This new document comes back as it was before a crash, history and all.
-    void Take_Recovered_Track(const Recovered_Track& track) { m_Recovered = track; }
-    // Nothing was asked of this new document yet: no file, entry or recovered track.
+    // A document made for silence that has not shown it yet: the start-up may give it
+    // a recovered track instead.
     bool Waits_For_First_Track() const;
+    void Show_Recovered_Instead(const Recovered_Track& track) { m_First_Track = First_Track::Recovered(track); }
 
     // Copy, cut, delete and paste, reached from the toolbar and the application's menus.
-    void Operation_Copy() { ::Operation_Copy(*this); }
-    void Operation_Cut() { ::Operation_Cut(*this); }
+    void Operation_Copy() { ::Operation_Copy(m_Track); }
+    void Operation_Cut() { ::Operation_Cut(m_Track); }
     // Shows the Paste menu, or says that nothing was copied.
     void Operation_Paste();
-    void Operation_Delete() { ::Operation_Delete(*this); }
+    void Operation_Delete() { ::Operation_Delete(m_Track); }
 
     // --- Editing: paste placement, paste mixing, silence, split ---
-    void OnPopupMenuPasteAtStart() { ::OnPopupMenuPasteAtStart(*this); }
-    void OnPopupMenuPasteAtEnd() { ::OnPopupMenuPasteAtEnd(*this); }
-    void OnPopupMenuPasteAtCurrentPosition() { ::OnPopupMenuPasteAtCurrentPosition(*this); }
-    void OnPopupMenuPasteAtStartOfSelection() { ::OnPopupMenuPasteAtStartOfSelection(*this); }
-    void OnPopupMenuPasteAtEndOfSelection() { ::OnPopupMenuPasteAtEndOfSelection(*this); }
-    void OnPopupPasteMixingAtStart() { ::OnPopupPasteMixingAtStart(*this); }
-    void OnPopupPasteMixingAtCurrentPosition() { ::OnPopupPasteMixingAtCurrentPosition(*this); }
-    void OnPopupPasteMixingAtStartOfSelection() { ::OnPopupPasteMixingAtStartOfSelection(*this); }
-    void OnPopupPasteMixingAtEndOfSelection() { ::OnPopupPasteMixingAtEndOfSelection(*this); }
+    void OnPopupMenuPasteAtStart() { ::OnPopupMenuPasteAtStart(m_Track); }
+    void OnPopupMenuPasteAtEnd() { ::OnPopupMenuPasteAtEnd(m_Track); }
+    void OnPopupMenuPasteAtCurrentPosition() { ::OnPopupMenuPasteAtCurrentPosition(m_Track); }
+    void OnPopupMenuPasteAtStartOfSelection() { ::OnPopupMenuPasteAtStartOfSelection(m_Track); }
+    void OnPopupMenuPasteAtEndOfSelection() { ::OnPopupMenuPasteAtEndOfSelection(m_Track); }
+    void OnPopupPasteMixingAtStart() { ::OnPopupPasteMixingAtStart(m_Track); }
+    void OnPopupPasteMixingAtCurrentPosition() { ::OnPopupPasteMixingAtCurrentPosition(m_Track); }
+    void OnPopupPasteMixingAtStartOfSelection() { ::OnPopupPasteMixingAtStartOfSelection(m_Track); }
+    void OnPopupPasteMixingAtEndOfSelection() { ::OnPopupPasteMixingAtEndOfSelection(m_Track); }
     // The silence length the user types, in milliseconds; 0 when cancelled.
     quint64 Get_Silence_Duration_In_MS() { return ::Get_Silence_Duration_In_MS(); }
-    void OnPopupSilenceInsertAtStart() { ::OnPopupSilenceInsertAtStart(*this); }
-    void OnPopupSilenceInsertAtEnd() { ::OnPopupSilenceInsertAtEnd(*this); }
-    void OnPopupSilenceInsertAtCurrentPosition() { ::OnPopupSilenceInsertAtCurrentPosition(*this); }
-    void OnPopupSilenceSelection() { ::OnPopupSilenceSelection(*this); }
-    void OnPopupSplit2PartsCurrentPosition() { ::OnPopupSplit2PartsCurrentPosition(*this); }
-    void OnPopupSplit3PartsBeforeSelectionAfter() { ::OnPopupSplit3PartsBeforeSelectionAfter(*this); }
-    void OnPopupSplitOnSilence() { ::OnPopupSplitOnSilence(*this); }
+    void OnPopupSilenceInsertAtStart() { ::OnPopupSilenceInsertAtStart(m_Track); }
+    void OnPopupSilenceInsertAtEnd() { ::OnPopupSilenceInsertAtEnd(m_Track); }
+    void OnPopupSilenceInsertAtCurrentPosition() { ::OnPopupSilenceInsertAtCurrentPosition(m_Track); }
+    void OnPopupSilenceSelection() { ::OnPopupSilenceSelection(m_Track); }
+    void OnPopupSplit2PartsCurrentPosition() { ::OnPopupSplit2PartsCurrentPosition(m_Track); }
+    void OnPopupSplit3PartsBeforeSelectionAfter() { ::OnPopupSplit3PartsBeforeSelectionAfter(m_Track); }
+    void OnPopupSplitOnSilence() { ::OnPopupSplitOnSilence(m_Track); }
 
     // --- Effects ---
-    void OnPopupEqualizerEntireTrack() { Apply_Catalogue_Entry(*this, QStringLiteral("OnPopupEqualizerEntireTrack")); }
-    void OnPopupNoiseReduction() { ::OnPopupNoiseReduction(*this); }
-    void OnPopupSilenceTrim() { Apply_Catalogue_Entry(*this, QStringLiteral("OnPopupSilenceTrim")); }
+    void OnPopupEqualizerEntireTrack() { Apply_Catalogue_Entry(m_Track, QStringLiteral("OnPopupEqualizerEntireTrack")); }
+    void OnPopupNoiseReduction() { ::OnPopupNoiseReduction(m_Track); }
+    void OnPopupSilenceTrim() { Apply_Catalogue_Entry(m_Track, QStringLiteral("OnPopupSilenceTrim")); }
 
     // --- Playback and recording, through the transport ---
     void OnToolbarPlay();
@@ -120,12 +152,12 @@ public:
     // Shows the export dialog a moment later, so that the menu closes first.
     void Operation_Save();
     // Runs the export dialog; true when it exported the track.
-    bool SaveWAVFile() { return Export_Track(*this, this); }
+    bool SaveWAVFile() { return Export_Track(m_Track, this); }
     void TimerSaveAudioTrackRoutine();
 
     // Toolbar.
-    void OnToolbarUndo() { Operation_Undo(); }
-    void OnToolbarRedo() { Operation_Redo(); }
+    void OnToolbarUndo() { m_Track.Operation_Undo(); }
+    void OnToolbarRedo() { m_Track.Operation_Redo(); }
     void OnToolbarOpen();
     void OnToolbarZoomPlus();
     void OnToolbarZoomMinus();
@@ -170,8 +202,6 @@ public:
     Zoom_Detail* zoomDetail = nullptr;
     quint64 u_Zoom_Factor = 1;
 
-    QTimer timerHandleStartup;
-    QTimer timerOpenFilePanel;
     QTimer timerSaveAudioTrack;
 
 signals:
@@ -205,8 +235,8 @@ private:
     void Show_Transport_State();
     // While a take runs the waveform shows the live input.
     void Show_Take();
-    void TimerHandleStartupRoutine();
-    void TimerOpenFilePanelRoutine();
+    // The deferred first step: the track the document was made for.
+    void Show_First_Track();
     // The marker stays in sight when a command moves it while zoomed in.
     void Show_Position();
     // After the question about unexported changes: false when the window stays open.
@@ -214,9 +244,8 @@ private:
     // A deferred step that would run a tool waits while another tool runs.
     void When_Tools_Idle(QTimer& timer);
 
-    QString m_File_To_Open;
-    QString m_Generated_Entry;
-    std::optional<Recovered_Track> m_Recovered;
+    First_Track m_First_Track;
+    QTimer m_First_Track_Step;
     std::array<QAction*, Toolbar_Action_Count> m_Actions{};
     QToolBar* m_Toolbar = nullptr;
     int m_Toolbar_Labelled_Width = 0;

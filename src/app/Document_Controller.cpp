@@ -14,7 +14,12 @@ Document_Controller& Document_Controller::Instance()
 
 Document* Document_Controller::New_Document()
 {
-    auto* document = new Document;
+    return New_Document(First_Track::Silence());
+}
+
+Document* Document_Controller::New_Document(const First_Track& first)
+{
+    auto* document = new Document(first);
     if (document->Closed_At_Construction()) {
         document->deleteLater();
         return nullptr;

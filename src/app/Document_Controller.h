@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+struct First_Track;
+
 class Document;
 
 // Makes the document windows and owns them, in creation order, and knows the current
@@ -13,6 +15,8 @@ class Document_Controller : public QObject {
 public:
     static Document_Controller& Instance();
 
+    // A new window made for `first`; none when the start-up admits no other.
+    Document* New_Document(const First_Track& first);
     Document* New_Document();
     Document* Current_Document() const;
     QList<Document*> Documents() const;

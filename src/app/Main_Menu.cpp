@@ -88,11 +88,11 @@ void Add_Position_Keys(QMenu* edit, Document* document)
     position->setObjectName(QStringLiteral("menuPlayPosition"));
     for (const Key& key : keys)
         Add(position, QStringLiteral("menu") + QLatin1String(key.name), QObject::tr(key.text),
-            [document, step = key.step] { Move_Play_Position(*document, step, false); }, QKeySequence(key.key));
+            [document, step = key.step] { Move_Play_Position(document->Track(), step, false); }, QKeySequence(key.key));
     position->addSeparator();
     for (const Key& key : keys)
         Add(position, QStringLiteral("menuExtend") + QLatin1String(key.name), QObject::tr(key.extendText),
-            [document, step = key.step] { Move_Play_Position(*document, step, true); },
+            [document, step = key.step] { Move_Play_Position(document->Track(), step, true); },
             QKeySequence(Qt::SHIFT | key.key));
 }
 
@@ -126,10 +126,10 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
     QMenu* edit = Add_Menu(bar, "editMenu", QObject::tr("&Edit"));
     // Each entry acts on its own window, whichever window is active: a screen reader
     // may invoke the entries of a window that is not.
-    Follow(Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), Of(document, &Document::Operation_Undo),
+    Follow(Add(edit, QStringLiteral("undo"), QObject::tr("&Undo"), Of(document, &Document::OnToolbarUndo),
                QKeySequence::Undo),
            document->btnUndo);
-    Follow(Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), Of(document, &Document::Operation_Redo),
+    Follow(Add(edit, QStringLiteral("redo"), QObject::tr("&Redo"), Of(document, &Document::OnToolbarRedo),
                QKeySequence::Redo),
            document->btnRedo);
     edit->addSeparator();
@@ -146,9 +146,9 @@ void Build_Main_Menu(QMenuBar* bar, Document* document)
                QKeySequence::Delete),
            document->btnDelete);
     edit->addSeparator();
-    Add(edit, QStringLiteral("selectAll"), QObject::tr("Select &All"), [document] { Select_All(*document); },
+    Add(edit, QStringLiteral("selectAll"), QObject::tr("Select &All"), [document] { Select_All(document->Track()); },
         QKeySequence::SelectAll);
-    Add(edit, QStringLiteral("selectRange"), QObject::tr("Select &Range…"), [document] { Select_Range(*document); });
+    Add(edit, QStringLiteral("selectRange"), QObject::tr("Select &Range…"), [document] { Select_Range(document->Track()); });
     Add_Position_Keys(edit, document);
 
     QMenu* view = Add_Menu(bar, "viewMenu", QObject::tr("&View"));

@@ -16,7 +16,7 @@ const char* const Document_Entry = "windowDocument";
 QString Entry_Text(const Document& document)
 {
     const QString title = document.windowTitle();
-    const QString source = document.Track_Name();
+    const QString source = document.Track().Track_Name();
     QString text = source == title ? title : QStringLiteral("%1 — %2").arg(title, source);
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }

@@ -64,17 +64,15 @@ int main(int argc, char* argv[])
     app.awakeFromNib();
     // The first document is made while starting, so its window is on screen while sox
     // writes the silent file; it fills itself once the start-up has finished.
-    Document* first = Document_Controller::Instance().New_Document();
-    if (first && !files.isEmpty())
-        first->Open_File_When_Ready(files.constFirst());
+    Document* first = Document_Controller::Instance().New_Document(
+        files.isEmpty() ? First_Track::Silence() : First_Track::File(files.constFirst()));
     if (!app.applicationDidFinishLaunching())
         AppDelegate::Terminate_App(app.Exit_Status());
     for (const QString& file : files.mid(1))
-        if (Document* document = Document_Controller::Instance().New_Document())
-            document->Open_File_When_Ready(file);
+        Document_Controller::Instance().New_Document(First_Track::File(file));
     if (first)
         for (const QString& notice : std::as_const(notices))
-            first->Show_Notice(notice);
+            first->Track().Show_Notice(notice);
     // A signal during the start-up has already ended what ran; the main loop would not see it.
     app.Exit_After_Main_Loop(app.Ending_By_Signal() ? 0 : QApplication::exec());
 }

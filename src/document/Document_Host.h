@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,16 +9,8 @@
 class QMainWindow;
 class Track_Model;
 
-// What a new document shows first when nothing in particular was asked of it.
-struct First_Track {
-    enum class Kind { Silence, Open_Panel, Generated };
-    Kind kind = Kind::Silence;
-    QString generated;   // the queue entry, for Generated
-};
-
 // What a document asks of the application it lives in: which working files are still
-// named, the clipboard, the queue of generated documents, the open mode of new
-// documents and the silent file. The application fills in every answer when it is made
+// named, the clipboard, the queue of generated documents and the silent file. The application fills in every answer when it is made
 // (an application made later stands in until it goes); the documents only ask.
 struct Document_Host {
     static Document_Host& Instance();
@@ -40,17 +31,11 @@ struct Document_Host {
     std::function<void(const QStringList& paths, const Track_Model& source)> Show_Generated;
     // Each file opens in a new document, as File > Open would open it.
     std::function<void(const QStringList& paths)> Open_Files;
-    // A new document takes what it shows first: `entry` when it was made for that queue
-    // entry, otherwise what the open mode says. Taking it moves the queue on.
-    std::function<First_Track(const QString& entry)> First_Track_For;
-    // The waveform colour of the document the queue's entries came from.
-    std::function<QColor()> Generated_Colour;
 
     // The application still starts up: documents wait until it is done.
     std::function<bool()> Is_Starting;
     // False for a document the start-up does not want (only one is shown then).
     std::function<bool()> Admits_Document;
-    std::function<quint64()> Next_ID;
     std::function<QString()> Silence_File_Path;
     // Lays the application's menus into a new document's window.
     std::function<void(QMainWindow& window)> Furnish;

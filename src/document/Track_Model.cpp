@@ -34,15 +34,14 @@ QString Result_Refusal(const QString& path, const QString& failure)
 
 void Track_Model::Set_Current_File(const QString& path)
 {
-    s_WAV_File_Path = path;
-    s_WAV_File_URL = QUrl::fromLocalFile(path);
+    m_Current_File = path;
 }
 
 void Track_Model::Probe_Current_File()
 {
     // The views and the cut points work with the exact length, so that nothing after
     // the last whole second is lost by an edit. It is read from the header at once.
-    const Exact_Length exact = Exact_Length_Of(s_WAV_File_Path);
+    const Exact_Length exact = Exact_Length_Of(m_Current_File);
     m_Track_Length = exact.Seconds();
     place.Set_Length(exact.frames, exact.rate);
     place.f_Audio_Position = 0;
@@ -50,10 +49,10 @@ void Track_Model::Probe_Current_File()
 
 void Track_Model::Probe_Whole_Seconds()
 {
-    i_Audio_Duration_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(s_WAV_File_Path));
+    m_Whole_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(m_Current_File));
     if (m_Track_Length <= 0) {
-        m_Track_Length = double(i_Audio_Duration_Seconds);
-        place.Set_Length(i_Audio_Duration_Seconds * place.Sample_Rate(), place.Sample_Rate());
+        m_Track_Length = double(m_Whole_Seconds);
+        place.Set_Length(m_Whole_Seconds * place.Sample_Rate(), place.Sample_Rate());
     }
     emit events.Place_Moved(false);
 }
@@ -68,11 +67,10 @@ void Track_Model::Announce_Current_File(Track_Change how, float marker)
 void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
 {
     QStringList dropped;
-    while (qint64(array_WAV_Files.size()) > u_array_WAV_Files_Position + 1)
-        dropped << array_WAV_Files.takeLast();
-    array_WAV_Files << s_WAV_File_Path;
-    u_array_WAV_Files_Position = array_WAV_Files.size() - 1;
-    u_array_WAV_Files_Length = array_WAV_Files.size();
+    while (qint64(m_History.size()) > m_History_Position + 1)
+        dropped << m_History.takeLast();
+    m_History << m_Current_File;
+    m_History_Position = m_History.size() - 1;
     Remove_Unnamed_Files(dropped);
     Record_Open_Tracks();
 }
@@ -80,31 +78,31 @@ void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
 void Track_Model::Remove_Unnamed_Files(const QStringList& paths)
 {
     for (const QString& path : paths)
-        if (path != s_WAV_File_Path && !array_WAV_Files.contains(path) && !Host().Is_Named(path, this))
+        if (path != m_Current_File && !m_History.contains(path) && !Host().Is_Named(path, this))
             Remove_Working_File(path);
 }
 
 void Track_Model::Operation_Undo()
 {
-    if (array_WAV_Files.isEmpty())
+    if (m_History.isEmpty())
         return;
-    Move_To_History_Entry(std::max<qint64>(u_array_WAV_Files_Position - 1, 0));
+    Move_To_History_Entry(std::max<qint64>(m_History_Position - 1, 0));
 }
 
 void Track_Model::Operation_Redo()
 {
-    if (array_WAV_Files.isEmpty())
+    if (m_History.isEmpty())
         return;
-    Move_To_History_Entry(std::min<qint64>(u_array_WAV_Files_Position + 1, qint64(u_array_WAV_Files_Length) - 1));
+    Move_To_History_Entry(std::min<qint64>(m_History_Position + 1, qint64(m_History.size()) - 1));
 }
 
 void Track_Model::Move_To_History_Entry(qint64 position)
 {
-    if (const QString unreadable = Unreadable_File_Sentence(array_WAV_Files.at(position)); !unreadable.isEmpty())
+    if (const QString unreadable = Unreadable_File_Sentence(m_History.at(position)); !unreadable.isEmpty())
         return Show_Error(unreadable + QStringLiteral(" The track stays as it is."));
-    u_array_WAV_Files_Position = position;
+    m_History_Position = position;
     const float marker = place.f_Audio_Position;
-    Set_Current_File(array_WAV_Files.at(position));
+    Set_Current_File(m_History.at(position));
     Probe_Current_File();
     Announce_Current_File(Track_Change::Edited, marker);
     Record_Open_Tracks();
@@ -112,15 +110,15 @@ void Track_Model::Move_To_History_Entry(qint64 position)
 
 void Track_Model::Clear_Array_Of_WAV_Files()
 {
-    const QStringList old = array_WAV_Files;
-    array_WAV_Files.clear();
+    const QStringList old = m_History;
+    m_History.clear();
     Remove_Unnamed_Files(old);
 }
 
 void Track_Model::Remove_History_Files()
 {
-    const QStringList history = array_WAV_Files;
-    array_WAV_Files.clear();
+    const QStringList history = m_History;
+    m_History.clear();
     for (const QString& path : history)
         if (!Host().Is_Named(path, this))
             Remove_Working_File(path);
@@ -132,7 +130,7 @@ bool Track_Model::Commit_Result(Tool_Command& command, const QString& result, co
     // any alert shows: the disk they would fill may be what the alert is about.
     command.Remove_Temporaries();
     // A track whose own file is gone cannot be edited, whatever the command would say.
-    const QString unreadable = Unreadable_File_Sentence(s_WAV_File_Path);
+    const QString unreadable = Unreadable_File_Sentence(m_Current_File);
     const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
     const QString refusal = command.Cancelled() ? QString() : Result_Refusal(result, why);
     if (command.Cancelled() || !refusal.isEmpty()) {
@@ -161,26 +159,29 @@ bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failur
     return true;
 }
 
-void Track_Model::Load_New_Track()
+void Track_Model::Load_New_Track(const QString& path, const QString& source, const QString& sourceSizeText)
 {
-    Set_Current_File(s_WAV_File_Path);
+    m_Source_Path = source;
+    m_Source_Extension = QFileInfo(source).suffix();
+    m_Source_Size_Text = sourceSizeText;
+    Set_Current_File(path);
     Probe_Current_File();
-    b_Audio_Loaded = true;
+    m_Loaded = true;
     Clear_Array_Of_WAV_Files();
-    u_array_WAV_Files_Length = 0;
-    u_array_WAV_Files_Position = 0;
+    m_History_Position = 0;
     Add_WAV_File_To_Undo_Redo_Array();
     Announce_Current_File(Track_Change::Loaded, place.f_Audio_Position);
 }
 
 void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
 {
+    m_Source_Path = recovered.source;
+    m_Source_Extension = QFileInfo(recovered.source).suffix();
     Set_Current_File(recovered.history.at(recovered.position));
     Probe_Current_File();
-    b_Audio_Loaded = true;
-    array_WAV_Files = recovered.history;
-    u_array_WAV_Files_Position = recovered.position;
-    u_array_WAV_Files_Length = quint64(recovered.history.size());
+    m_Loaded = true;
+    m_History = recovered.history;
+    m_History_Position = recovered.position;
     m_Exported_File = recovered.exported;
     place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
     place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(m_Track_Length));
@@ -198,12 +199,12 @@ Segment_Times Track_Model::Calculate_Segment_Variables() const
 
 Recovered_Track Track_Model::Recovery_State() const
 {
-    Recovered_Track state{array_WAV_Files,
-                          u_array_WAV_Files_Position,
+    Recovered_Track state{m_History,
+                          m_History_Position,
                           place.Selection_Start_Percent(),
                           place.Selection_End_Percent(),
                           place.f_Audio_Position,
-                          s_File_Path,
+                          m_Source_Path,
                           m_Exported_File};
     // The take comes back as the track, as Stop would have made it, with the track
     // before it still one Undo away.
@@ -229,22 +230,22 @@ void Track_Model::Set_Exported_File(const QString& path)
 
 bool Track_Model::Has_Unexported_Changes() const
 {
-    return b_Audio_Loaded && s_WAV_File_Path != m_Exported_File;
+    return m_Loaded && m_Current_File != m_Exported_File;
 }
 
 QString Track_Model::Track_Name() const
 {
-    const QFileInfo source(s_File_Path);
+    const QFileInfo source(m_Source_Path);
     const bool ownFile =
-        !s_File_Path.isEmpty() && source.absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
-    return ownFile ? source.fileName() : QFileInfo(s_WAV_File_Path).fileName();
+        !m_Source_Path.isEmpty() && source.absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
+    return ownFile ? source.fileName() : QFileInfo(m_Current_File).fileName();
 }
 
 QList<Recovered_Track> Track_Model::Open_Track_States()
 {
     QList<Recovered_Track> tracks;
     for (const Track_Model* track : Host().Open_Track_List()) {
-        if (track->b_Audio_Loaded || !track->m_Take_In_Progress.isEmpty())
+        if (track->m_Loaded || !track->m_Take_In_Progress.isEmpty())
             tracks << track->Recovery_State();
         else if (track->m_Journal_Stand_In)
             tracks << *track->m_Journal_Stand_In;

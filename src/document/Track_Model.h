@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 
 #include <optional>
 
@@ -38,7 +37,7 @@ signals:
 class Track_Model {
 public:
     Track_Model() = default;
-    virtual ~Track_Model() = default;
+    ~Track_Model() = default;
     Track_Model(const Track_Model&) = delete;
     Track_Model& operator=(const Track_Model&) = delete;
 
@@ -58,8 +57,10 @@ public:
     // command wrote, then `failure` (or a general sentence) is shown, as is one that
     // Commit_New_WAV refuses; otherwise the result is committed. True when it was.
     bool Commit_Result(Tool_Command& command, const QString& result, const QString& failure = QString());
-    // The current file (s_WAV_File_Path) becomes a new track: its history starts with it.
-    void Load_New_Track();
+    // `path`, the working form of `source`, becomes a new track: its history starts with it.
+    void Load_New_Track(const QString& path, const QString& source, const QString& sourceSizeText = QString());
+    // The current file, written again, becomes a new track.
+    void Reload() { Load_New_Track(m_Current_File, m_Source_Path, m_Source_Size_Text); }
     // The track comes back as it was before a crash: history, place and exported mark.
     void Load_Recovered_Track(const Recovered_Track& recovered);
 
@@ -89,30 +90,27 @@ public:
     // Empty when there is none; setting it rewrites the journal.
     void Set_Take_In_Progress(const QString& path);
 
+    // The working file the track shows, and its history with the current position.
+    const QString& Current_File() const { return m_Current_File; }
+    const QStringList& History() const { return m_History; }
+    qint64 History_Position() const { return m_History_Position; }
+    qint64 History_Length() const { return m_History.size(); }
+    // A track was loaded: until then the document holds nothing to edit.
+    bool Is_Loaded() const { return m_Loaded; }
+    // ffmpeg's whole seconds of the current file, which the ruler and the mixer show.
+    qint64 Whole_Seconds() const { return m_Whole_Seconds; }
+    // What the track was opened from, its extension and size as the user reads it.
+    const QString& Source_Path() const { return m_Source_Path; }
+    const QString& Source_Extension() const { return m_Source_Extension; }
+    const QString& Source_Size_Text() const { return m_Source_Size_Text; }
+
     Track_Place place;
-    QString s_WAV_File_Path;
-    QUrl s_WAV_File_URL;
-    qint64 i_Audio_Duration_Seconds = 0;
-    bool b_Audio_Loaded = false;
-    QStringList array_WAV_Files;
-    qint64 u_array_WAV_Files_Position = 0;
-    quint64 u_array_WAV_Files_Length = 0;
-
-    QUrl s_File_URL;
-    QString s_File_Path;
-    QString s_Folder_Path;
-    QString s_File_Name_Without_Extension;
-    QString s_File_Extension;
-    QString s_File_Size;
-
-    quint64 u_ID = 0;
 
     // A command changed the selection, or moved the play position.
     void Selection_Changed(bool markerMoved) { emit events.Place_Moved(markerMoved); }
     void Show_Notice(const QString& text) { emit events.Notice(text); }
     Track_Events events;
 
-protected:
     // What only this track named goes with it.
     void Remove_History_Files();
 
@@ -136,4 +134,12 @@ private:
     std::optional<Recovered_Track> m_Journal_Stand_In;
     QString m_Take_In_Progress;
     double m_Track_Length = 0;
+    QString m_Current_File;
+    QStringList m_History;
+    qint64 m_History_Position = 0;
+    bool m_Loaded = false;
+    qint64 m_Whole_Seconds = 0;
+    QString m_Source_Path;
+    QString m_Source_Extension;
+    QString m_Source_Size_Text;
 };

@@ -39,7 +39,7 @@ void Replace_Clipboard(Document_Host& host, const QString& clip)
 // Writes the selection to a new clip file; false (and no file) when it was not written.
 bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command& command, const QString& clip)
 {
-    Extract_Segment(command, track.s_WAV_File_Path, cut.sStartSelection, cut.sDurationSelection, clip);
+    Extract_Segment(command, track.Current_File(), cut.sStartSelection, cut.sDurationSelection, clip);
     if (command.Cancelled() || !File_Was_Written(clip)) {
         Remove_Working_File(clip);
         if (!command.Cancelled())
@@ -54,8 +54,8 @@ bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
     const QString result = command.Output();
-    Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), cut.sStartSelection, before);
-    Extract_Segment(command, track.s_WAV_File_Path, cut.sEndSelection, cut.sDurationLastSegment, after);
+    Extract_Segment(command, track.Current_File(), QStringLiteral("0"), cut.sStartSelection, before);
+    Extract_Segment(command, track.Current_File(), cut.sEndSelection, cut.sDurationLastSegment, after);
     Join_Segments(command, {before, after}, result);
     if (!track.Commit_Result(command, result))
         return false;

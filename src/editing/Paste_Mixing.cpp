@@ -40,7 +40,7 @@ void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& ad
 {
     const QString result = command.Output();
     const QString report = command.Sox({QStringLiteral("-m"), QStringLiteral("-v"), QStringLiteral("1"),
-                                        track.s_WAV_File_Path, QStringLiteral("-v"), QStringLiteral("1"), addition,
+                                        track.Current_File(), QStringLiteral("-v"), QStringLiteral("1"), addition,
                                         result});
     const QString clipped =
         Clipped_Mix_Notice(report, QObject::tr("Undo and lower the volume before mixing again."));

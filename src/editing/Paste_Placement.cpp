@@ -24,7 +24,7 @@ void Paste_Whole(Track_Model& track, bool clipboardFirst)
     Tool_Command command;
     const QString clip = track.Host().Clipboard_Path();
     const QString result = command.Output(QStringLiteral("Before"));
-    const QString& audio = track.s_WAV_File_Path;
+    const QString& audio = track.Current_File();
     Join_Segments(command, clipboardFirst ? QStringList{clip, audio} : QStringList{audio, clip}, result);
     track.Commit_Result(command, result);
 }
@@ -38,8 +38,8 @@ void Paste_Between(Track_Model& track, const QString& point, const QString& dura
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
     const QString result = command.Output();
-    Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), point, before);
-    Extract_Segment(command, track.s_WAV_File_Path, point, durationAfter, after);
+    Extract_Segment(command, track.Current_File(), QStringLiteral("0"), point, before);
+    Extract_Segment(command, track.Current_File(), point, durationAfter, after);
     Join_Segments(command, {before, track.Host().Clipboard_Path(), after}, result);
     track.Commit_Result(command, result);
 }

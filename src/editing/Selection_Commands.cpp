@@ -12,7 +12,7 @@ constexpr double Step_Seconds = 1;
 
 void Select_All(Track_Model& track)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return;
     track.place.Select_Samples(0, track.place.Length_Samples());
     track.Selection_Changed(false);
@@ -20,7 +20,7 @@ void Select_All(Track_Model& track)
 
 void Select_Range(Track_Model& track)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return track.Show_Notice(QObject::tr("There is no track to select in yet."));
     Track_Place& place = track.place;
     const auto range = Ask_Dialog<Window_Select_Range>(
@@ -35,7 +35,7 @@ void Select_Range(Track_Model& track)
 
 void Move_Play_Position(Track_Model& track, Position_Step step, bool extend)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return;
     Track_Place& place = track.place;
     const float from = place.f_Audio_Position;

@@ -34,7 +34,7 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
     if (length == 0 || Refused(Output_Refusal(track.Track_Length() + silenceSeconds, silenceSeconds)))
         return;
     Tool_Command command;
-    const QString& audio = track.s_WAV_File_Path;
+    const QString& audio = track.Current_File();
     const QString silence = Generate_Silence(command, audio, Duration_Of_MS(length));
     const QString result = command.Output();
     Join_Segments(command, atStart ? QStringList{silence, audio} : QStringList{audio, silence}, result);
@@ -51,11 +51,11 @@ void Insert_Between(Track_Model& track, const QString& silenceDuration, double a
     if (Refused(Output_Refusal(resultSeconds, resultSeconds)))
         return;
     Tool_Command command;
-    const QString silence = Generate_Silence(command, track.s_WAV_File_Path, silenceDuration);
+    const QString silence = Generate_Silence(command, track.Current_File(), silenceDuration);
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString after = command.Temporary(QStringLiteral("After"));
-    Extract_Segment(command, track.s_WAV_File_Path, QStringLiteral("0"), point, before);
-    Extract_Segment(command, track.s_WAV_File_Path, resume, durationAfter, after);
+    Extract_Segment(command, track.Current_File(), QStringLiteral("0"), point, before);
+    Extract_Segment(command, track.Current_File(), resume, durationAfter, after);
     const QString result = command.Output();
     Join_Segments(command, {before, silence, after}, result);
     track.Commit_Result(command, result);

@@ -34,7 +34,7 @@ struct Silence_Limits {
 
 QString Base_Name(const Track_Model& track)
 {
-    return QFileInfo(track.s_WAV_File_Path).completeBaseName();
+    return QFileInfo(track.Current_File()).completeBaseName();
 }
 
 QString Fixed_Part(const QString& folder, const QString& base, int n)
@@ -104,7 +104,7 @@ void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
         Free_Part_Names(track.Host(), Fixed_Part, Tools().s_Output_Folder, Base_Name(track), pieces.size());
     Tool_Command command;
     for (qsizetype i = 0; i < pieces.size(); ++i)
-        Extract_Segment(command, track.s_WAV_File_Path, pieces[i].start, pieces[i].duration, parts[i]);
+        Extract_Segment(command, track.Current_File(), pieces[i].start, pieces[i].duration, parts[i]);
     const bool written = std::all_of(parts.cbegin(), parts.cend(), File_Was_Written);
     if (command.Cancelled() || !written) {
         // The names were free, so whatever lies there now is this split's own.
@@ -171,7 +171,7 @@ bool Write_Parts(Tool_Command& command, const QString& path, const QList<Sample_
 
 void OnPopupSplit2PartsCurrentPosition(Track_Model& track)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (!Every_Part_Holds_Audio(track, {cut.i_CurrentPosition}))
@@ -183,7 +183,7 @@ void OnPopupSplit2PartsCurrentPosition(Track_Model& track)
 
 void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (!Every_Part_Holds_Audio(track, {cut.i_StartSelection, cut.i_EndSelection}))
@@ -196,7 +196,7 @@ void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track)
 
 void OnPopupSplitOnSilence(Track_Model& track)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return;
     const std::optional<Silence_Limits> limits = Ask_Dialog<Window_Split_Silence>(
         QString(), [](const Window_Split_Silence& dialog) {
@@ -207,10 +207,10 @@ void OnPopupSplitOnSilence(Track_Model& track)
 
     // The command first, so that a working folder removed meanwhile is there again.
     Tool_Command command;
-    const QString folder = QFileInfo(track.s_WAV_File_Path).absolutePath();
+    const QString folder = QFileInfo(track.Current_File()).absolutePath();
     const QString base = Base_Name(track);
     Remove_Unused_Parts(track.Host(), folder, base);
-    const std::optional<QList<Sample_Stretch>> found = Parts_Between_Silences(command, track.s_WAV_File_Path, *limits);
+    const std::optional<QList<Sample_Stretch>> found = Parts_Between_Silences(command, track.Current_File(), *limits);
     if (command.Cancelled())
         return;
     if (!found)
@@ -218,7 +218,7 @@ void OnPopupSplitOnSilence(Track_Model& track)
     if (found->isEmpty())
         return track.Show_Notice(QObject::tr("No sound was found: the track was not split."));
     const QStringList parts = Free_Part_Names(track.Host(), Numbered_Part, folder, base, found->size());
-    if (!Write_Parts(command, track.s_WAV_File_Path, *found, parts)) {
+    if (!Write_Parts(command, track.Current_File(), *found, parts)) {
         if (!command.Cancelled())
             Show_Split_Failure();
         return;

@@ -24,7 +24,7 @@ void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request
         return;
     Tool_Command command;
     const QString result = command.Output();
-    command.Sox(Sox_Effect_Arguments(*words, track.s_WAV_File_Path, result));
+    command.Sox(Sox_Effect_Arguments(*words, track.Current_File(), result));
     track.Commit_Result(command, result, Parameters_Not_Accepted());
 }
 
@@ -40,7 +40,7 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     if (Refused(Output_Refusal(resultSeconds, track.Track_Length() + selected * words->lengthFactor)))
         return;
     Tool_Command command;
-    const QString input = track.s_WAV_File_Path;
+    const QString input = track.Current_File();
     const QString before = command.Temporary(QStringLiteral("Before"));
     const QString selection = command.Temporary(QStringLiteral("Selection"));
     const QString after = command.Temporary(QStringLiteral("After"));

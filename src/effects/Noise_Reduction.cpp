@@ -53,10 +53,10 @@ void OnPopupNoiseReduction(Track_Model& track)
     Remove_Working_File(profile);
     command.Remove_When_Done(profile);
     const QString stretch = command.Temporary(QStringLiteral("Selection"));
-    Extract_Segment(command, track.s_WAV_File_Path, cut.sStartSelection, cut.sDurationSelection, stretch);
+    Extract_Segment(command, track.Current_File(), cut.sStartSelection, cut.sDurationSelection, stretch);
     command.Sox({stretch, QStringLiteral("-n"), QStringLiteral("noiseprof"), profile});
     const QString result = command.Output();
-    const QString& audio = track.s_WAV_File_Path;
+    const QString& audio = track.Current_File();
     command.Sox(Noise_Reduction_Arguments(audio, result, profile, *level, Probe_Sound_File(audio).frames));
     track.Commit_Result(command, result, Parameters_Not_Accepted());
 }

@@ -46,7 +46,7 @@ void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
     question.nameFilters = {Accepted_Types_Filter()};
     const QString chosen = Asker().Open_Panel(parent, question);
     // A document that already shows a track keeps it when nothing new could be loaded.
-    if (!(!chosen.isEmpty() && Open_Audio_File(track, chosen)) && !track.b_Audio_Loaded)
+    if (!(!chosen.isEmpty() && Open_Audio_File(track, chosen)) && !track.Is_Loaded())
         Open_And_Select_Silence_File(track);
 }
 
@@ -80,14 +80,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
                                                 .arg(source.fileName()));
         return false;
     }
-    track.s_File_URL = QUrl::fromLocalFile(source.absoluteFilePath());
-    track.s_File_Path = source.absoluteFilePath();
-    track.s_File_Extension = source.suffix();
-    track.s_File_Name_Without_Extension = source.completeBaseName();
-    track.s_Folder_Path = source.absolutePath();
-    track.s_File_Size = File_Size_Text(quint64(source.size()));
-    track.s_WAV_File_Path = wav;
-    track.Load_New_Track();
+    track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
     track.Set_Exported_File(wav);
     return true;
 }
@@ -100,22 +93,12 @@ void Open_And_Select_Silence_File(Track_Model& track)
         return track.Show_Notice(QObject::tr("This document starts empty: the silent file could not be written in "
                                              "the working folder %1. Open a file or record instead.")
                                      .arg(Tools().s_Output_Folder));
-    track.s_File_URL = QUrl::fromLocalFile(silence);
-    track.s_File_Path = silence;
-    track.s_File_Extension = QFileInfo(silence).suffix();
-    track.s_WAV_File_Path = silence;
-    track.Load_New_Track();
+    track.Load_New_Track(silence, silence);
     track.Set_Exported_File(silence);
 }
 
 void Restore_Recovered_Track(Track_Model& track, const Recovered_Track& recovered)
 {
-    const QFileInfo source(recovered.source);
-    track.s_File_Path = recovered.source;
-    track.s_File_URL = QUrl::fromLocalFile(recovered.source);
-    track.s_File_Extension = source.suffix();
-    track.s_File_Name_Without_Extension = source.completeBaseName();
-    track.s_Folder_Path = source.absolutePath();
     track.Load_Recovered_Track(recovered);
 }
 
@@ -123,9 +106,5 @@ void Open_Pre_Generated_Audio_File(Track_Model& track, const QString& entry)
 {
     if (entry.isEmpty())
         return Open_And_Select_Silence_File(track);
-    track.s_File_URL = QUrl::fromLocalFile(entry);
-    track.s_File_Path = entry;
-    track.s_File_Extension = QFileInfo(entry).suffix();
-    track.s_WAV_File_Path = entry;
-    track.Load_New_Track();
+    track.Load_New_Track(entry, entry);
 }

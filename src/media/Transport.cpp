@@ -55,7 +55,7 @@ Toolbar_State Transport::State() const
     case Waiting_For_Input: return Toolbar_State::Waiting_For_Input;
     case Idle: break;
     }
-    return m_Track.b_Audio_Loaded ? Toolbar_State::Loaded : Toolbar_State::Empty;
+    return m_Track.Is_Loaded() ? Toolbar_State::Loaded : Toolbar_State::Empty;
 }
 
 void Transport::Set_Status(Record_Status status)
@@ -98,7 +98,7 @@ void Transport::Play(Start_Point from)
     delete sound;
     sound = new Sound_Player;
     connect(sound, &Sound_Player::Finished, this, &Transport::Playback_Reached_End);
-    const bool readable = sound->Open(m_Track.s_WAV_File_Path);
+    const bool readable = sound->Open(m_Track.Current_File());
 
     if (from == Start_Point::Selection_Start)
         place.f_Audio_Position = float(place.Seconds_Of_Sample(place.Selection_First_Sample()));
@@ -259,15 +259,9 @@ void Transport::End_Recording()
         return;
     }
 
-    const QFileInfo recorded(s_Sound_File_Source);
     Track_Model& t = m_Track;
-    t.s_File_Path = t.s_WAV_File_Path = s_Sound_File_Source;
-    t.s_File_URL = QUrl::fromLocalFile(t.s_File_Path);
-    t.s_Folder_Path = recorded.absolutePath();
-    t.s_File_Extension = recorded.suffix();
-    t.s_File_Name_Without_Extension = recorded.completeBaseName();
-    t.s_File_Size = File_Size_Text(std::uint64_t(recorded.size()));
-    t.Load_New_Track();
+    t.Load_New_Track(s_Sound_File_Source, s_Sound_File_Source,
+                     File_Size_Text(std::uint64_t(QFileInfo(s_Sound_File_Source).size())));
     t.Set_Take_In_Progress(QString());
     if (cutShort)
         t.Show_Notice(tr("The take is shorter than what was recorded: only its first %1 seconds could be written.")

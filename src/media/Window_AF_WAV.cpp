@@ -318,15 +318,15 @@ void Window_AF_WAV::closeEvent(QCloseEvent* event)
 
 bool Export_Track(Track_Model& track, QWidget* parent)
 {
-    if (!track.b_Audio_Loaded)
+    if (!track.Is_Loaded())
         return false;
     Window_AF_WAV dialog(parent);
-    dialog.s_WAV_File_Path = track.s_WAV_File_Path;
-    dialog.s_Source_Folder = QFileInfo(track.s_File_Path).absolutePath();
-    dialog.s_Source_Name = QFileInfo(track.s_File_Path).completeBaseName();
+    dialog.s_WAV_File_Path = track.Current_File();
+    dialog.s_Source_Folder = QFileInfo(track.Source_Path()).absolutePath();
+    dialog.s_Source_Name = QFileInfo(track.Source_Path()).completeBaseName();
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
-        track.Set_Exported_File(track.s_WAV_File_Path);
+        track.Set_Exported_File(track.Current_File());
         Track_Model::Record_Open_Tracks();
     }
     return dialog.b_Saved;

@@ -137,7 +137,7 @@ QList<Track_Model*> Window_Multiple_Tracks::Open_Tracks()
 {
     QList<Track_Model*> tracks;
     for (Track_Model* track : Document_Host::Instance().Open_Track_List())
-        if (track->b_Audio_Loaded && !track->s_WAV_File_Path.isEmpty())
+        if (track->Is_Loaded() && !track->Current_File().isEmpty())
             tracks << track;
     return tracks;
 }
@@ -156,9 +156,9 @@ void Window_Multiple_Tracks::Refresh_List()
     quint64 start = 0;
     for (const Track_Model* open : Open_Tracks()) {
         Object_Audio_Track track;
-        track.s_Name = QFileInfo(open->s_WAV_File_Path).fileName();
-        track.s_Path = open->s_WAV_File_Path;
-        track.f_Duration = quint64(std::max<qint64>(0, open->i_Audio_Duration_Seconds));
+        track.s_Name = QFileInfo(open->Current_File()).fileName();
+        track.s_Path = open->Current_File();
+        track.f_Duration = quint64(std::max<qint64>(0, open->Whole_Seconds()));
         track.f_Exact_Length = open->Track_Length();
         track.f_Position_To_Start = start;
         start = Start_After(track);

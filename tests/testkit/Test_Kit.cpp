@@ -130,7 +130,7 @@ Document* New_Document()
 {
     Start_Application();
     Document* document = Document_Controller::Instance().New_Document();
-    if (!Wait_For([document] { return document->b_Audio_Loaded; }))
+    if (!Wait_For([document] { return document->Track().Is_Loaded(); }))
         QTest::qFail("the new document did not load its first track within 30 s", __FILE__, __LINE__);
     return document;
 }
