@@ -4,31 +4,10 @@
 // are not in the catalogue.
 #include "Test_Kit.h"
 
+#include "effects/Effect_Catalogue.h"
+#include "effects/Effect_Dialog.h"
 #include "effects/Noise_Reduction.h"
 #include "effects/Silence_Trim.h"
-#include "effects/Window_Amplify.h"
-#include "effects/Window_Band_Pass_Reject.h"
-#include "effects/Window_Bass_And_Treble.h"
-#include "effects/Window_Bend.h"
-#include "effects/Window_Biquad.h"
-#include "effects/Window_Chorus.h"
-#include "effects/Window_Compand.h"
-#include "effects/Window_Confirmations.h"
-#include "effects/Window_DCShift.h"
-#include "effects/Window_Echo.h"
-#include "effects/Window_Equalizer.h"
-#include "effects/Window_Fade.h"
-#include "effects/Window_Flanger.h"
-#include "effects/Window_HL_Pass.h"
-#include "effects/Window_Noise_Reduction.h"
-#include "effects/Window_Normalize.h"
-#include "effects/Window_Percentage.h"
-#include "effects/Window_Phaser.h"
-#include "effects/Window_Pitch.h"
-#include "effects/Window_Reverb.h"
-#include "effects/Window_Silence_Trim.h"
-#include "effects/Window_Speed_And_Tempo.h"
-#include "effects/Window_Tremolo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,38 +23,23 @@
 #include <map>
 
 namespace {
-const std::map<QString, std::function<std::unique_ptr<Parameter_Dialog>()>>& Dialogs()
+using Maker = std::function<std::unique_ptr<Parameter_Dialog>()>;
+
+// Every dialog of the catalogue by its name (effects that share one, once), and the two
+// that noise reduction asks.
+const std::map<QString, Maker>& Dialogs()
 {
-    static const std::map<QString, std::function<std::unique_ptr<Parameter_Dialog>()>> dialogs{
-        {"Window_Amplify", [] { return std::make_unique<Window_Amplify>(); }},
-        {"Window_Normalize", [] { return std::make_unique<Window_Normalize>(); }},
-        {"Window_Bass_And_Treble", [] { return std::make_unique<Window_Bass_And_Treble>(); }},
-        {"Window_Pitch", [] { return std::make_unique<Window_Pitch>(); }},
-        {"Window_Speed", [] { return std::make_unique<Window_Speed>(); }},
-        {"Window_Tempo", [] { return std::make_unique<Window_Tempo>(); }},
-        {"Window_Echo", [] { return std::make_unique<Window_Echo>(); }},
-        {"Window_Fade", [] { return std::make_unique<Window_Fade>(); }},
-        {"Window_Phaser", [] { return std::make_unique<Window_Phaser>(); }},
-        {"Window_Flanger", [] { return std::make_unique<Window_Flanger>(); }},
-        {"Window_Chorus", [] { return std::make_unique<Window_Chorus>(); }},
-        {"Window_Reverb", [] { return std::make_unique<Window_Reverb>(); }},
-        {"Window_Tremolo", [] { return std::make_unique<Window_Tremolo>(); }},
-        {"Window_Compand", [] { return std::make_unique<Window_Compand>(); }},
-        {"Window_HL_Pass", [] { return std::make_unique<Window_HL_Pass>(); }},
-        {"Window_Band_Pass_Reject", [] { return std::make_unique<Window_Band_Pass_Reject>(); }},
-        {"Window_Bend", [] { return std::make_unique<Window_Bend>(); }},
-        {"Window_DCShift", [] { return std::make_unique<Window_DCShift>(); }},
-        {"Window_Percentage", [] { return std::make_unique<Window_Percentage>(); }},
-        {"Window_Biquad", [] { return std::make_unique<Window_Biquad>(); }},
-        {"Window_Deemphasis", [] { return std::make_unique<Window_Deemphasis>(); }},
-        {"Window_Earwax", [] { return std::make_unique<Window_Earwax>(); }},
-        {"Window_OOPS", [] { return std::make_unique<Window_OOPS>(); }},
-        {"Window_RIAA", [] { return std::make_unique<Window_RIAA>(); }},
-        {"Window_Equalizer", [] { return std::make_unique<Window_Equalizer>(); }},
-        {"Window_Ask_Noise_Selected", [] { return std::make_unique<Window_Ask_Noise_Selected>(); }},
-        {"Window_Noise_Reduction", [] { return std::make_unique<Window_Noise_Reduction>(); }},
-        {"Window_Silence_Trim", [] { return std::make_unique<Window_Silence_Trim>(); }},
-    };
+    static const std::map<QString, Maker> dialogs = [] {
+        std::map<QString, Maker> found{
+            {"Window_Ask_Noise_Selected", [] { return std::make_unique<Effect_Dialog>(Noise_Selected_Form()); }},
+            {"Window_Noise_Reduction", [] { return std::make_unique<Effect_Dialog>(Noise_Level_Form()); }},
+        };
+        for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections())
+            for (const Catalogue_Entry& entry : *section)
+                if (entry.makeDialog)
+                    found.emplace(entry.makeDialog()->objectName(), entry.makeDialog);
+        return found;
+    }();
     return dialogs;
 }
 
@@ -234,7 +198,7 @@ void Test_Effect_Dialogs::Labels_Follow_Their_Sliders_data()
     QTest::newRow("speed") << "Window_Speed" << "sliderPercentage" << 150 << "labelPercentage" << "150.00";
     QTest::newRow("tempo") << "Window_Tempo" << "sliderPercentage" << 80 << "labelPercentage" << "80.00";
     QTest::newRow("echo gain") << "Window_Echo" << "sliderGainOut" << 42 << "labelGainOut" << "42";
-    QTest::newRow("phaser gain") << "Window_Phaser" << "sliderGainin" << 33 << "labelGainIn" << "33";
+    QTest::newRow("phaser gain") << "Window_Phaser" << "sliderGainIn" << 33 << "labelGainIn" << "33";
     QTest::newRow("flanger speed") << "Window_Flanger" << "sliderSpeed" << 5 << "labelSpeed" << "0.50";
     QTest::newRow("flanger regeneration") << "Window_Flanger" << "sliderRegeneration" << -20 << "labelRegeneration"
                                           << "-20";
@@ -366,8 +330,9 @@ void Test_Effect_Dialogs::Sliders_Report_Their_Labels()
 
 void Test_Effect_Dialogs::Close_Box_Is_Cancel()
 {
-    kit::Answer_Dialog<Window_Echo>([](Window_Echo* dialog) { dialog->close(); });
-    const auto dialog = Run_Parameter_Dialog<Window_Echo>(QString());
+    kit::Answer_Dialog<Parameter_Dialog>([](Parameter_Dialog* dialog) { dialog->close(); });
+    const auto dialog = Make("Window_Echo");
+    Asker().Run_Dialog(*dialog);
     QVERIFY(!dialog->bOK);
     QVERIFY(!dialog->isVisible());
 }
