@@ -68,6 +68,9 @@ class Test_Effect_Dialogs : public QObject {
 private slots:
     void OK_Checks_In_Order_data();
     void OK_Checks_In_Order();
+    void Form_Reads_As_It_Says_data();
+    void Form_Reads_As_It_Says();
+    void Form_Checks_In_Its_Order();
     void Defaults_data();
     void Defaults();
     void Labels_Follow_Their_Sliders_data();
@@ -146,6 +149,84 @@ void Test_Effect_Dialogs::OK_Checks_In_Order()
     for (auto it = controls.begin(); it != controls.end(); ++it)
         if (qobject_cast<QLineEdit*>(window->findChild<QWidget*>(it.key())))
             QCOMPARE(Text_Of(window.get(), it.key()), it.value().toString());
+}
+
+void Test_Effect_Dialogs::Form_Reads_As_It_Says_data()
+{
+    QTest::addColumn<int>("kind");   // Effect_Control::Kind
+    QTest::addColumn<int>("reads");  // Effect_Reading
+    QTest::addColumn<QVariant>("entry");
+    QTest::addColumn<double>("value");
+    using K = Effect_Control::Kind;
+    using R = Effect_Reading;
+    QTest::newRow("text as integer") << int(K::Text) << int(R::Integer) << QVariant(" 150.9 %") << 150.0;
+    QTest::newRow("text as number") << int(K::Text) << int(R::Number) << QVariant("-2.5dB") << -2.5;
+    QTest::newRow("text without digits") << int(K::Text) << int(R::Number) << QVariant("loud") << 0.0;
+    QTest::newRow("slider position") << int(K::Slider) << int(R::Position) << QVariant(125) << 125.0;
+    QTest::newRow("slider label as number") << int(K::Slider) << int(R::Number) << QVariant(125) << 12.5;
+    QTest::newRow("slider label as integer") << int(K::Slider) << int(R::Integer) << QVariant(-125) << -12.0;
+    QTest::newRow("choice") << int(K::Choice) << int(R::Index) << QVariant(1) << 1.0;
+}
+
+// A form's control, set by the user, gives OK the value its reading says.
+void Test_Effect_Dialogs::Form_Reads_As_It_Says()
+{
+    QFETCH(int, kind);
+    QFETCH(int, reads);
+    QFETCH(QVariant, entry);
+    QFETCH(double, value);
+    const auto reading = Effect_Reading(reads);
+    Effect_Control control;
+    QString name;
+    switch (Effect_Control::Kind(kind)) {
+    case Effect_Control::Kind::Slider:
+        control = Slider_Control("Value", "Value (dB)", -200, 200, 0, Divided_By(10), reading);
+        name = "sliderValue";
+        break;
+    case Effect_Control::Kind::Text:
+        control = Text_Control("textValue", "Value (dB)", "0", reading);
+        name = "textValue";
+        break;
+    default:
+        control = Choice_Control("Shape", {"Linear", "Sine"});
+        name = "comboModulation";
+        break;
+    }
+    Effect_Dialog dialog({"Window_Value", "Value", {Sentence_Control("Set a value."), control}, {}});
+    QCOMPARE(dialog.objectName(), QString("Window_Value"));
+    QCOMPARE(dialog.windowTitle(), QString("Value"));
+    QVERIFY(kit::Fill_Controls(&dialog, {{name, entry}}).isEmpty());
+    dialog.findChild<QPushButton*>("btnOK")->click();
+    QVERIFY(dialog.bOK);
+    QCOMPARE(double(dialog.Values().Number(1)), value);
+    QCOMPARE(dialog.Values().Integer(1), qint64(value));
+}
+
+// The checks run in the order the form lists them, not in the order of the controls.
+void Test_Effect_Dialogs::Form_Checks_In_Its_Order()
+{
+    const Effect_Form form{"Window_Two",
+                           {},
+                           {Text_Control("textFirst", "First", "-1", Effect_Reading::Number),
+                            Text_Control("textSecond", "Second", "0", Effect_Reading::Integer)},
+                           {{1, Effect_Check::Rule::Not_Zero, "Second invalid."},
+                            {0, Effect_Check::Rule::Not_Negative, "First invalid."},
+                            {1, Effect_Check::Rule::Positive, "Second not positive."}}};
+    Alert_Catcher alerts;
+    Effect_Dialog dialog(form);
+    QCOMPARE(dialog.windowTitle(), QString("Two"));
+    auto* ok = dialog.findChild<QPushButton*>("btnOK");
+    ok->click();
+    QVERIFY(kit::Fill_Controls(&dialog, {{"textSecond", "-3"}}).isEmpty());
+    ok->click();
+    QVERIFY(kit::Fill_Controls(&dialog, {{"textFirst", "0"}}).isEmpty());
+    ok->click();
+    QVERIFY(!dialog.bOK);
+    QCOMPARE(alerts.informativeTexts, (QStringList{"Second invalid.", "First invalid.", "Second not positive."}));
+    QVERIFY(kit::Fill_Controls(&dialog, {{"textSecond", "4"}}).isEmpty());
+    ok->click();
+    QVERIFY(dialog.bOK);
+    QCOMPARE(dialog.Values().Integer(1), qint64(4));
 }
 
 void Test_Effect_Dialogs::Defaults_data()
