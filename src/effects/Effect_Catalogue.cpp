@@ -88,13 +88,6 @@ Catalogue_Entry Row(const QString& title, const char* entire, const char* select
     return entry;
 }
 
-// An effect without parameters that asks to be confirmed.
-Catalogue_Entry Confirmed_Row(const QString& title, const char* entire, const char* selection,
-                              const Effect_Form& form, const QString& effect)
-{
-    return Row(title, entire, selection, form, [effect](const Values&) { return Effect_Words{{}, {effect}}; });
-}
-
 Catalogue_Entry Row_Without_Dialog(const QString& title, const char* entire, const char* selection,
                                    const QStringList& effect)
 {
@@ -188,16 +181,49 @@ Effect_Form Biquad_Form()
     return form;
 }
 
-Effect_Form Sentence_Form(const char* name, const QString& title, const QString& sentence)
+// The effects without parameters that ask to be confirmed, last in the menu.
+void Add_Confirmed_Effects(std::vector<Catalogue_Entry>& catalogue)
 {
-    return {QLatin1String(name), title, {Sentence_Control(sentence)}, {}};
+    struct Confirmed {
+        QString title;
+        const char* entire;
+        const char* selection;
+        const char* dialog;
+        QString dialogTitle;   // empty: made from the dialog's name
+        QString sentence;
+        const char* effect;
+    };
+    const Confirmed confirmed[] = {
+        {QObject::tr("De-emphasis"), "OnPopupDeEmphasisEntireTrack", "OnPopupDeEmphasisSelection", "Window_Deemphasis",
+         QObject::tr("De-emphasis"),
+         QObject::tr("Apply de-emphasis, the treble cut that undoes the pre-emphasis of some CD recordings?"), "deemph"},
+        {QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", "Window_Earwax", {},
+         QObject::tr("Apply earwax, which moves the stereo image from beside the head to in front of the listener on "
+                     "headphones?"),
+         "earwax"},
+        {QObject::tr("Out-of-Phase Stereo"), "OnPopupOOPSEntireTrack", "OnPopupOOPSSelection", "Window_OOPS",
+         QObject::tr("Out-of-Phase Stereo"),
+         QObject::tr("Apply out-of-phase stereo, which mixes the two channels into their difference and often leaves "
+                     "the voice out?"),
+         "oops"},
+        {QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", "Window_RIAA", {},
+         QObject::tr("Apply RIAA equalization, which restores the frequency balance of a record played without a "
+                     "phono preamplifier?"),
+         "riaa"},
+    };
+    for (const Confirmed& row : confirmed) {
+        const Effect_Words words{{}, {QLatin1String(row.effect)}};
+        catalogue.push_back(Row(row.title, row.entire, row.selection,
+                                {QLatin1String(row.dialog), row.dialogTitle, {Sentence_Control(row.sentence)}, {}},
+                                [words](const Values&) { return words; }));
+    }
 }
 
 std::vector<Catalogue_Entry> Build_Catalogue()
 {
     using W = Effect_Words;
     using R = Reading;
-    return {
+    std::vector<Catalogue_Entry> catalogue{
         Row(QObject::tr("Amplify"), "OnPopupAmplifyEntireTrack", "OnPopupAmplifySelection",
             {QStringLiteral("Window_Amplify"), {},
              {Text("textPercentage", QObject::tr("Volume (%)"), "100", R::Integer)},
@@ -361,27 +387,9 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                     words << QString::asprintf("%.07f", double(v.Number(coefficient)));
                 return W{{}, words};
             }),
-        Confirmed_Row(QObject::tr("De-emphasis"), "OnPopupDeEmphasisEntireTrack", "OnPopupDeEmphasisSelection",
-                      Sentence_Form("Window_Deemphasis", QObject::tr("De-emphasis"),
-                                    QObject::tr("Apply de-emphasis, the treble cut that undoes the pre-emphasis of some CD "
-                                       "recordings?")),
-                      QStringLiteral("deemph")),
-        Confirmed_Row(QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection",
-                      Sentence_Form("Window_Earwax", {},
-                                    QObject::tr("Apply earwax, which moves the stereo image from beside the head to in front "
-                                       "of the listener on headphones?")),
-                      QStringLiteral("earwax")),
-        Confirmed_Row(QObject::tr("Out-of-Phase Stereo"), "OnPopupOOPSEntireTrack", "OnPopupOOPSSelection",
-                      Sentence_Form("Window_OOPS", QObject::tr("Out-of-Phase Stereo"),
-                                    QObject::tr("Apply out-of-phase stereo, which mixes the two channels into their "
-                                       "difference and often leaves the voice out?")),
-                      QStringLiteral("oops")),
-        Confirmed_Row(QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection",
-                      Sentence_Form("Window_RIAA", {},
-                                    QObject::tr("Apply RIAA equalization, which restores the frequency balance of a record "
-                                       "played without a phono preamplifier?")),
-                      QStringLiteral("riaa")),
     };
+    Add_Confirmed_Effects(catalogue);
+    return catalogue;
 }
 
 // The equalizer's twenty bands and silence trimming's choice of ends are laid out by

@@ -9,44 +9,23 @@
 Effect_Control Slider_Control(const QString& name, const QString& caption, int minimum, int maximum, int position,
                               const Slider_Text& shows, Effect_Reading reads)
 {
-    Effect_Control control;
-    control.kind = Effect_Control::Kind::Slider;
-    control.name = name;
-    control.caption = caption;
-    control.minimum = minimum;
-    control.maximum = maximum;
-    control.position = position;
-    control.shows = shows;
-    control.reads = reads;
-    return control;
+    return {.kind = Effect_Control::Kind::Slider, .name = name, .caption = caption, .minimum = minimum,
+            .maximum = maximum, .position = position, .shows = shows, .reads = reads};
 }
 
 Effect_Control Text_Control(const QString& name, const QString& caption, const QString& text, Effect_Reading reads)
 {
-    Effect_Control control;
-    control.kind = Effect_Control::Kind::Text;
-    control.name = name;
-    control.caption = caption;
-    control.text = text;
-    control.reads = reads;
-    return control;
+    return {.kind = Effect_Control::Kind::Text, .name = name, .caption = caption, .text = text, .reads = reads};
 }
 
 Effect_Control Choice_Control(const QString& caption, const QStringList& items)
 {
-    Effect_Control control;
-    control.kind = Effect_Control::Kind::Choice;
-    control.caption = caption;
-    control.items = items;
-    control.reads = Effect_Reading::Index;
-    return control;
+    return {.kind = Effect_Control::Kind::Choice, .caption = caption, .items = items, .reads = Effect_Reading::Index};
 }
 
 Effect_Control Sentence_Control(const QString& text)
 {
-    Effect_Control control;
-    control.caption = text;
-    return control;
+    return {.kind = Effect_Control::Kind::Sentence, .caption = text};
 }
 
 Effect_Values::Effect_Values(std::vector<double> values)

@@ -24,14 +24,14 @@ enum class Effect_Reading {
 struct Effect_Control {
     enum class Kind { Slider, Text, Choice, Sentence };
     Kind kind = Kind::Sentence;
-    QString name;
-    QString caption;            // the row's caption and the control's accessible name; a sentence's text
+    QString name{};
+    QString caption{};          // the row's caption and the control's accessible name; a sentence's text
     int minimum = 0;            // a slider's range and starting position
     int maximum = 0;
     int position = 0;
-    Slider_Text shows;          // how a slider's label shows its position
-    QString text;               // a text field's starting text
-    QStringList items;          // a choice's entries; the first is chosen
+    Slider_Text shows{};        // how a slider's label shows its position
+    QString text{};             // a text field's starting text
+    QStringList items{};        // a choice's entries; the first is chosen
     Effect_Reading reads = Effect_Reading::Nothing;
 };
 
