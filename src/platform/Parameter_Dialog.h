@@ -60,7 +60,8 @@ std::unique_ptr<Dialog> Run_Parameter_Dialog(const QString& title, Args&&... arg
 // Runs a dialog made and titled, and closes it: what `read` takes from the dialog when
 // the user pressed OK, nothing when the user cancelled.
 template <typename Dialog, typename Read>
-auto Ask_Made_Dialog(std::unique_ptr<Dialog> dialog, Read read) -> std::optional<std::invoke_result_t<Read&, const Dialog&>>
+auto Ask_Made_Dialog(std::unique_ptr<Dialog> dialog, Read read)
+    -> std::optional<std::invoke_result_t<Read&, const Dialog&>>
 {
     Asker().Run_Dialog(*dialog);
     std::optional<std::invoke_result_t<Read&, const Dialog&>> answer;
