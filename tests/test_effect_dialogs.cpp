@@ -4,31 +4,10 @@
 // are not in the catalogue.
 #include "Test_Kit.h"
 
+#include "effects/Effect_Catalogue.h"
+#include "effects/Effect_Dialog.h"
 #include "effects/Noise_Reduction.h"
 #include "effects/Silence_Trim.h"
-#include "effects/Window_Amplify.h"
-#include "effects/Window_Band_Pass_Reject.h"
-#include "effects/Window_Bass_And_Treble.h"
-#include "effects/Window_Bend.h"
-#include "effects/Window_Biquad.h"
-#include "effects/Window_Chorus.h"
-#include "effects/Window_Compand.h"
-#include "effects/Window_Confirmations.h"
-#include "effects/Window_DCShift.h"
-#include "effects/Window_Echo.h"
-#include "effects/Window_Equalizer.h"
-#include "effects/Window_Fade.h"
-#include "effects/Window_Flanger.h"
-#include "effects/Window_HL_Pass.h"
-#include "effects/Window_Noise_Reduction.h"
-#include "effects/Window_Normalize.h"
-#include "effects/Window_Percentage.h"
-#include "effects/Window_Phaser.h"
-#include "effects/Window_Pitch.h"
-#include "effects/Window_Reverb.h"
-#include "effects/Window_Silence_Trim.h"
-#include "effects/Window_Speed_And_Tempo.h"
-#include "effects/Window_Tremolo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,38 +23,23 @@
 #include <map>
 
 namespace {
-const std::map<QString, std::function<std::unique_ptr<Parameter_Dialog>()>>& Dialogs()
+using Maker = std::function<std::unique_ptr<Parameter_Dialog>()>;
+
+// Every dialog of the catalogue by its name (effects that share one, once), and the two
+// that noise reduction asks.
+const std::map<QString, Maker>& Dialogs()
 {
-    static const std::map<QString, std::function<std::unique_ptr<Parameter_Dialog>()>> dialogs{
-        {"Window_Amplify", [] { return std::make_unique<Window_Amplify>(); }},
-        {"Window_Normalize", [] { return std::make_unique<Window_Normalize>(); }},
-        {"Window_Bass_And_Treble", [] { return std::make_unique<Window_Bass_And_Treble>(); }},
-        {"Window_Pitch", [] { return std::make_unique<Window_Pitch>(); }},
-        {"Window_Speed", [] { return std::make_unique<Window_Speed>(); }},
-        {"Window_Tempo", [] { return std::make_unique<Window_Tempo>(); }},
-        {"Window_Echo", [] { return std::make_unique<Window_Echo>(); }},
-        {"Window_Fade", [] { return std::make_unique<Window_Fade>(); }},
-        {"Window_Phaser", [] { return std::make_unique<Window_Phaser>(); }},
-        {"Window_Flanger", [] { return std::make_unique<Window_Flanger>(); }},
-        {"Window_Chorus", [] { return std::make_unique<Window_Chorus>(); }},
-        {"Window_Reverb", [] { return std::make_unique<Window_Reverb>(); }},
-        {"Window_Tremolo", [] { return std::make_unique<Window_Tremolo>(); }},
-        {"Window_Compand", [] { return std::make_unique<Window_Compand>(); }},
-        {"Window_HL_Pass", [] { return std::make_unique<Window_HL_Pass>(); }},
-        {"Window_Band_Pass_Reject", [] { return std::make_unique<Window_Band_Pass_Reject>(); }},
-        {"Window_Bend", [] { return std::make_unique<Window_Bend>(); }},
-        {"Window_DCShift", [] { return std::make_unique<Window_DCShift>(); }},
-        {"Window_Percentage", [] { return std::make_unique<Window_Percentage>(); }},
-        {"Window_Biquad", [] { return std::make_unique<Window_Biquad>(); }},
-        {"Window_Deemphasis", [] { return std::make_unique<Window_Deemphasis>(); }},
-        {"Window_Earwax", [] { return std::make_unique<Window_Earwax>(); }},
-        {"Window_OOPS", [] { return std::make_unique<Window_OOPS>(); }},
-        {"Window_RIAA", [] { return std::make_unique<Window_RIAA>(); }},
-        {"Window_Equalizer", [] { return std::make_unique<Window_Equalizer>(); }},
-        {"Window_Ask_Noise_Selected", [] { return std::make_unique<Window_Ask_Noise_Selected>(); }},
-        {"Window_Noise_Reduction", [] { return std::make_unique<Window_Noise_Reduction>(); }},
-        {"Window_Silence_Trim", [] { return std::make_unique<Window_Silence_Trim>(); }},
-    };
+    static const std::map<QString, Maker> dialogs = [] {
+        std::map<QString, Maker> found{
+            {"Window_Ask_Noise_Selected", [] { return std::make_unique<Effect_Dialog>(Noise_Selected_Form()); }},
+            {"Window_Noise_Reduction", [] { return std::make_unique<Effect_Dialog>(Noise_Level_Form()); }},
+        };
+        for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections())
+            for (const Catalogue_Entry& entry : *section)
+                if (entry.makeDialog)
+                    found.emplace(entry.makeDialog()->objectName(), entry.makeDialog);
+        return found;
+    }();
     return dialogs;
 }
 
@@ -104,6 +68,9 @@ class Test_Effect_Dialogs : public QObject {
 private slots:
     void OK_Checks_In_Order_data();
     void OK_Checks_In_Order();
+    void Form_Reads_As_It_Says_data();
+    void Form_Reads_As_It_Says();
+    void Form_Checks_In_Its_Order();
     void Defaults_data();
     void Defaults();
     void Labels_Follow_Their_Sliders_data();
@@ -184,6 +151,84 @@ void Test_Effect_Dialogs::OK_Checks_In_Order()
             QCOMPARE(Text_Of(window.get(), it.key()), it.value().toString());
 }
 
+void Test_Effect_Dialogs::Form_Reads_As_It_Says_data()
+{
+    QTest::addColumn<int>("kind");   // Effect_Control::Kind
+    QTest::addColumn<int>("reads");  // Effect_Reading
+    QTest::addColumn<QVariant>("entry");
+    QTest::addColumn<double>("value");
+    using K = Effect_Control::Kind;
+    using R = Effect_Reading;
+    QTest::newRow("text as integer") << int(K::Text) << int(R::Integer) << QVariant(" 150.9 %") << 150.0;
+    QTest::newRow("text as number") << int(K::Text) << int(R::Number) << QVariant("-2.5dB") << -2.5;
+    QTest::newRow("text without digits") << int(K::Text) << int(R::Number) << QVariant("loud") << 0.0;
+    QTest::newRow("slider position") << int(K::Slider) << int(R::Position) << QVariant(125) << 125.0;
+    QTest::newRow("slider label as number") << int(K::Slider) << int(R::Number) << QVariant(125) << 12.5;
+    QTest::newRow("slider label as integer") << int(K::Slider) << int(R::Integer) << QVariant(-125) << -12.0;
+    QTest::newRow("choice") << int(K::Choice) << int(R::Index) << QVariant(1) << 1.0;
+}
+
+// A form's control, set by the user, gives OK the value its reading says.
+void Test_Effect_Dialogs::Form_Reads_As_It_Says()
+{
+    QFETCH(int, kind);
+    QFETCH(int, reads);
+    QFETCH(QVariant, entry);
+    QFETCH(double, value);
+    const auto reading = Effect_Reading(reads);
+    Effect_Control control;
+    QString name;
+    switch (Effect_Control::Kind(kind)) {
+    case Effect_Control::Kind::Slider:
+        control = Slider_Control("Value", "Value (dB)", -200, 200, 0, Divided_By(10), reading);
+        name = "sliderValue";
+        break;
+    case Effect_Control::Kind::Text:
+        control = Text_Control("textValue", "Value (dB)", "0", reading);
+        name = "textValue";
+        break;
+    default:
+        control = Choice_Control("Shape", {"Linear", "Sine"});
+        name = "comboModulation";
+        break;
+    }
+    Effect_Dialog dialog({"Window_Value", "Value", {Sentence_Control("Set a value."), control}, {}});
+    QCOMPARE(dialog.objectName(), QString("Window_Value"));
+    QCOMPARE(dialog.windowTitle(), QString("Value"));
+    QVERIFY(kit::Fill_Controls(&dialog, {{name, entry}}).isEmpty());
+    dialog.findChild<QPushButton*>("btnOK")->click();
+    QVERIFY(dialog.bOK);
+    QCOMPARE(double(dialog.Values().Number(1)), value);
+    QCOMPARE(dialog.Values().Integer(1), qint64(value));
+}
+
+// The checks run in the order the form lists them, not in the order of the controls.
+void Test_Effect_Dialogs::Form_Checks_In_Its_Order()
+{
+    const Effect_Form form{"Window_Two",
+                           {},
+                           {Text_Control("textFirst", "First", "-1", Effect_Reading::Number),
+                            Text_Control("textSecond", "Second", "0", Effect_Reading::Integer)},
+                           {{1, Effect_Check::Rule::Not_Zero, "Second invalid."},
+                            {0, Effect_Check::Rule::Not_Negative, "First invalid."},
+                            {1, Effect_Check::Rule::Positive, "Second not positive."}}};
+    Alert_Catcher alerts;
+    Effect_Dialog dialog(form);
+    QCOMPARE(dialog.windowTitle(), QString("Two"));
+    auto* ok = dialog.findChild<QPushButton*>("btnOK");
+    ok->click();
+    QVERIFY(kit::Fill_Controls(&dialog, {{"textSecond", "-3"}}).isEmpty());
+    ok->click();
+    QVERIFY(kit::Fill_Controls(&dialog, {{"textFirst", "0"}}).isEmpty());
+    ok->click();
+    QVERIFY(!dialog.bOK);
+    QCOMPARE(alerts.informativeTexts, (QStringList{"Second invalid.", "First invalid.", "Second not positive."}));
+    QVERIFY(kit::Fill_Controls(&dialog, {{"textSecond", "4"}}).isEmpty());
+    ok->click();
+    QVERIFY(dialog.bOK);
+    QCOMPARE(dialog.Values().Integer(1), qint64(4));
+}
+
 void Test_Effect_Dialogs::Defaults_data()
 {
     QTest::addColumn<QString>("dialog");
@@ -234,7 +279,7 @@ void Test_Effect_Dialogs::Labels_Follow_Their_Sliders_data()
     QTest::newRow("speed") << "Window_Speed" << "sliderPercentage" << 150 << "labelPercentage" << "150.00";
     QTest::newRow("tempo") << "Window_Tempo" << "sliderPercentage" << 80 << "labelPercentage" << "80.00";
     QTest::newRow("echo gain") << "Window_Echo" << "sliderGainOut" << 42 << "labelGainOut" << "42";
-    QTest::newRow("phaser gain") << "Window_Phaser" << "sliderGainin" << 33 << "labelGainIn" << "33";
+    QTest::newRow("phaser gain") << "Window_Phaser" << "sliderGainIn" << 33 << "labelGainIn" << "33";
     QTest::newRow("flanger speed") << "Window_Flanger" << "sliderSpeed" << 5 << "labelSpeed" << "0.50";
     QTest::newRow("flanger regeneration") << "Window_Flanger" << "sliderRegeneration" << -20 << "labelRegeneration"
                                           << "-20";
@@ -366,8 +411,9 @@ void Test_Effect_Dialogs::Sliders_Report_Their_Labels()
 
 void Test_Effect_Dialogs::Close_Box_Is_Cancel()
 {
-    kit::Answer_Dialog<Window_Echo>([](Window_Echo* dialog) { dialog->close(); });
-    const auto dialog = Run_Parameter_Dialog<Window_Echo>(QString());
+    kit::Answer_Dialog<Parameter_Dialog>([](Parameter_Dialog* dialog) { dialog->close(); });
+    const auto dialog = Make("Window_Echo");
+    Asker().Run_Dialog(*dialog);
     QVERIFY(!dialog->bOK);
     QVERIFY(!dialog->isVisible());
 }

@@ -8,7 +8,7 @@
 #include "effects/Effect_Catalogue.h"
 #include "effects/Equalizer.h"
 #include "effects/Noise_Reduction.h"
-#include "effects/Window_Noise_Reduction.h"
+#include "effects/Effect_Dialog.h"
 #include "effects/Window_Equalizer.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -180,7 +180,7 @@ void Test_Effects::Examples_Give_Their_Words_data()
     QTest::newRow("normalize") << "OnPopupNormalizeSelection" << QVariantMap{{"textdB", "-1.0"}} << "Normalize"
                                << QStringList{"--norm=-1.00"} << QStringList{};
     QTest::newRow("phaser") << "OnPopupPhaserEntireTrack"
-                            << QVariantMap{{"sliderGainin", 80}, {"sliderGainOut", 70}, {"textSpeed", "1500"},
+                            << QVariantMap{{"sliderGainIn", 80}, {"sliderGainOut", 70}, {"textSpeed", "1500"},
                                            {"textDelay", "3000"}, {"textDecayFactor", "0.5"}, {"comboModulation", 0}}
                             << "Phaser" << QStringList{}
                             << QStringList{"phaser", "0.80", "0.70", "3.00", "0.50", "1.50", "-t"};
@@ -294,11 +294,12 @@ void Test_Effects::Equalizer_And_Noise_Slider_Ends_Pass_Sox()
 
     const QString profile = Tools().s_Output_Folder + "/ends.prof";
     kit::Run("sox", {m_Short, "-n", "noiseprof", profile});
-    Window_Noise_Reduction reduction;
-    reduction.sliderLevel->setValue(end(reduction.sliderLevel));
+    Effect_Dialog reduction(Noise_Level_Form());
+    QSlider* level = reduction.findChild<QSlider*>("sliderLevel");
+    level->setValue(end(level));
     reduction.findChild<QPushButton*>("btnOK")->click();
     QFile::remove(output);
-    kit::Run("sox", Noise_Reduction_Arguments(m_Short, output, profile, reduction.f_Level, 22050));
+    kit::Run("sox", Noise_Reduction_Arguments(m_Short, output, profile, reduction.Values().Number(0), 22050));
     QVERIFY(File_Was_Written(output));
     QFile::remove(profile);
 }

@@ -10,7 +10,6 @@
 #include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
 #include "effects/Window_Silence_Trim.h"
-#include "effects/Window_Speed_And_Tempo.h"
 #include "app/Document_Controller.h"
 #include "tools/Output_Space.h"
 #include "tools/Time_Text.h"
@@ -53,8 +52,8 @@ Command Insert_Silence(const QString& milliseconds)
 Command Tempo(const QString& handler, int percentage)
 {
     return [handler, percentage](Document* d) {
-        kit::Answer_Dialog<Window_Tempo>([percentage](Window_Tempo* dialog) {
-            dialog->sliderPercentage->setValue(percentage);
+        kit::Answer_Dialog<Parameter_Dialog>([percentage](Parameter_Dialog* dialog) {
+            dialog->findChild<QSlider*>("sliderPercentage")->setValue(percentage);
             dialog->findChild<QPushButton*>("btnOK")->click();
         });
         kit::Trigger(d->popupMenuTools, handler);

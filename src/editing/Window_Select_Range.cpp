@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/Window_Select_Range.h"
 
-#include "effects/Dialog_Form.h"
+#include "platform/Dialog_Form.h"
 #include "tools/Time_Text.h"
 
 #include <QLineEdit>

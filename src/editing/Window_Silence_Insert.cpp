@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/Window_Silence_Insert.h"
 
-#include "effects/Dialog_Form.h"
+#include "platform/Dialog_Form.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "effects/Parameter_Dialog.h"
+#include "platform/Parameter_Dialog.h"
 
 class QLabel;
 class QLineEdit;

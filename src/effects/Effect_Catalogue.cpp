@@ -1,30 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Effect_Catalogue.h"
 
+#include "effects/Effect_Dialog.h"
 #include "effects/Equalizer.h"
 #include "effects/Silence_Trim.h"
-#include "effects/Window_Amplify.h"
-#include "effects/Window_Band_Pass_Reject.h"
-#include "effects/Window_Bass_And_Treble.h"
-#include "effects/Window_Bend.h"
-#include "effects/Window_Biquad.h"
-#include "effects/Window_Chorus.h"
-#include "effects/Window_Compand.h"
-#include "effects/Window_Confirmations.h"
-#include "effects/Window_DCShift.h"
-#include "effects/Window_Echo.h"
 #include "effects/Window_Equalizer.h"
-#include "effects/Window_Fade.h"
-#include "effects/Window_Flanger.h"
-#include "effects/Window_HL_Pass.h"
-#include "effects/Window_Normalize.h"
-#include "effects/Window_Percentage.h"
-#include "effects/Window_Phaser.h"
-#include "effects/Window_Pitch.h"
-#include "effects/Window_Reverb.h"
 #include "effects/Window_Silence_Trim.h"
-#include "effects/Window_Speed_And_Tempo.h"
-#include "effects/Window_Tremolo.h"
 
 namespace {
 // Values are formatted as double, divisions are made in single precision first.
@@ -69,6 +50,11 @@ QStringList With(QStringList words, const QString& word)
     return words;
 }
 
+using Check = Effect_Check;
+using Reading = Effect_Reading;
+using Values = Effect_Values;
+using Words = std::function<Effect_Words(const Values&)>;
+
 Catalogue_Entry Entry(const QString& title, const char* entire, const char* selection)
 {
     Catalogue_Entry entry;
@@ -78,13 +64,27 @@ Catalogue_Entry Entry(const QString& title, const char* entire, const char* sele
     return entry;
 }
 
+// An effect whose dialog is a class of its own.
 template <typename Window>
-Catalogue_Entry Row(const QString& title, const char* entire, const char* selection, const QString& dialogTitle,
+Catalogue_Entry Row(const QString& title, const char* entire, const char* selection,
                     Effect_Words (*words)(const Window&))
 {
     Catalogue_Entry entry = Entry(title, entire, selection);
-    entry.dialogTitle = dialogTitle;
-    entry.runDialog = [words](const QString& t) { return Ask_Dialog<Window>(t, words); };
+    entry.makeDialog = [] { return std::make_unique<Window>(); };
+    entry.runDialog = [words] { return Ask_Made_Dialog(std::make_unique<Window>(), words); };
+    return entry;
+}
+
+// An effect whose dialog its form describes.
+Catalogue_Entry Row(const QString& title, const char* entire, const char* selection, const Effect_Form& form,
+                    const Words& words)
+{
+    Catalogue_Entry entry = Entry(title, entire, selection);
+    entry.makeDialog = [form] { return std::make_unique<Effect_Dialog>(form); };
+    entry.runDialog = [form, words] {
+        return Ask_Made_Dialog(std::make_unique<Effect_Dialog>(form),
+                               [&words](const Effect_Dialog& dialog) { return words(dialog.Values()); });
+    };
     return entry;
 }
 
@@ -96,126 +96,313 @@ Catalogue_Entry Row_Without_Dialog(const QString& title, const char* entire, con
     return entry;
 }
 
+Effect_Control Slider(const char* name, const QString& caption, int minimum, int maximum, int position,
+                      const Slider_Text& shows, Reading reads)
+{
+    return Slider_Control(QLatin1String(name), caption, minimum, maximum, position, shows, reads);
+}
+
+Effect_Control Text(const char* name, const QString& caption, const char* text, Reading reads)
+{
+    return Text_Control(QLatin1String(name), caption, QLatin1String(text), reads);
+}
+
+// The gains of echo, phaser and chorus, read from the sliders' positions.
+Effect_Control Gain_In(int percent)
+{
+    return Slider("GainIn", QObject::tr("Gain in (%)"), 1, 100, percent, Whole_Number, Reading::Position);
+}
+
+Effect_Control Gain_Out(int percent)
+{
+    return Slider("GainOut", QObject::tr("Gain out (%)"), 1, 100, percent, Whole_Number, Reading::Position);
+}
+
+Effect_Control Modulation()
+{
+    return Choice_Control(QObject::tr("Modulation"), {QObject::tr("Triangular"), QObject::tr("Sinusoidal")});
+}
+
+// Shared by fade-in and fade-out.
+Effect_Form Fade_Form(const QString& title)
+{
+    return {QStringLiteral("Window_Fade"), title,
+            {Text("textDurationMS", QObject::tr("Duration (ms)"), "500", Reading::Number),
+             Choice_Control(QObject::tr("Shape"), {QObject::tr("Linear"), QObject::tr("Quarter sine"),
+                                                   QObject::tr("Half sine"), QObject::tr("Logarithmic"),
+                                                   QObject::tr("Inverted parabola")})},
+            {{0, Check::Rule::Positive, QStringLiteral("Duration invalid.")}}};
+}
+
+// Shared by speed and tempo: one percentage of the original rate.
+Effect_Form Rate_Form(const char* name, const QString& caption)
+{
+    return {QLatin1String(name), {}, {Slider("Percentage", caption, 25, 400, 100, Divided_By(1), Reading::Number)}, {}};
+}
+
+Effect_Words Rate_Words(const char* effect, float percentage)
+{
+    return {{}, {QLatin1String(effect), F2(Over(percentage, 100))}, Length_Factor(percentage)};
+}
+
+// Shared by high pass and low pass. sox reads the number as the corner frequency; it
+// must stay above 0 and below half the sample rate.
+Effect_Form Pass_Form(const QString& title)
+{
+    return {QStringLiteral("Window_HL_Pass"), title,
+            {Slider("Rolloff", QObject::tr("Frequency (Hz)"), 1, 3600, 100, Multiplied_By(6), Reading::Integer)}, {}};
+}
+
+// Shared by band pass and band reject.
+Effect_Form Band_Form(const QString& title)
+{
+    return {QStringLiteral("Window_Band_Pass_Reject"), title,
+            {Slider("Frequency", QObject::tr("Frequency (Hz)"), 2000, 2000000, 100000, Divided_By(100),
+                    Reading::Integer),
+             Slider("Width", QObject::tr("Width (Hz)"), 1, 500, 50, Multiplied_By(6), Reading::Integer)},
+            {}};
+}
+
+// Ten-millionths on the sliders; the defaults pass the audio through unchanged.
+Effect_Form Biquad_Form()
+{
+    constexpr int Unit = 10000000;
+    Effect_Form form{QStringLiteral("Window_Biquad"), {}, {}, {}};
+    const std::pair<const char*, QString> coefficients[] = {{"b0", QObject::tr("b0")}, {"b1", QObject::tr("b1")},
+                                                            {"b2", QObject::tr("b2")}, {"a0", QObject::tr("a0")},
+                                                            {"a1", QObject::tr("a1")}, {"a2", QObject::tr("a2")}};
+    for (const auto& [name, caption] : coefficients) {
+        const bool passes = QLatin1String(name) == QLatin1String("b0") || QLatin1String(name) == QLatin1String("a0");
+        form.controls.push_back(Slider(name, caption, -2 * Unit, 2 * Unit, passes ? Unit : 0,
+                                       Divided_By(float(Unit), 7), Reading::Number));
+    }
+    // sox accepts a0 = 0 and then writes full-scale noise.
+    form.checks.push_back({3, Check::Rule::Not_Zero, QStringLiteral("The coefficient a0 must not be 0.")});
+    return form;
+}
+
+// The effects without parameters that ask to be confirmed, last in the menu.
+void Add_Confirmed_Effects(std::vector<Catalogue_Entry>& catalogue)
+{
+    struct Confirmed {
+        QString title;
+        const char* entire;
+        const char* selection;
+        const char* dialog;
+        QString dialogTitle;   // empty: made from the dialog's name
+        QString sentence;
+        const char* effect;
+    };
+    const Confirmed confirmed[] = {
+        {QObject::tr("De-emphasis"), "OnPopupDeEmphasisEntireTrack", "OnPopupDeEmphasisSelection", "Window_Deemphasis",
+         QObject::tr("De-emphasis"),
+         QObject::tr("Apply de-emphasis, the treble cut that undoes the pre-emphasis of some CD recordings?"),
+         "deemph"},
+        {QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", "Window_Earwax", {},
+         QObject::tr("Apply earwax, which moves the stereo image from beside the head to in front of the listener on "
+                     "headphones?"),
+         "earwax"},
+        {QObject::tr("Out-of-Phase Stereo"), "OnPopupOOPSEntireTrack", "OnPopupOOPSSelection", "Window_OOPS",
+         QObject::tr("Out-of-Phase Stereo"),
+         QObject::tr("Apply out-of-phase stereo, which mixes the two channels into their difference and often leaves "
+                     "the voice out?"),
+         "oops"},
+        {QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", "Window_RIAA", {},
+         QObject::tr("Apply RIAA equalization, which restores the frequency balance of a record played without a "
+                     "phono preamplifier?"),
+         "riaa"},
+    };
+    for (const Confirmed& row : confirmed) {
+        const Effect_Words words{{}, {QLatin1String(row.effect)}};
+        catalogue.push_back(Row(row.title, row.entire, row.selection,
+                                {QLatin1String(row.dialog), row.dialogTitle, {Sentence_Control(row.sentence)}, {}},
+                                [words](const Values&) { return words; }));
+    }
+}
+
 std::vector<Catalogue_Entry> Build_Catalogue()
 {
     using W = Effect_Words;
-    using L = QStringList;
-    return {
-        Row<Window_Amplify>(QObject::tr("Amplify"), "OnPopupAmplifyEntireTrack", "OnPopupAmplifySelection", {},
-            [](const Window_Amplify& w) {
-                return W{{"-v", F2(Over(float(w.u_Percentage), 100))}, {}};
+    using R = Reading;
+    std::vector<Catalogue_Entry> catalogue{
+        Row(QObject::tr("Amplify"), "OnPopupAmplifyEntireTrack", "OnPopupAmplifySelection",
+            {QStringLiteral("Window_Amplify"), {},
+             {Text("textPercentage", QObject::tr("Volume (%)"), "100", R::Integer)},
+             // A negative entry would become an enormous factor.
+             {{0, Check::Rule::Positive, QStringLiteral("Percentage invalid.")}}},
+            [](const Values& v) { return W{{"-v", F2(Over(float(v.Integer(0)), 100))}, {}}; }),
+        Row(QObject::tr("Normalize"), "OnPopupNormalizeEntireTrack", "OnPopupNormalizeSelection",
+            {QStringLiteral("Window_Normalize"), {},
+             {Text("textdB", QObject::tr("Peak level (dBFS)"), "-1.0", R::Number)}, {}},
+            [](const Values& v) { return W{{QString::asprintf("--norm=%.02f", double(v.Number(0)))}, {}}; }),
+        Row(QObject::tr("Bass and Treble"), "OnPopupBassTrebleEntireTrack", "",
+            {QStringLiteral("Window_Bass_And_Treble"), QObject::tr("Bass and Treble"),
+             {Slider("Bass", QObject::tr("Bass (dB)"), -200, 200, 0, Divided_By(10), R::Number),
+              Slider("Treble", QObject::tr("Treble (dB)"), -200, 200, 0, Divided_By(10), R::Number)},
+             {}},
+            [](const Values& v) { return W{{}, {"bass", F2(v.Number(0)), "treble", F2(v.Number(1))}}; }),
+        // The slider counts hundredths of a semitone, the label shows semitones.
+        Row(QObject::tr("Pitch"), "OnPopupPitchEntireTrack", "OnPopupPitchSelection",
+            {QStringLiteral("Window_Pitch"), {},
+             {Slider("Semitones", QObject::tr("Pitch (semitones)"), -1200, 1200, 0, Divided_By(100), R::Position)}, {}},
+            [](const Values& v) { return W{{}, {"pitch", QString::asprintf("%f", double(v.Number(0)))}}; }),
+        Row(QObject::tr("Speed"), "OnPopupSpeedEntireTrack", "OnPopupSpeedSelection",
+            Rate_Form("Window_Speed", QObject::tr("Speed (%)")),
+            [](const Values& v) { return Rate_Words("speed", v.Number(0)); }),
+        Row(QObject::tr("Tempo"), "OnPopupTempoEntireTrack", "OnPopupTempoSelection",
+            Rate_Form("Window_Tempo", QObject::tr("Tempo (%)")),
+            [](const Values& v) { return Rate_Words("tempo", v.Number(0)); }),
+        Row(QObject::tr("Echo"), "OnPopupEchoEntireTrack", "OnPopupEchoSelection",
+            {QStringLiteral("Window_Echo"), {},
+             {Gain_In(80), Gain_Out(90), Text("textDelayMS", QObject::tr("Delay (ms)"), "1000", R::Number),
+              Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number)},
+             {{3, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
+              {2, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")}}},
+            [](const Values& v) {
+                return W{{}, {"echo", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
+                              F2(v.Number(3))}};
             }),
-        Row<Window_Normalize>(QObject::tr("Normalize"), "OnPopupNormalizeEntireTrack", "OnPopupNormalizeSelection", {},
-            [](const Window_Normalize& w) { return W{{QString::asprintf("--norm=%.02f", double(w.f_dB))}, {}}; }),
-        Row<Window_Bass_And_Treble>(QObject::tr("Bass and Treble"), "OnPopupBassTrebleEntireTrack", "", {},
-            [](const Window_Bass_And_Treble& w) {
-                return W{{}, {"bass", F2(w.f_Bass), "treble", F2(w.f_Treble)}};
+        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "", Fade_Form(QStringLiteral("Fade-In")),
+            [](const Values& v) {
+                return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1)))) << F2(Over(v.Number(0), 1000))};
             }),
-        Row<Window_Pitch>(QObject::tr("Pitch"), "OnPopupPitchEntireTrack", "OnPopupPitchSelection", {},
-            [](const Window_Pitch& w) { return W{{}, {"pitch", QString::asprintf("%f", double(w.f_Semitones))}}; }),
-        Row<Window_Speed>(QObject::tr("Speed"), "OnPopupSpeedEntireTrack", "OnPopupSpeedSelection", {},
-            [](const Window_Speed& w) {
-                return W{{}, {"speed", F2(Over(w.f_Percentage, 100))}, Length_Factor(w.f_Percentage)};
+        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "", Fade_Form(QStringLiteral("Fade-Out")),
+            [](const Values& v) {
+                return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1))))
+                                 << "0" << "0" << F2(Over(v.Number(0), 1000))};
             }),
-        Row<Window_Tempo>(QObject::tr("Tempo"), "OnPopupTempoEntireTrack", "OnPopupTempoSelection", {},
-            [](const Window_Tempo& w) {
-                return W{{}, {"tempo", F2(Over(w.f_Percentage, 100))}, Length_Factor(w.f_Percentage)};
+        // Speed in millihertz, delay in microseconds.
+        Row(QObject::tr("Phaser"), "OnPopupPhaserEntireTrack", "OnPopupPhaserSelection",
+            {QStringLiteral("Window_Phaser"), {},
+             {Gain_In(80), Gain_Out(70), Text("textSpeed", QObject::tr("Speed (mHz, 100 to 2000)"), "1500", R::Number),
+              Text("textDelay", QObject::tr("Delay (µs, up to 5000)"), "3000", R::Number),
+              Text("textDecayFactor", QObject::tr("Decay factor (below 0.99)"), "0.5", R::Number), Modulation()},
+             {{2, Check::Rule::Not_Negative, QStringLiteral("Speed invalid.")},
+              {4, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
+              {3, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")}}},
+            [](const Values& v) {
+                return W{{}, With({"phaser", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)),
+                                   F2(Over(v.Number(3), 1000)), F2(v.Number(4)), F2(Over(v.Number(2), 1000))},
+                                  Modulation_Word(quint64(v.Integer(5))))};
             }),
-        Row<Window_Echo>(QObject::tr("Echo"), "OnPopupEchoEntireTrack", "OnPopupEchoSelection", {},
-            [](const Window_Echo& w) {
-                return W{{}, {"echo", F2(Over(w.f_Gain_In, 100)), F2(Over(w.f_Gain_Out, 100)), F2(w.f_Delay_MS),
-                              F2(w.f_Decay_Factor)}};
+        Row(QObject::tr("Flanger"), "OnPopupFlangerEntireTrack", "OnPopupFlangerSelection",
+            {QStringLiteral("Window_Flanger"), {},
+             {Slider("Delay", QObject::tr("Delay (ms)"), 0, 30, 0, Whole_Number, R::Number),
+              Slider("Depth", QObject::tr("Depth (ms)"), 0, 10, 2, Whole_Number, R::Number),
+              Slider("Regeneration", QObject::tr("Regeneration (%)"), -95, 95, 0, Whole_Number, R::Number),
+              Slider("Width", QObject::tr("Width (%)"), 0, 100, 71, Whole_Number, R::Number),
+              Slider("Speed", QObject::tr("Speed (Hz)"), 1, 100, 5, Divided_By(10), R::Number),
+              Slider("Phase", QObject::tr("Phase (%)"), 0, 100, 25, Whole_Number, R::Number)},
+             {}},
+            [](const Values& v) {
+                return W{{}, {"flanger", D(v.Integer(0)), D(v.Integer(1)), D(v.Integer(2)), D(v.Integer(3)),
+                              F2(v.Number(4)), "sin", D(v.Integer(5)), "lin"}};
             }),
-        Row<Window_Fade>(QObject::tr("Fade In"), "OnPopupFadeIn", "", QStringLiteral("Fade-In"),
-            [](const Window_Fade& w) {
-                return W{{}, With({"fade"}, Fade_Shape_Word(w.u_Modulation)) << F2(Over(w.f_Duration_MS, 1000))};
+        Row(QObject::tr("Chorus"), "OnPopupChorusEntireTrack", "OnPopupChorusSelection",
+            {QStringLiteral("Window_Chorus"), {},
+             {Gain_In(70), Gain_Out(90), Text("textDelay", QObject::tr("Delay (ms, above 20)"), "50", R::Number),
+              Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number),
+              Text("textDepth", QObject::tr("Depth (ms)"), "2", R::Number),
+              Slider("Speed", QObject::tr("Speed (Hz)"), 1, 49, 5, Divided_By(10), R::Number), Modulation()},
+             {{2, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")},
+              {3, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
+              {4, Check::Rule::Not_Negative, QStringLiteral("Depth invalid.")}}},
+            [](const Values& v) {
+                return W{{}, With({"chorus", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
+                                   F2(v.Number(3)), F2(v.Number(5)), F2(v.Number(4))},
+                                  Modulation_Word(quint64(v.Integer(6))))};
             }),
-        Row<Window_Fade>(QObject::tr("Fade Out"), "OnPopupFadeOut", "", QStringLiteral("Fade-Out"),
-            [](const Window_Fade& w) {
-                return W{{}, With({"fade"}, Fade_Shape_Word(w.u_Modulation))
-                                 << "0" << "0" << F2(Over(w.f_Duration_MS, 1000))};
-            }),
-        Row<Window_Phaser>(QObject::tr("Phaser"), "OnPopupPhaserEntireTrack", "OnPopupPhaserSelection", {},
-            [](const Window_Phaser& w) {
-                return W{{}, With({"phaser", F2(Over(w.f_Gain_In, 100)), F2(Over(w.f_Gain_Out, 100)),
-                                   F2(Over(w.f_Delay, 1000)), F2(w.f_Decay_Factor), F2(Over(w.f_Speed, 1000))},
-                                  Modulation_Word(w.u_Modulation))};
-            }),
-        Row<Window_Flanger>(QObject::tr("Flanger"), "OnPopupFlangerEntireTrack", "OnPopupFlangerSelection", {},
-            [](const Window_Flanger& w) {
-                return W{{}, {"flanger", D(w.f_Delay), D(w.f_Depth), D(w.f_Regen), D(w.f_Width), F2(w.f_Speed), "sin",
-                              D(w.f_Phase), "lin"}};
-            }),
-        Row<Window_Chorus>(QObject::tr("Chorus"), "OnPopupChorusEntireTrack", "OnPopupChorusSelection", {},
-            [](const Window_Chorus& w) {
-                return W{{}, With({"chorus", F2(Over(w.f_Gain_In, 100)), F2(Over(w.f_Gain_Out, 100)), F2(w.f_Delay),
-                                   F2(w.f_Decay_Factor), F2(w.f_Speed), F2(w.f_Depth)},
-                                  Modulation_Word(w.u_Modulation))};
-            }),
-        Row_Without_Dialog(QObject::tr("Reverse"), "OnPopupReverseEntireTrack", "OnPopupReverseSelection",
-                           {"reverse"}),
-        Row<Window_Reverb>(QObject::tr("Reverb"), "OnPopupReverbEntireTrack", "OnPopupReverbSelection", {},
-            [](const Window_Reverb& w) {
-                return W{{}, {"reverb", D(w.f_Reverberence), D(w.f_HF_Damping), D(w.f_Room_Size),
-                              D(w.f_Stereo_Depth), D(w.f_Pre_Delay), D(w.f_Wet_Gain)}};
-            }),
-        Row<Window_Tremolo>(QObject::tr("Tremolo"), "OnPopupTremoloEntireTrack", "OnPopupTremoloSelection", {},
-            [](const Window_Tremolo& w) { return W{{}, {"tremolo", F2(w.f_Speed), D(w.f_Depth)}}; }),
-        Row<Window_Compand>(QObject::tr("Compand"), "OnPopupCompandEntireTrack", "OnPopupCompandSelection", {},
-            [](const Window_Compand& w) {
-                return W{{}, {"compand", QString::asprintf("%.2f,%.2f", double(w.f_Attack), double(w.f_Decay)),
-                              "6:-70,-60,-20", D(w.f_Gain), D(w.f_Initial_Volume), F2(w.f_Delay)}};
-            }),
-        Row<Window_HL_Pass>(QObject::tr("High Pass"), "OnPopupHighPassEntireTrack", "OnPopupHighPassSelection",
-            QStringLiteral("High Pass"),
-            [](const Window_HL_Pass& w) { return W{{}, {"highpass", "-2", D(w.f_Rolloff_dB)}}; }),
-        Row<Window_HL_Pass>(QObject::tr("Low Pass"), "OnPopupLowPassEntireTrack", "OnPopupLowPassSelection",
-            QStringLiteral("Low Pass"),
-            [](const Window_HL_Pass& w) { return W{{}, {"lowpass", "-2", D(w.f_Rolloff_dB)}}; }),
-        Row<Window_Band_Pass_Reject>(QObject::tr("Band Pass"), "OnPopupBandPassEntireTrack",
-            "OnPopupBandPassSelection", QStringLiteral("Band Pass"),
-            [](const Window_Band_Pass_Reject& w) {
-                return W{{}, {"bandpass", D(qint64(w.f_Frequency)), D(w.f_Width_dB)}};
-            }),
-        Row<Window_Band_Pass_Reject>(QObject::tr("Band Reject"), "OnPopupBandRejectEntireTrack",
-            "OnPopupBandRejectSelection", QStringLiteral("Band Reject"),
-            [](const Window_Band_Pass_Reject& w) {
-                return W{{}, {"bandreject", D(qint64(w.f_Frequency)), D(w.f_Width_dB)}};
-            }),
-        Row<Window_Bend>(QObject::tr("Bend"), "OnPopupBendEntireTrack", "OnPopupBendSelection", {},
-            [](const Window_Bend& w) {
-                return W{{}, {"bend", QString::asprintf("%.02f,%lld,%.02f", double(Over(float(w.f_Start), 1000)),
-                                                        static_cast<long long>(w.f_Cents),
-                                                        double(Over(float(w.f_Duration), 1000)))}};
-            }),
-        Row<Window_DCShift>(QObject::tr("DC Shift"), "OnPopupDCShiftEntireTrack", "OnPopupDCShiftSelection", {},
-            [](const Window_DCShift& w) { return W{{}, {"dcshift", F2(w.f_Shift), F2(w.f_Gain_Limiter)}}; }),
-        Row<Window_Percentage>(QObject::tr("Compression"), "OnPopupCompressionEntireTrack",
-            "OnPopupCompressionSelection", QStringLiteral("Contrast"),
-            [](const Window_Percentage& w) { return W{{}, {"contrast", D(qint64(w.f_Percentage))}}; }),
-        Row<Window_Biquad>(QObject::tr("Biquad Filter"), "OnPopupBiquadEntireTrack", "OnPopupBiquadSelection", {},
-            [](const Window_Biquad& w) {
-                L words{"biquad"};
-                for (const float coefficient : {w.f_b0, w.f_b1, w.f_b2, w.f_a0, w.f_a1, w.f_a2})
-                    words << QString::asprintf("%.07f", double(coefficient));
+        Row_Without_Dialog(QObject::tr("Reverse"), "OnPopupReverseEntireTrack", "OnPopupReverseSelection", {"reverse"}),
+        Row(QObject::tr("Reverb"), "OnPopupReverbEntireTrack", "OnPopupReverbSelection",
+            {QStringLiteral("Window_Reverb"), {},
+             {Slider("Reverberence", QObject::tr("Reverberance (%)"), 0, 100, 50, Whole_Number, R::Integer),
+              Slider("HiFreqDamping", QObject::tr("High-frequency damping (%)"), 0, 100, 50, Whole_Number, R::Integer),
+              Slider("RoomSize", QObject::tr("Room size (%)"), 0, 100, 100, Whole_Number, R::Integer),
+              Slider("StereoDepth", QObject::tr("Stereo depth (%)"), 0, 100, 100, Whole_Number, R::Integer),
+              Slider("PreDelay", QObject::tr("Pre-delay (ms)"), 0, 500, 0, Whole_Number, R::Integer),
+              Slider("WetGain", QObject::tr("Wet gain (dB)"), -10, 10, 0, Whole_Number, R::Integer)},
+             {}},
+            [](const Values& v) {
+                QStringList words{"reverb"};
+                for (int control = 0; control < 6; ++control)
+                    words << D(v.Integer(control));
                 return W{{}, words};
             }),
-        Row<Window_Deemphasis>(QObject::tr("De-emphasis"), "OnPopupDeEmphasisEntireTrack",
-            "OnPopupDeEmphasisSelection", {}, [](const Window_Deemphasis&) { return W{{}, {"deemph"}}; }),
-        Row<Window_Earwax>(QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", {},
-            [](const Window_Earwax&) { return W{{}, {"earwax"}}; }),
-        Row<Window_OOPS>(QObject::tr("Out-of-Phase Stereo"), "OnPopupOOPSEntireTrack", "OnPopupOOPSSelection", {},
-            [](const Window_OOPS&) { return W{{}, {"oops"}}; }),
-        Row<Window_RIAA>(QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", {},
-            [](const Window_RIAA&) { return W{{}, {"riaa"}}; }),
+        Row(QObject::tr("Tremolo"), "OnPopupTremoloEntireTrack", "OnPopupTremoloSelection",
+            {QStringLiteral("Window_Tremolo"), {},
+             {Slider("Speed", QObject::tr("Speed (Hz)"), 10, 2000, 500, Divided_By(100), R::Number),
+              Slider("Depth", QObject::tr("Depth (%)"), 1, 100, 40, Whole_Number, R::Integer)},
+             {}},
+            [](const Values& v) { return W{{}, {"tremolo", F2(v.Number(0)), D(v.Integer(1))}}; }),
+        // Attack, decay and delay in hundredths of a second on the sliders.
+        Row(QObject::tr("Compand"), "OnPopupCompandEntireTrack", "OnPopupCompandSelection",
+            {QStringLiteral("Window_Compand"), {},
+             {Slider("Attack", QObject::tr("Attack (s)"), 0, 100, 30, Divided_By(100), R::Number),
+              Slider("Decay", QObject::tr("Decay (s)"), 0, 200, 80, Divided_By(100), R::Number),
+              Slider("Gain", QObject::tr("Gain (dB)"), -20, 20, -5, Whole_Number, R::Integer),
+              Slider("InitialVolume", QObject::tr("Initial volume (dB)"), -100, 0, -90, Whole_Number, R::Integer),
+              Slider("Delay", QObject::tr("Delay (s)"), 0, 100, 20, Divided_By(100), R::Number)},
+             {}},
+            [](const Values& v) {
+                return W{{}, {"compand", QString::asprintf("%.2f,%.2f", double(v.Number(0)), double(v.Number(1))),
+                              "6:-70,-60,-20", D(v.Integer(2)), D(v.Integer(3)), F2(v.Number(4))}};
+            }),
+        Row(QObject::tr("High Pass"), "OnPopupHighPassEntireTrack", "OnPopupHighPassSelection",
+            Pass_Form(QStringLiteral("High Pass")),
+            [](const Values& v) { return W{{}, {"highpass", "-2", D(v.Integer(0))}}; }),
+        Row(QObject::tr("Low Pass"), "OnPopupLowPassEntireTrack", "OnPopupLowPassSelection",
+            Pass_Form(QStringLiteral("Low Pass")),
+            [](const Values& v) { return W{{}, {"lowpass", "-2", D(v.Integer(0))}}; }),
+        Row(QObject::tr("Band Pass"), "OnPopupBandPassEntireTrack", "OnPopupBandPassSelection",
+            Band_Form(QStringLiteral("Band Pass")),
+            [](const Values& v) { return W{{}, {"bandpass", D(v.Integer(0)), D(v.Integer(1))}}; }),
+        Row(QObject::tr("Band Reject"), "OnPopupBandRejectEntireTrack", "OnPopupBandRejectSelection",
+            Band_Form(QStringLiteral("Band Reject")),
+            [](const Values& v) { return W{{}, {"bandreject", D(v.Integer(0)), D(v.Integer(1))}}; }),
+        // Where the bend starts and how long it lasts in milliseconds; sox refuses a bend of 0 cents.
+        Row(QObject::tr("Bend"), "OnPopupBendEntireTrack", "OnPopupBendSelection",
+            {QStringLiteral("Window_Bend"), {},
+             {Text("textStart", QObject::tr("Start (ms)"), "1000", R::Integer),
+              Text("textDuration", QObject::tr("Duration (ms)"), "2000", R::Integer),
+              Slider("Cents", QObject::tr("Bend (cents)"), -1200, 1200, 300, Whole_Number, R::Integer)},
+             {{1, Check::Rule::Positive, QStringLiteral("Duration invalid.")},
+              {0, Check::Rule::Not_Negative, QStringLiteral("Start invalid.")},
+              {2, Check::Rule::Not_Zero, QStringLiteral("Cents invalid.")}}},
+            [](const Values& v) {
+                return W{{}, {"bend", QString::asprintf("%.02f,%lld,%.02f", double(Over(float(v.Integer(0)), 1000)),
+                                                        static_cast<long long>(v.Integer(2)),
+                                                        double(Over(float(v.Integer(1)), 1000)))}};
+            }),
+        // Both as fractions of full scale, hundredths on the sliders.
+        Row(QObject::tr("DC Shift"), "OnPopupDCShiftEntireTrack", "OnPopupDCShiftSelection",
+            {QStringLiteral("Window_DCShift"), QObject::tr("DC Shift"),
+             {Slider("Shift", QObject::tr("Shift (of full scale)"), -100, 100, 0, Divided_By(100), R::Number),
+              Slider("GainLimiter", QObject::tr("Limiter gain"), 0, 100, 5, Divided_By(100), R::Number)},
+             {}},
+            [](const Values& v) { return W{{}, {"dcshift", F2(v.Number(0)), F2(v.Number(1))}}; }),
+        Row(QObject::tr("Compression"), "OnPopupCompressionEntireTrack", "OnPopupCompressionSelection",
+            {QStringLiteral("Window_Percentage"), QStringLiteral("Contrast"),
+             {Slider("Percentage", QObject::tr("Amount (%)"), 0, 100, 75, Whole_Number, R::Integer)}, {}},
+            [](const Values& v) { return W{{}, {"contrast", D(v.Integer(0))}}; }),
+        Row(QObject::tr("Biquad Filter"), "OnPopupBiquadEntireTrack", "OnPopupBiquadSelection", Biquad_Form(),
+            [](const Values& v) {
+                QStringList words{"biquad"};
+                for (int coefficient = 0; coefficient < 6; ++coefficient)
+                    words << QString::asprintf("%.07f", double(v.Number(coefficient)));
+                return W{{}, words};
+            }),
     };
+    Add_Confirmed_Effects(catalogue);
+    return catalogue;
 }
 
+// The equalizer's twenty bands and silence trimming's choice of ends are laid out by
+// dialogs of their own.
 std::vector<Catalogue_Entry> Build_Track_Tools()
 {
     return {
-        Row<Window_Equalizer>(QObject::tr("Equalizer"), "OnPopupEqualizerEntireTrack", "", {}, Equalizer_Words),
-        Row<Window_Silence_Trim>(QObject::tr("Trim Silence"), "OnPopupSilenceTrim", "", {},
+        Row<Window_Equalizer>(QObject::tr("Equalizer"), "OnPopupEqualizerEntireTrack", "", Equalizer_Words),
+        Row<Window_Silence_Trim>(QObject::tr("Trim Silence"), "OnPopupSilenceTrim", "",
             [](const Window_Silence_Trim& w) { return Silence_Trim_Words(w.u_Start_End_Or_Entire, w.u_Miliseconds); }),
     };
 }
@@ -223,7 +410,7 @@ std::vector<Catalogue_Entry> Build_Track_Tools()
 
 std::optional<Effect_Words> Catalogue_Entry::Ask() const
 {
-    return runDialog ? runDialog(dialogTitle) : std::optional<Effect_Words>(fixedWords);
+    return runDialog ? runDialog() : std::optional<Effect_Words>(fixedWords);
 }
 
 const std::vector<Catalogue_Entry>& Effect_Catalogue()

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "effects/Effect_Application.h"
-#include "effects/Parameter_Dialog.h"
+#include "platform/Parameter_Dialog.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,10 +15,11 @@ struct Catalogue_Entry {
     QString title;                // as the menu shows it
     QString entireTrackHandler;   // empty when the effect has no such variant
     QString selectionHandler;
-    QString dialogTitle;          // set on dialogs that several effects share
-    // Runs the dialog under this title and gives its words, or nothing when the user
-    // cancelled (see Ask_Dialog); empty for an effect that asks nothing.
-    std::function<std::optional<Effect_Words>(const QString& title)> runDialog;
+    // Makes the effect's dialog, unshown; empty for an effect that asks nothing.
+    std::function<std::unique_ptr<Parameter_Dialog>()> makeDialog;
+    // Runs a dialog made so and gives its words, or nothing when the user cancelled (see
+    // Ask_Dialog); empty for an effect that asks nothing.
+    Effect_Request runDialog;
     // The words of an effect that asks nothing.
     Effect_Words fixedWords;
 

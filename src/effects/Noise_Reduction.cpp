@@ -3,7 +3,7 @@
 
 #include "document/Track_Model.h"
 #include "effects/Effect_Application.h"
-#include "effects/Window_Noise_Reduction.h"
+#include "effects/Effect_Dialog.h"
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
 #include "tools/Regular_Files.h"
@@ -29,6 +29,23 @@ QStringList Noise_Reduction_Arguments(const QString& input, const QString& outpu
             QStringLiteral("%1s").arg(frames)};
 }
 
+Effect_Form Noise_Selected_Form()
+{
+    return {QStringLiteral("Window_Ask_Noise_Selected"), QObject::tr("Noise Reduction"),
+            {Sentence_Control(QObject::tr("Does the selection hold only the noise to be removed? Its sound is learned "
+                                          "as the noise profile, and that noise is then reduced in the whole track."))},
+            {}};
+}
+
+Effect_Form Noise_Level_Form()
+{
+    return {QStringLiteral("Window_Noise_Reduction"),
+            {},
+            {Slider_Control(QStringLiteral("Level"), QObject::tr("Reduction (0 to 1)"), 0, 100, 21, Divided_By(100),
+                            Effect_Reading::Number)},
+            {}};
+}
+
 void OnPopupNoiseReduction(Track_Model& track)
 {
     // Too short a stretch gives an empty profile, and reducing with it silences every
@@ -37,11 +54,10 @@ void OnPopupNoiseReduction(Track_Model& track)
     if (cut.f_EndSelection - cut.f_StartSelection < Shortest_Noise_Selection)
         return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
                                          "removed, then try again."));
-    if (!Ask_Dialog<Window_Ask_Noise_Selected>(QString(), [](const Window_Ask_Noise_Selected&) { return true; })
-             .has_value())
+    if (!Ask_Dialog<Effect_Dialog>(QString(), [](const Effect_Dialog&) { return true; }, Noise_Selected_Form()))
         return;
-    const std::optional<float> level =
-        Ask_Dialog<Window_Noise_Reduction>(QString(), [](const Window_Noise_Reduction& dialog) { return dialog.f_Level; });
+    const std::optional<float> level = Ask_Dialog<Effect_Dialog>(
+        QString(), [](const Effect_Dialog& dialog) { return dialog.Values().Number(0); }, Noise_Level_Form());
     if (!level)
         return;
 

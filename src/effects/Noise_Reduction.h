@@ -7,6 +7,12 @@
 inline constexpr float Shortest_Noise_Selection = 0.05f;
 
 class Track_Model;
+struct Effect_Form;
+
+// The question whether the selection holds only the noise, and the strength of the
+// reduction (from 0 to 1, hundredths on the slider), asked in that order.
+Effect_Form Noise_Selected_Form();
+Effect_Form Noise_Level_Form();
 
 // Learns the noise from the selection and removes it from the whole track.
 void OnPopupNoiseReduction(Track_Model& track);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Window_Equalizer.h"
 
-#include "effects/Dialog_Form.h"
+#include "platform/Dialog_Form.h"
 
 #include <QLabel>
 

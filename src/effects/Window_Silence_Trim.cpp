@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Window_Silence_Trim.h"
 
-#include "effects/Dialog_Form.h"
+#include "platform/Dialog_Form.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "effects/Parameter_Dialog.h"
+#include "platform/Parameter_Dialog.h"
 
 #include "platform/Alert.h"
 #include "platform/Dialog_Keys.h"

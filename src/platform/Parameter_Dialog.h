@@ -57,16 +57,27 @@ std::unique_ptr<Dialog> Run_Parameter_Dialog(const QString& title, Args&&... arg
     return dialog;
 }
 
-// Runs the dialog as Run_Parameter_Dialog does and closes it: what `read` takes from the
-// dialog when the user pressed OK, nothing when the user cancelled.
-template <typename Dialog, typename Read, typename... Args>
-auto Ask_Dialog(const QString& title, Read read, Args&&... args)
+// Runs a dialog made and titled, and closes it: what `read` takes from the dialog when
+// the user pressed OK, nothing when the user cancelled.
+template <typename Dialog, typename Read>
+auto Ask_Made_Dialog(std::unique_ptr<Dialog> dialog, Read read)
     -> std::optional<std::invoke_result_t<Read&, const Dialog&>>
 {
-    const auto dialog = Run_Parameter_Dialog<Dialog>(title, std::forward<Args>(args)...);
+    Asker().Run_Dialog(*dialog);
     std::optional<std::invoke_result_t<Read&, const Dialog&>> answer;
     if (dialog->bOK)
         answer = read(std::as_const(*dialog));
     dialog->close();
     return answer;
+}
+
+// Makes the dialog as Run_Parameter_Dialog does and asks it as Ask_Made_Dialog does.
+template <typename Dialog, typename Read, typename... Args>
+auto Ask_Dialog(const QString& title, Read read, Args&&... args)
+    -> std::optional<std::invoke_result_t<Read&, const Dialog&>>
+{
+    auto dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
+    return Ask_Made_Dialog(std::move(dialog), read);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "effects/Dialog_Form.h"
+#include "platform/Dialog_Form.h"
 
 #include "platform/Slider_Value_Text.h"
 
