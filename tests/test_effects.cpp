@@ -4,6 +4,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "effects/Equalizer.h"
@@ -82,7 +83,7 @@ public:
 
 void Trigger(Document* d, const QString& handler)
 {
-    QAction* action = d->popupMenuTools->findChild<QAction*>(handler);
+    QAction* action = d->Commands().Menu(Command_Place::Tools)->findChild<QAction*>(handler);
     QVERIFY2(action, qPrintable(handler));
     action->trigger();
 }
@@ -550,7 +551,7 @@ void Test_Effects::Menu_Offers_Every_Handler()
 {
     Document* d = kit::New_Document();
     const auto inMenu = [d](const QString& handler, const QString& menu) {
-        QAction* action = d->popupMenuTools->findChild<QAction*>(handler);
+        QAction* action = d->Commands().Menu(Command_Place::Tools)->findChild<QAction*>(handler);
         return action && action->parent()->objectName() == menu;
     };
     for (const Catalogue_Entry& entry : Effect_Catalogue()) {

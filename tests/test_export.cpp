@@ -5,6 +5,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "media/Window_AF_WAV.h"
 #include "app/Document_Controller.h"
@@ -53,7 +54,7 @@ Outcome Export(Document* d, const Settings& settings, const QString& path)
         dialog->OnUserCancel();
         answered = true;
     });
-    d->btnSave->trigger();
+    d->Commands().Button(Toolbar_Action::Save)->trigger();
     if (!kit::Wait_For([&answered] { return answered; }))
         QTest::qFail("the export dialog was not shown within 30 s", __FILE__, __LINE__);
     const QList<Panel_Question>& panels = kit::Answers().panels;
@@ -308,7 +309,7 @@ private slots:
             answered = kit::Answers().panels.size() == asked + 1;
             dialog->OnUserCancel();
         });
-        m_Document->btnSave->trigger();
+        m_Document->Commands().Button(Toolbar_Action::Save)->trigger();
         QVERIFY2(answered, "Enter in the export dialog did not open the save panel");
         QCOMPARE(kit::Answers().panels.constLast().suggestedName, suggested);
     }
@@ -620,7 +621,7 @@ private slots:
             dialog->OnUserOK();
             dialog->OnUserCancel();
         });
-        QTimer::singleShot(0, d, [d] { d->btnSave->trigger(); });
+        QTimer::singleShot(0, d, [d] { d->Commands().Button(Toolbar_Action::Save)->trigger(); });
         app.Exit_After_Main_Loop(QApplication::exec());
     }
 
@@ -661,7 +662,7 @@ private slots:
         const QStringList presses{QStringList{"Export…", "Close Without Exporting", "Cancel"}.value(button), "Close"};
         Alert_Catcher alerts(presses);
 
-        d->btnOpen->trigger();
+        d->Commands().Button(Toolbar_Action::Open)->trigger();
 
         if (changed) {
             QCOMPARE(alerts.texts.value(0), QString("Export the changes to tone.wav before closing?"));

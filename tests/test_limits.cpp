@@ -5,6 +5,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
 #include "editing/Window_Split_Silence.h"
@@ -49,7 +50,7 @@ void Trigger(QMenu* menu, const QString& handler)
 
 Command Paste(const QString& handler)
 {
-    return [handler](Document* d) { Trigger(d->popupMenuPaste, handler); };
+    return [handler](Document* d) { Trigger(d->Commands().Menu(Command_Place::Paste_Popup), handler); };
 }
 
 Command Insert_Silence(const QString& milliseconds)
@@ -70,7 +71,7 @@ Command Tempo(const QString& handler, int percentage)
             dialog->sliderPercentage->setValue(percentage);
             dialog->findChild<QPushButton*>("btnOK")->click();
         });
-        Trigger(d->popupMenuTools, handler);
+        Trigger(d->Commands().Menu(Command_Place::Tools), handler);
     };
 }
 
@@ -95,7 +96,7 @@ Command Trim_Silence()
     return [](Document* d) {
         kit::Answer_Dialog<Window_Silence_Trim>(
             [](Window_Silence_Trim* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
-        Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
+        Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupSilenceTrim");
     };
 }
 

@@ -3,6 +3,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "app/Document_Controller.h"
@@ -80,9 +81,9 @@ private slots:
         m_Document->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_Document));
         m_Document->findChild<QAction*>("paste")->trigger();
-        QTRY_VERIFY(m_Document->popupMenuPaste->isVisible());
-        m_Document->popupMenuPaste->hide();
-        const QSet<QString> placements = Names(m_Document->popupMenuPaste->actions());
+        QTRY_VERIFY(m_Document->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
+        m_Document->Commands().Menu(Command_Place::Paste_Popup)->hide();
+        const QSet<QString> placements = Names(m_Document->Commands().Menu(Command_Place::Paste_Popup)->actions());
         for (const char* name : {"OnPopupMenuPasteAtStart", "OnPopupMenuPasteAtEnd", "OnPopupMenuPasteAtCurrentPosition",
                                  "OnPopupMenuPasteAtStartOfSelection", "OnPopupMenuPasteAtEndOfSelection",
                                  "OnPopupPasteMixingAtStart", "OnPopupPasteMixingAtCurrentPosition",
