@@ -113,6 +113,10 @@ void Command_Actions::Build_Menu_Bar(QMenuBar& bar, std::function<void(Applicati
 {
     m_Application = std::move(application);
     for (const Item& item : Items_Of(Command_Place::Menu_Bar)) {
+        if (item.command) {
+            bar.addAction(Entry(*item.command, bar));
+            continue;
+        }
         QMenu* menu = Menu(item.menu->place);
         bar.addMenu(menu ? menu : Build_Menu(*item.menu, bar));
     }

@@ -52,6 +52,7 @@ using Command_Function = std::variant<Track_Command, Window_Command, Application
 // How a command shows in the toolbar: an icon of the desktop's theme, with a standard
 // one where the theme has none. A button with an object name of its own is an action
 // beside the menu entry (the entry keeps the shortcut); without, the entry is the button.
+// A command in the toolbar names its row of the state table: the button is found by it.
 struct Toolbar_Button {
     const char* icon = nullptr;
     QStyle::StandardPixmap fallback = QStyle::SP_CustomBase;
