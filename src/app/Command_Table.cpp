@@ -186,21 +186,23 @@ const std::vector<Command_Row>& Command_Table()
 const std::vector<Menu_Row>& Menu_Table()
 {
     static const std::vector<Menu_Row> table = {
-        {P::Play_Popup, "popupMenuPlay", "Play", {}, true},
-        {P::Paste_Popup, "popupMenuPaste", "Paste", {}, true, {"Insert", "Mix", "Silence"}},
+        {P::Play_Popup, "popupMenuPlay", "Play", {}, true, {}, {}},
+        {P::Paste_Popup, "popupMenuPaste", "Paste", {}, true, {"Insert", "Mix", "Silence"}, {}},
         // The Tools pop-up of the toolbar is also the menu bar's Tools menu.
         {P::Tools, "popupMenuTools", "&Tools", Spot{P::Menu_Bar, 0, 3}, true, {}, {A::Tools}},
-        {P::Whole_Track, "menuToolsWholeTrack", "Whole Track", Spot{P::Tools, 0, 0}},
-        {P::Selection, "menuToolsSelection", "Selection", Spot{P::Tools, 0, 1}},
-        {P::Silence, "menuToolsSilence", "Si&lence", Spot{P::Tools, 2, 0}},
-        {P::Split, "menuSplit", "S&plit", Spot{P::Tools, 2, 1}},
-        {P::File, "fileMenu", "&File", Spot{P::Menu_Bar, 0, 0}},
-        {P::Edit, "editMenu", "&Edit", Spot{P::Menu_Bar, 0, 1}},
-        {P::Play_Position, "menuPlayPosition", "Play P&osition", Spot{P::Edit, 2, 2}},
-        {P::View, "viewMenu", "&View", Spot{P::Menu_Bar, 0, 2}},
-        {P::Play, "playMenu", "&Play", Spot{P::Menu_Bar, 0, 4}},
-        {P::Window, "windowMenu", "&Window", Spot{P::Menu_Bar, 0, 5}},
-        {P::Help, "helpMenu", "&Help", Spot{P::Menu_Bar, 0, 6}},
+        // The effects fill these two from their catalogue.
+        {P::Whole_Track, "menuToolsWholeTrack", "Whole Track", Spot{P::Tools, 0, 0}, false, {}, {}},
+        {P::Selection, "menuToolsSelection", "Selection", Spot{P::Tools, 0, 1}, false, {}, {}},
+        {P::Silence, "menuToolsSilence", "Si&lence", Spot{P::Tools, 2, 0}, false, {}, {}},
+        {P::Split, "menuSplit", "S&plit", Spot{P::Tools, 2, 1}, false, {}, {}},
+        {P::File, "fileMenu", "&File", Spot{P::Menu_Bar, 0, 0}, false, {}, {}},
+        {P::Edit, "editMenu", "&Edit", Spot{P::Menu_Bar, 0, 1}, false, {}, {}},
+        {P::Play_Position, "menuPlayPosition", "Play P&osition", Spot{P::Edit, 2, 2}, false, {}, {}},
+        {P::View, "viewMenu", "&View", Spot{P::Menu_Bar, 0, 2}, false, {}, {}},
+        {P::Play, "playMenu", "&Play", Spot{P::Menu_Bar, 0, 4}, false, {}, {}},
+        // The application lists the open windows below the Window menu's entries.
+        {P::Window, "windowMenu", "&Window", Spot{P::Menu_Bar, 0, 5}, false, {}, {}},
+        {P::Help, "helpMenu", "&Help", Spot{P::Menu_Bar, 0, 6}, false, {}, {}},
     };
     return table;
 }
