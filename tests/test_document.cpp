@@ -3,6 +3,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "document/Segment_Times.h"
 #include "app/Document_Controller.h"
@@ -77,15 +78,15 @@ private slots:
         if (loaded)
             QTRY_VERIFY(d->Track().Is_Loaded());
         else
-            QTRY_VERIFY(!d->btnPlay->isEnabled() && d->btnRecord->isEnabled());
-        const QList<QAction*> always = {d->btnRecord, d->btnSoundPreferences, d->btnUndo, d->btnRedo, d->btnPaste};
-        const QList<QAction*> whenLoaded = {d->btnPlay, d->btnZoomPlus, d->btnZoomMinus, d->btnSave, d->btnCopy,
-                                            d->btnCut, d->btnDelete, d->btnTools};
+            QTRY_VERIFY(!d->Commands().Button(Toolbar_Action::Play)->isEnabled() && d->Commands().Button(Toolbar_Action::Record)->isEnabled());
+        const QList<QAction*> always = {d->Commands().Button(Toolbar_Action::Record), d->Commands().Button(Toolbar_Action::Sound_Preferences), d->Commands().Button(Toolbar_Action::Undo), d->Commands().Button(Toolbar_Action::Redo), d->Commands().Button(Toolbar_Action::Paste)};
+        const QList<QAction*> whenLoaded = {d->Commands().Button(Toolbar_Action::Play), d->Commands().Button(Toolbar_Action::Zoom_In), d->Commands().Button(Toolbar_Action::Zoom_Out), d->Commands().Button(Toolbar_Action::Save), d->Commands().Button(Toolbar_Action::Copy),
+                                            d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete), d->Commands().Button(Toolbar_Action::Tools)};
         for (QAction* a : always)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : whenLoaded)
             QCOMPARE(a->isEnabled(), loaded);
-        QVERIFY(!d->btnPause->isEnabled() && !d->btnStop->isEnabled());
+        QVERIFY(!d->Commands().Button(Toolbar_Action::Pause)->isEnabled() && !d->Commands().Button(Toolbar_Action::Stop)->isEnabled());
         QTRY_VERIFY(d->Track().Is_Loaded());
     }
 
@@ -401,7 +402,7 @@ private slots:
         QCOMPARE(d->u_Zoom_Factor, quint64(1));
         QCOMPARE(d->viewAudioPlot->width(), S);
         for (int i = 0; i < 3; ++i)
-            d->btnZoomPlus->trigger();
+            d->Commands().Button(Toolbar_Action::Zoom_In)->trigger();
         QCOMPARE(d->u_Zoom_Factor, quint64(4));
         QCOMPARE(d->viewAudioPlot->width(), 4 * S);
         QCOMPARE(d->viewTimeRule->width(), 4 * S);

@@ -3,6 +3,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
 #include "app/Document_Controller.h"
@@ -46,7 +47,7 @@ QString Tone_On_Clipboard(double seconds, int frequency, double volume)
 
 void Run_Entry(Document* d, const QString& handler)
 {
-    QAction* action = d->popupMenuPaste->findChild<QAction*>(handler);
+    QAction* action = d->Commands().Menu(Command_Place::Paste_Popup)->findChild<QAction*>(handler);
     QVERIFY2(action, qPrintable(handler));
     action->trigger();
 }
@@ -160,12 +161,12 @@ private slots:
             QCOMPARE(alerts.texts, QStringList{"Error"});
             QCOMPARE(alerts.informativeTexts, QStringList{"There is no copied content."});
         }
-        QVERIFY(!d->popupMenuPaste->isVisible());
+        QVERIFY(!d->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
         d->Operation_Copy();
         QVERIFY(QFileInfo::exists(AppDelegate::Instance().s_Copied_WAV_File));
         d->Operation_Paste();
-        QVERIFY(d->popupMenuPaste->isVisible());
-        d->popupMenuPaste->close();
+        QVERIFY(d->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
+        d->Commands().Menu(Command_Place::Paste_Popup)->close();
         const QStringList handlers = {
             "OnPopupMenuPasteAtStart", "OnPopupMenuPasteAtCurrentPosition", "OnPopupMenuPasteAtStartOfSelection",
             "OnPopupMenuPasteAtEndOfSelection", "OnPopupMenuPasteAtEnd", "OnPopupPasteMixingAtStart",
@@ -173,7 +174,7 @@ private slots:
             "OnPopupPasteMixingAtEndOfSelection", "OnPopupSilenceInsertAtStart", "OnPopupSilenceInsertAtCurrentPosition",
             "OnPopupSilenceInsertAtEnd", "OnPopupSilenceSelection"};
         for (const QString& handler : handlers) {
-            QAction* action = d->popupMenuPaste->findChild<QAction*>(handler);
+            QAction* action = d->Commands().Menu(Command_Place::Paste_Popup)->findChild<QAction*>(handler);
             QVERIFY2(action && !action->text().isEmpty(), qPrintable(handler));
         }
     }
@@ -204,12 +205,12 @@ private slots:
         QFETCH(bool, cut);
         Document* d = kit::Open_Document(Tone("point.wav", 10, 440, 0.5));
         kit::Place(d, 20, 45, 0);
-        (cut ? d->btnCut : d->btnDelete)->trigger();
+        (cut ? d->Commands().Button(Toolbar_Action::Cut) : d->Commands().Button(Toolbar_Action::Delete))->trigger();
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QCOMPARE(kit::Frames(d->Track().Current_File()), qint64(441000 - 110250));
         QCOMPARE(d->Track().place.Selection_Start_Sample(), qint64(88200));
         QCOMPARE(d->Track().place.Selection_End_Sample(), qint64(88200));
-        for (QAction* action : {d->btnCopy, d->btnCut, d->btnDelete})
+        for (QAction* action : {d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete)})
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
         const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
         d->Operation_Delete();
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clipboard);
         d->findChild<QAction*>("selectAll")->trigger();
-        for (QAction* action : {d->btnCopy, d->btnCut, d->btnDelete})
+        for (QAction* action : {d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete)})
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
     }
 

@@ -4,6 +4,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "effects/Equalizer.h"
@@ -345,7 +346,7 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
     const Effect_Words words = *entry.Ask();
     Alert_Catcher alerts;
     Dialog_Answers answers(entry.runDialog ? QList<Answer>{{controls}} : QList<Answer>{});
-    kit::Trigger(d->popupMenuTools, handler);
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), handler);
 
     QCOMPARE(answers.Pending(), 0);
     QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
@@ -366,7 +367,7 @@ void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
     const QString original = d->Track().Current_File();
     const quint64 entries = d->Track().History_Length();
     Dialog_Answers answers({{{{"sliderReverberence", 100}, {"sliderWetGain", 10}}}});
-    kit::Trigger(d->popupMenuTools, "OnPopupReverbSelection");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupReverbSelection");
 
     QCOMPARE(d->Track().History_Length(), entries + 1);
     const QString result = d->Track().Current_File();
@@ -405,7 +406,7 @@ void Test_Effects::Refused_Value_Changes_Nothing()
     const QStringList files = kit::Working_Folder_Files();
     Alert_Catcher alerts;
     Dialog_Answers answers({{{{"textDelayMS", "0"}}}});
-    kit::Trigger(d->popupMenuTools, handler);
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), handler);
 
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QCOMPARE(alerts.informativeTexts, QStringList{"Parameters were not accepted. change parameters and try again."});
@@ -425,8 +426,8 @@ void Test_Effects::Cancel_Changes_Nothing()
     const QStringList history = d->Track().History();
     const QStringList files = kit::Working_Folder_Files();
     Dialog_Answers answers({{{}, false}, {{}, false}});
-    kit::Trigger(d->popupMenuTools, "OnPopupChorusSelection");
-    kit::Trigger(d->popupMenuTools, "OnPopupEqualizerEntireTrack");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupChorusSelection");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupEqualizerEntireTrack");
     QCOMPARE(answers.Pending(), 0);
     QCOMPARE(d->Track().History(), history);
     QCOMPARE(kit::Working_Folder_Files(), files);
@@ -455,7 +456,7 @@ void Test_Effects::Equalizer_Passes_All_Bands()
         lowest.insert(QString::asprintf("sliderdB%02d", band), -20);
     Dialog_Answers answers({{lowest}});
     const double was = kit::Stats(d->Track().Current_File()).rms_dB;
-    kit::Trigger(d->popupMenuTools, "OnPopupEqualizerEntireTrack");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupEqualizerEntireTrack");
     QVERIFY(answers.missing.isEmpty());
     QCOMPARE(d->Track().History_Length(), quint64(2));
     QVERIFY(std::fabs(Seconds(d->Track().Current_File()) - 2.0) < 0.015);
@@ -474,7 +475,7 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
     const QString original = d->Track().Current_File();
     d->viewAudioPlot->place.Select_Percent(5, 45);
     Dialog_Answers answers({{}, {{{"sliderLevel", 30}}}});
-    kit::Trigger(d->popupMenuTools, "OnPopupNoiseReduction");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupNoiseReduction");
 
     QCOMPARE(answers.Pending(), 0);
     QCOMPARE(d->Track().History_Length(), quint64(2));
@@ -498,7 +499,7 @@ void Test_Effects::Noise_Reduction_Refuses_A_Short_Selection()
     const QStringList history = d->Track().History();
     Alert_Catcher alerts;
     Dialog_Answers answers({{}, {}});
-    kit::Trigger(d->popupMenuTools, "OnPopupNoiseReduction");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupNoiseReduction");
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QVERIFY(alerts.informativeTexts.value(0).contains("only the noise"));
     QCOMPARE(answers.Pending(), 2);
@@ -529,7 +530,7 @@ void Test_Effects::Silence_Trim_Removes_Only_The_Ends()
         d->Track().Operation_Undo();
     QVERIFY(std::fabs(Seconds(d->Track().Current_File()) - 6.0) < 0.01);
     Dialog_Answers answers({{{{where, 0}, {"textDuration", "200"}}}});
-    kit::Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupSilenceTrim");
     QCOMPARE(d->Track().History_Position(), qint64(1));
     const QString trimmed = d->Track().Current_File();
     QVERIFY2(std::fabs(Seconds(trimmed) - seconds) < 0.02, qPrintable(QString::number(Seconds(trimmed))));
@@ -544,7 +545,7 @@ void Test_Effects::Menu_Offers_Every_Handler()
 {
     Document* d = kit::New_Document();
     const auto inMenu = [d](const QString& handler, const QString& menu) {
-        QAction* action = d->popupMenuTools->findChild<QAction*>(handler);
+        QAction* action = d->Commands().Menu(Command_Place::Tools)->findChild<QAction*>(handler);
         return action && action->parent()->objectName() == menu;
     };
     for (const Catalogue_Entry& entry : Effect_Catalogue()) {

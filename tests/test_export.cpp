@@ -6,6 +6,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "media/Window_AF_WAV.h"
 #include "app/Document_Controller.h"
@@ -56,7 +57,7 @@ Outcome Export(Document* d, const Settings& settings, const QString& path)
         dialog->OnUserCancel();
         answered = true;
     });
-    d->btnSave->trigger();
+    d->Commands().Button(Toolbar_Action::Save)->trigger();
     if (!kit::Wait_For([&answered] { return answered; }))
         QTest::qFail("the export dialog was not shown within 30 s", __FILE__, __LINE__);
     const QList<Panel_Question>& panels = kit::Answers().panels;
@@ -285,7 +286,7 @@ private slots:
             answered = kit::Answers().panels.size() == asked + 1;
             dialog->OnUserCancel();
         });
-        m_Document->btnSave->trigger();
+        m_Document->Commands().Button(Toolbar_Action::Save)->trigger();
         QVERIFY2(answered, "Enter in the export dialog did not open the save panel");
         QCOMPARE(kit::Answers().panels.constLast().suggestedName, suggested);
     }
@@ -592,7 +593,7 @@ private slots:
             dialog->OnUserOK();
             dialog->OnUserCancel();
         });
-        QTimer::singleShot(0, d, [d] { d->btnSave->trigger(); });
+        QTimer::singleShot(0, d, [d] { d->Commands().Button(Toolbar_Action::Save)->trigger(); });
         app.Exit_After_Main_Loop(QApplication::exec());
     }
 
@@ -633,7 +634,7 @@ private slots:
         const QStringList presses{QStringList{"Export…", "Close Without Exporting", "Cancel"}.value(button), "Close"};
         Alert_Catcher alerts(presses);
 
-        d->btnOpen->trigger();
+        d->Commands().Button(Toolbar_Action::Open)->trigger();
 
         if (changed) {
             QCOMPARE(alerts.texts.value(0), QString("Export the changes to tone.wav before closing?"));

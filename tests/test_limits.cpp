@@ -5,6 +5,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
 #include "editing/Window_Split_Silence.h"
@@ -35,7 +36,7 @@ using Command = std::function<void(Document*)>;
 
 Command Paste(const QString& handler)
 {
-    return [handler](Document* d) { kit::Trigger(d->popupMenuPaste, handler); };
+    return [handler](Document* d) { kit::Trigger(d->Commands().Menu(Command_Place::Paste_Popup), handler); };
 }
 
 Command Insert_Silence(const QString& milliseconds)
@@ -56,7 +57,7 @@ Command Tempo(const QString& handler, int percentage)
             dialog->findChild<QSlider*>("sliderPercentage")->setValue(percentage);
             dialog->findChild<QPushButton*>("btnOK")->click();
         });
-        kit::Trigger(d->popupMenuTools, handler);
+        kit::Trigger(d->Commands().Menu(Command_Place::Tools), handler);
     };
 }
 
@@ -81,7 +82,7 @@ Command Trim_Silence()
     return [](Document* d) {
         kit::Answer_Dialog<Window_Silence_Trim>(
             [](Window_Silence_Trim* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
-        kit::Trigger(d->popupMenuTools, "OnPopupSilenceTrim");
+        kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupSilenceTrim");
     };
 }
 

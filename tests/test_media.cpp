@@ -8,6 +8,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "media/Record_Start_Failure.h"
 #include "app/Document_Controller.h"
@@ -115,9 +116,9 @@ const char* const Toolbar_Rows[] = {
 
 QList<QAction*> Toolbar_Actions(const Document* d)
 {
-    return {d->btnOpen, d->btnSave,  d->btnUndo,  d->btnRedo,  d->btnCopy,  d->btnCut,
-            d->btnPaste, d->btnDelete, d->btnTools, d->btnPlay,  d->btnRecord, d->btnPause,
-            d->btnStop, d->btnSoundPreferences, d->btnZoomPlus, d->btnZoomMinus};
+    return {d->Commands().Button(Toolbar_Action::Open), d->Commands().Button(Toolbar_Action::Save),  d->Commands().Button(Toolbar_Action::Undo),  d->Commands().Button(Toolbar_Action::Redo),  d->Commands().Button(Toolbar_Action::Copy),  d->Commands().Button(Toolbar_Action::Cut),
+            d->Commands().Button(Toolbar_Action::Paste), d->Commands().Button(Toolbar_Action::Delete), d->Commands().Button(Toolbar_Action::Tools), d->Commands().Button(Toolbar_Action::Play),  d->Commands().Button(Toolbar_Action::Record), d->Commands().Button(Toolbar_Action::Pause),
+            d->Commands().Button(Toolbar_Action::Stop), d->Commands().Button(Toolbar_Action::Sound_Preferences), d->Commands().Button(Toolbar_Action::Zoom_In), d->Commands().Button(Toolbar_Action::Zoom_Out)};
 }
 
 // Whether the user can reach an entry of the menu bar: it and every menu above it are enabled.
@@ -150,16 +151,16 @@ void Expect_Toolbar(const Document* d, Toolbar_Row row)
         QVERIFY2(actions[i]->isEnabled() == (Toolbar_Rows[row][i] == '1'),
                  qPrintable(QString("%1 in row %2").arg(actions[i]->objectName()).arg(row)));
     QList<std::pair<QString, QAction*>> entries = {
-        {"OnMenuSave", d->btnSave}, {"undo", d->btnUndo},  {"redo", d->btnRedo},
-        {"cut", d->btnCut},          {"copy", d->btnCopy},  {"paste", d->btnPaste},
-        {"delete", d->btnDelete},    {"menuZoomIn", d->btnZoomPlus}, {"menuZoomOut", d->btnZoomMinus},
-        {"menuZoomToSelection", d->btnZoomPlus}, {"menuFitTrack", d->btnZoomMinus}};
-    for (QAction* start : d->popupMenuPlay->actions())
-        entries << std::pair{start->objectName(), d->btnPlay};
+        {"OnMenuSave", d->Commands().Button(Toolbar_Action::Save)}, {"undo", d->Commands().Button(Toolbar_Action::Undo)},  {"redo", d->Commands().Button(Toolbar_Action::Redo)},
+        {"cut", d->Commands().Button(Toolbar_Action::Cut)},          {"copy", d->Commands().Button(Toolbar_Action::Copy)},  {"paste", d->Commands().Button(Toolbar_Action::Paste)},
+        {"delete", d->Commands().Button(Toolbar_Action::Delete)},    {"menuZoomIn", d->Commands().Button(Toolbar_Action::Zoom_In)}, {"menuZoomOut", d->Commands().Button(Toolbar_Action::Zoom_Out)},
+        {"menuZoomToSelection", d->Commands().Button(Toolbar_Action::Zoom_In)}, {"menuFitTrack", d->Commands().Button(Toolbar_Action::Zoom_Out)}};
+    for (QAction* start : d->Commands().Menu(Command_Place::Play_Popup)->actions())
+        entries << std::pair{start->objectName(), d->Commands().Button(Toolbar_Action::Play)};
     QList<QAction*> tools;
-    Add_Leaves(d->popupMenuTools, tools);
+    Add_Leaves(d->Commands().Menu(Command_Place::Tools), tools);
     for (QAction* tool : tools)
-        entries << std::pair{tool->objectName(), d->btnTools};
+        entries << std::pair{tool->objectName(), d->Commands().Button(Toolbar_Action::Tools)};
     for (const auto& [name, command] : entries) {
         const QAction* entry = d->menuBar()->findChild<QAction*>(name);
         if (!entry)
@@ -173,9 +174,9 @@ void Expect_Toolbar(const Document* d, Toolbar_Row row)
 QMap<QString, bool> Toolbar_Snapshot(const Document* d)
 {
     QMap<QString, bool> enabled;
-    for (QAction* a : {d->btnPlay, d->btnRecord, d->btnPause, d->btnStop, d->btnSoundPreferences, d->btnZoomPlus,
-                       d->btnZoomMinus, d->btnSave, d->btnUndo, d->btnRedo, d->btnCopy, d->btnCut, d->btnPaste,
-                       d->btnDelete, d->btnTools})
+    for (QAction* a : {d->Commands().Button(Toolbar_Action::Play), d->Commands().Button(Toolbar_Action::Record), d->Commands().Button(Toolbar_Action::Pause), d->Commands().Button(Toolbar_Action::Stop), d->Commands().Button(Toolbar_Action::Sound_Preferences), d->Commands().Button(Toolbar_Action::Zoom_In),
+                       d->Commands().Button(Toolbar_Action::Zoom_Out), d->Commands().Button(Toolbar_Action::Save), d->Commands().Button(Toolbar_Action::Undo), d->Commands().Button(Toolbar_Action::Redo), d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Paste),
+                       d->Commands().Button(Toolbar_Action::Delete), d->Commands().Button(Toolbar_Action::Tools)})
         enabled.insert(a->objectName(), a->isEnabled());
     return enabled;
 }
@@ -299,7 +300,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
 
     d->OnPopupMenuPlayFromStart();
     QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
-    d->btnPause->trigger();
+    d->Commands().Button(Toolbar_Action::Pause)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(4));
     Expect_Toolbar(d, Playback_Paused);
     const float paused = view->f_Audio_Position;
@@ -318,7 +319,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
 
     QElapsedTimer sinceResume;
     sinceResume.start();
-    d->btnPlay->trigger();
+    d->Commands().Button(Toolbar_Action::Play)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(3));
     Expect_Toolbar(d, Playing);
     // It goes on from the pause, not from the press: by now at most as far past the pause
@@ -335,7 +336,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
              "the sound to play on from the press for 0.15 s");
 
     const double soundStopped = d->sound->Position_Seconds();
-    d->btnStop->trigger();
+    d->Commands().Button(Toolbar_Action::Stop)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     Expect_Toolbar(d, Stopped);
     const float stoppedAt = view->f_Audio_Position;
@@ -399,7 +400,7 @@ void Test_Media::a_delete_while_playing_is_heard()
     QCOMPARE(d->Track().History_Length(), quint64(2));
     QCOMPARE(d->m_RecordStatus, quint64(3));
     // The delete left only a point: Copy, Cut and Delete wait for a selection.
-    QVERIFY(!d->btnDelete->isEnabled());
+    QVERIFY(!d->Commands().Button(Toolbar_Action::Delete)->isEnabled());
     Select_All(d->Track());
     Expect_Toolbar(d, Playing);
     // 5 s into the new track is 7 s into the sweep, past the piece deleted.
@@ -431,7 +432,7 @@ void Test_Media::opening_while_playing_stops_the_playback()
     d->OnPopupMenuPlayFromStart();
     QCOMPARE(d->m_RecordStatus, quint64(3));
     kit::Answer_Open_Panel(m_Tone3);
-    d->btnOpen->trigger();
+    d->Commands().Button(Toolbar_Action::Open)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->sound->Is_Playing());
     QCOMPARE(d->Track().Source_Path(), m_Tone3);
@@ -449,7 +450,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     QCOMPARE(oldHistory.size(), 2);
     const QString silence = AppDelegate::Instance().sSilenceWavPath;
 
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     QVERIFY(d->viewAudioPlot->b_Recording);
     Expect_Toolbar(d, Recording);
@@ -463,7 +464,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     QVERIFY2(Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), 0); }),
              qPrintable(QStringLiteral("the take to hold the other document's sound and the quiet after it; it holds %1")
                             .arg(Describe(Pieces(Read_Recording_So_Far(take))))));
-    d->btnStop->trigger();
+    d->Commands().Button(Toolbar_Action::Stop)->trigger();
 
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QVERIFY(!d->viewAudioPlot->b_Recording);
@@ -501,7 +502,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
                              {"synth", "0.5", "sine", QString::number(hz), "vol", "0.5"});
     };
     Document* d = kit::New_Document();
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     // The name a failed start would show is the server's own for its default source.
     QVERIFY(!d->soundRecorder->Input_Name().isEmpty());
@@ -509,7 +510,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     const QString take = d->s_Sound_File_Source;
     QString failed = Play_Into_Server(tone(500), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    d->btnPause->trigger();
+    d->Commands().Button(Toolbar_Action::Pause)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(2));
     Expect_Toolbar(d, Recording_Paused);
 
@@ -524,12 +525,12 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     QVERIFY2(Wait_For([&] { return Live_Input_Quiet(live, updatesAtEnd); }),
              "the live input to go quiet after the sound played during the pause");
 
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(1));
     Expect_Toolbar(d, Recording);
     failed = Play_Into_Server(tone(1000), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    d->btnStop->trigger();
+    d->Commands().Button(Toolbar_Action::Stop)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
@@ -545,7 +546,7 @@ void Test_Media::the_status_bar_reads_out_the_take()
 {
     REQUIRE_SERVER();
     Document* d = kit::New_Document();
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const Track_Readout* readout = d->readout;
     QVERIFY2(Wait_For([readout, d] {
@@ -566,7 +567,7 @@ void Test_Media::the_status_bar_reads_out_the_take()
     };
     QVERIFY2(Wait_For([&elapsed] { return elapsed() >= 1.0; }),
              qPrintable("the elapsed time to pass the tone's second, not " + readout->labelRecording->text()));
-    d->btnStop->trigger();
+    d->Commands().Button(Toolbar_Action::Stop)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     const QString length = QStringLiteral("Length: ") + Clock_Text(d->Track().Track_Length());
     QVERIFY2(Wait_For([readout, length] { return readout->labelLength->text() == length; }),
@@ -578,7 +579,7 @@ void Test_Media::closing_while_recording_completes_the_take()
 {
     REQUIRE_SERVER();
     QPointer<Document> d = kit::New_Document();
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     const QString take = d->s_Sound_File_Source;
     const QString failed = Play_Into_Server(
         kit::Make_Wav(QStringLiteral("tone800.wav"), {"synth", "0.5", "sine", "800", "vol", "0.5"}), take);
@@ -607,7 +608,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     d->Track().Commit_New_WAV(kit::Edit_Result(1));
     const QStringList oldHistory = d->Track().History();
     const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const QString take = d->s_Sound_File_Source;
     const QString failed = Play_Into_Server(tone, take);
@@ -658,7 +659,7 @@ void Test_Media::a_take_ends_at_the_longest_track()
     const auto restore = qScopeGuard([saved] { Limits() = saved; });
     Limits().largestWavBytes = 44 + frames * 4;
     Alert_Catcher alerts;
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const QString take = d->s_Sound_File_Source;
     // The server's input runs only while something plays.
@@ -700,7 +701,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     const QMap<QString, bool> toolbar = Toolbar_Snapshot(d);
 
     Alert_Catcher alerts;
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QCOMPARE(alerts.informativeTexts,
              QStringList{"Could not start recording: no sound input was found. Connect a microphone, or choose an "

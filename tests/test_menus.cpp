@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar reaches every command; shortcuts are standard and never shared.
+// The toolbar, the menu bar and the pop-ups show the command table; the menu bar reaches
+// every command; shortcuts are standard and never shared.
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
+#include "app/Command_Table.h"
 #include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "app/Document_Controller.h"
@@ -12,9 +15,11 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include <memory>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 void Collect(const QList<QAction*>& actions, QList<QAction*>& into)
@@ -42,6 +47,80 @@ QSet<QString> Names(const QList<QAction*>& actions)
         names << a->objectName();
     return names;
 }
+
+// The container a place's entries are in: the toolbar, or the menu of the place.
+QWidget* Container(Document* d, Command_Place place)
+{
+    if (place == Command_Place::Toolbar)
+        return d->findChild<QToolBar*>("toolbar");
+    if (place == Command_Place::Menu_Bar)
+        return d->menuBar();
+    return d->Commands().Menu(place);
+}
+
+// Whether the menu bar leads to the place, through the menus that hold it.
+bool Under_Menu_Bar(Command_Place place)
+{
+    for (const Menu_Row& menu : Menu_Table())
+        if (menu.place == place)
+            return menu.spot && (menu.spot->place == Command_Place::Menu_Bar || Under_Menu_Bar(menu.spot->place));
+    return false;
+}
+
+// The name a row's action has in a place: a toolbar button of its own has its own name.
+QString Name_In(const Command_Row& row, Command_Place place)
+{
+    return QString::fromLatin1(place == Command_Place::Toolbar && row.button.id ? row.button.id : row.id);
+}
+
+// A place's entries and menus as the table lays them out: "|" between groups, and a
+// group headed by its section title where the place has them.
+QStringList Laid_Out_Names(Command_Place place)
+{
+    struct Item {
+        Spot spot;
+        QString name;
+    };
+    QList<Item> items;
+    for (const Command_Row& row : Command_Table())
+        for (const Spot& spot : row.spots)
+            if (spot.place == place)
+                items << Item{spot, Name_In(row, place)};
+    std::vector<const char*> sections;
+    for (const Menu_Row& menu : Menu_Table()) {
+        if (menu.spot && menu.spot->place == place)
+            items << Item{*menu.spot, QString::fromLatin1(menu.id)};
+        if (menu.place == place)
+            sections = menu.sections;
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::pair(a.spot.group, a.spot.order) < std::pair(b.spot.group, b.spot.order);
+    });
+    QStringList names;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i == 0 || items[i].spot.group != items[i - 1].spot.group) {
+            if (!sections.empty())
+                names << "[" + QObject::tr(sections[size_t(items[i].spot.group)]) + "]";
+            else if (i > 0)
+                names << "|";
+        }
+        names << items[i].name;
+    }
+    return names;
+}
+
+// What a place shows, in the same form.
+QStringList Shown_Names(const QWidget* container)
+{
+    QStringList names;
+    for (const QAction* action : container->actions()) {
+        if (action->isSeparator())
+            names << (action->text().isEmpty() ? QString("|") : "[" + action->text() + "]");
+        else
+            names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    }
+    return names;
+}
 }
 
 class Test_Menus : public QObject {
@@ -51,18 +130,11 @@ private slots:
 
     void every_command_is_reachable_from_the_menu_bar()
     {
-        QStringList expected = {
-            "menuNew", "openDocument", "OnMenuSave", "OnMenuQuit", "undo", "redo", "cut", "copy", "paste", "delete",
-            "selectAll", "selectRange", "menuPositionToStart", "menuPositionToEnd", "menuPositionBack",
-            "menuPositionForward", "menuExtendPositionToStart", "menuExtendPositionToEnd", "menuExtendPositionBack",
-            "menuExtendPositionForward",
-            "menuZoomIn", "menuZoomOut", "menuZoomToSelection", "menuFitTrack", "changeColor", "OnPopupEqualizerEntireTrack", "OnPopupNoiseReduction",
-            "OnPopupSilenceTrim", "OnPopupSilenceInsertAtStart", "OnPopupSilenceInsertAtEnd",
-            "OnPopupSilenceInsertAtCurrentPosition", "OnPopupSilenceSelection", "OnPopupSplit2PartsCurrentPosition",
-            "OnPopupSplit3PartsBeforeSelectionAfter", "OnPopupSplitOnSilence", "OnPopupMenuPlayFromStart",
-            "OnPopupMenuPlayFromCurrentPosition", "OnPopupMenuPlaySelection", "btnPause", "btnStop", "btnRecord",
-            "OnMultipleTrackConcatenate", "OnMenuAppHomePage", "OnMenuCompanyHomePage", "OnMenuPrivacyPolicy",
-            "OnMenuSubmitTicket"};
+        QStringList expected;
+        for (const Command_Row& row : Command_Table())
+            for (const Spot& spot : row.spots)
+                if (Under_Menu_Bar(spot.place))
+                    expected << row.id;
         for (const Catalogue_Entry& entry : Effect_Catalogue())
             for (const QString& handler : {entry.entireTrackHandler, entry.selectionHandler})
                 if (!handler.isEmpty())
@@ -70,6 +142,61 @@ private slots:
         const QSet<QString> reachable = Names(Menu_Bar_Actions(m_Document));
         for (const QString& name : expected)
             QVERIFY2(reachable.contains(name), qPrintable(name));
+    }
+
+    // Each place shows its table rows and menus in their groups and order; every
+    // command is shown somewhere.
+    void each_place_shows_its_rows_in_order_data()
+    {
+        QTest::addColumn<int>("placeNumber");
+        QTest::newRow("toolbar") << int(Command_Place::Toolbar);
+        QTest::newRow("menu bar") << int(Command_Place::Menu_Bar);
+        for (const Menu_Row& menu : Menu_Table())
+            QTest::newRow(menu.id) << int(menu.place);
+    }
+
+    void each_place_shows_its_rows_in_order()
+    {
+        QFETCH(int, placeNumber);
+        const auto place = Command_Place(placeNumber);
+        const QWidget* container = Container(m_Document, place);
+        QVERIFY(container);
+        const QStringList shown = Shown_Names(container);
+        const QStringList laidOut = Laid_Out_Names(place);
+        // The effects come from their catalogue, after what the table puts there.
+        QCOMPARE(shown.mid(0, laidOut.size()), laidOut);
+        for (const Command_Row& row : Command_Table())
+            QVERIFY2(!row.spots.empty(), row.id);
+    }
+
+    // With a track and a selection every command's actions follow its rule, and those
+    // that need a selection wait while it is empty.
+    void every_action_follows_its_rule()
+    {
+        const QString wav = kit::Make_Wav("menus-rule.wav", {"synth", "3", "sine", "440", "vol", "0.5"});
+        const std::unique_ptr<Document> d(kit::Open_Document(wav));
+        for (const bool emptySelection : {false, true}) {
+            if (emptySelection)
+                d->menuBar()->findChild<QAction*>("delete")->trigger();
+            int checked = 0;
+            for (const Command_Row& row : Command_Table()) {
+                if (!row.enabled.state_row)
+                    continue;
+                const bool expected = Action_Enabled(*row.enabled.state_row, Toolbar_State::Loaded) &&
+                                      !(row.enabled.needs_selection && emptySelection);
+                for (const Spot& spot : row.spots) {
+                    const QAction* action = Container(d.get(), spot.place)->findChild<QAction*>(Name_In(row, spot.place));
+                    if (!action)
+                        action = d->findChild<QAction*>(Name_In(row, spot.place));
+                    QVERIFY2(action, row.id);
+                    QVERIFY2(action->isEnabled() == expected,
+                             qPrintable(QString("%1 with %2 selection").arg(action->objectName(),
+                                                                           emptySelection ? "an empty" : "a")));
+                    ++checked;
+                }
+            }
+            QVERIFY(checked > 0);
+        }
     }
 
     void paste_from_the_edit_menu_offers_every_placement()
@@ -80,14 +207,17 @@ private slots:
         m_Document->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_Document));
         m_Document->findChild<QAction*>("paste")->trigger();
-        QTRY_VERIFY(m_Document->popupMenuPaste->isVisible());
-        m_Document->popupMenuPaste->hide();
-        const QSet<QString> placements = Names(m_Document->popupMenuPaste->actions());
-        for (const char* name : {"OnPopupMenuPasteAtStart", "OnPopupMenuPasteAtEnd", "OnPopupMenuPasteAtCurrentPosition",
-                                 "OnPopupMenuPasteAtStartOfSelection", "OnPopupMenuPasteAtEndOfSelection",
-                                 "OnPopupPasteMixingAtStart", "OnPopupPasteMixingAtCurrentPosition",
-                                 "OnPopupPasteMixingAtStartOfSelection", "OnPopupPasteMixingAtEndOfSelection"})
-            QVERIFY2(placements.contains(name), name);
+        QTRY_VERIFY(m_Document->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
+        m_Document->Commands().Menu(Command_Place::Paste_Popup)->hide();
+        const QSet<QString> placements = Names(m_Document->Commands().Menu(Command_Place::Paste_Popup)->actions());
+        int offered = 0;
+        for (const Command_Row& row : Command_Table())
+            for (const Spot& spot : row.spots)
+                if (spot.place == Command_Place::Paste_Popup) {
+                    QVERIFY2(placements.contains(row.id), row.id);
+                    ++offered;
+                }
+        QVERIFY(offered > 0);
         AppDelegate::Instance().s_Copied_WAV_File.clear();
     }
 

@@ -8,6 +8,7 @@
 #include "Test_Kit.h"
 
 #include "app/AppDelegate.h"
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "document/Recovery_Journal.h"
@@ -163,7 +164,7 @@ void Test_Recording::child_records_then_dies()
     if (!Is_Child())
         QSKIP("run by a_killed_take_is_recovered");
     Document* d = kit::New_Document();
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     QVERIFY2(Wait_For([d] { return d->m_RecordStatus == Transport::Recording; }), "the take to start recording");
     const QString take = d->s_Sound_File_Source;
     const QString failed = Play_Into_Take(Tone("800", "0.5"), take);
@@ -214,11 +215,11 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
             heldWhenShown = d->soundRecorder->Recorded_Seconds();
         }
     });
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     // Until the input arrives only Stop can be pressed, and nothing reads out a take.
     if (d->m_RecordStatus != Transport::Recording) {
-        QVERIFY(d->btnStop->isEnabled());
-        QVERIFY(!d->btnPause->isEnabled() && !d->btnRecord->isEnabled() && !d->btnPlay->isEnabled());
+        QVERIFY(d->Commands().Button(Toolbar_Action::Stop)->isEnabled());
+        QVERIFY(!d->Commands().Button(Toolbar_Action::Pause)->isEnabled() && !d->Commands().Button(Toolbar_Action::Record)->isEnabled() && !d->Commands().Button(Toolbar_Action::Play)->isEnabled());
         QVERIFY(!readout->labelRecording->isVisibleTo(d));
     }
     QVERIFY2(Wait_For([&] { return recordingShownMs >= 0; }), "the take to show that it records");
@@ -259,7 +260,7 @@ void Test_Recording::a_new_take_shows_only_its_own_input()
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(Tone("1000", "3"));
     QVERIFY2(Wait_For([d] { return kit::Plot_Peak(d) > 0.3f; }), "the track's waveform to be shown");
-    d->btnRecord->trigger();
+    d->Commands().Button(Toolbar_Action::Record)->trigger();
     // The server's input is quiet: nothing loud belongs to the take.
     QVERIFY2(kit::Plot_Peak(d) <= Loud, qPrintable(QString("the plot still shows %1").arg(kit::Plot_Peak(d))));
     QVERIFY(d->audioPlot->Detail_Values().isEmpty());

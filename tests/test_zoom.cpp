@@ -3,6 +3,7 @@
 // menu zooms to the selection and back to the whole track.
 #include "Test_Kit.h"
 
+#include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "views/View_Audio_Wave.h"
@@ -65,7 +66,7 @@ private slots:
     {
         Document* d = Shown_Document(m_Track);
         QVERIFY(d->audioPlot->Detail_Values().isEmpty());
-        auto* zoomIn = qobject_cast<QToolButton*>(d->findChild<QToolBar*>("toolbar")->widgetForAction(d->btnZoomPlus));
+        auto* zoomIn = qobject_cast<QToolButton*>(d->findChild<QToolBar*>("toolbar")->widgetForAction(d->Commands().Button(Toolbar_Action::Zoom_In)));
         QVERIFY(zoomIn);
         for (int i = 0; i < 9; ++i)
             QTest::mouseClick(zoomIn, Qt::LeftButton);
@@ -85,7 +86,7 @@ private slots:
 
         for (int i = 0; i < 9; ++i)
             QTest::mouseClick(qobject_cast<QToolButton*>(
-                                  d->findChild<QToolBar*>("toolbar")->widgetForAction(d->btnZoomMinus)),
+                                  d->findChild<QToolBar*>("toolbar")->widgetForAction(d->Commands().Button(Toolbar_Action::Zoom_Out))),
                               Qt::LeftButton);
         QCOMPARE(d->u_Zoom_Factor, quint64(1));
         QVERIFY2(kit::Wait_For([d] { return d->audioPlot->Detail_Values().isEmpty(); }),

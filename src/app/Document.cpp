@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Document.h"
 
-#include "app/Document_Menus.h"
+#include "app/Command_Actions.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
-#include "platform/Menu_Entries.h"
 #include "platform/Sound_Recorder.h"
 #include "platform/Sound_Settings.h"
 #include "platform/Waveform_Reader.h"
@@ -22,6 +21,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -75,9 +75,6 @@ void Document::Build_Window()
     setAcceptDrops(true);
     resize(1000, 420);
     Build_Toolbar();
-    popupMenuPaste = Build_Paste_Menu(this, m_Track);
-    popupMenuTools = Build_Tools_Menu(this, m_Track, popupMenuPaste);
-    connect(btnTools, &QAction::triggered, this, [this] { popupMenuTools->popup(QCursor::pos()); });
     Build_Transport();
     Track_Model::Host().Furnish(*this);
     Build_Views();
@@ -134,43 +131,7 @@ void Document::Build_Toolbar()
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setMovable(false);
-    const auto add = [this, toolbar](Toolbar_Action which, const char* name, const QString& text, const char* icon,
-                                     QStyle::StandardPixmap fallback) {
-        QAction* action = Add_Toolbar_Action(toolbar, QLatin1String(name), text, icon, fallback);
-        m_Actions[size_t(which)] = action;
-        return action;
-    };
-    using A = Toolbar_Action;
-    btnOpen = add(A::Open, "btnOpen", tr("Open"), "document-open", QStyle::SP_DialogOpenButton);
-    connect(btnOpen, &QAction::triggered, this, &Document::OnToolbarOpen);
-    btnSave = add(A::Save, "btnSave", tr("Save"), "document-save-as", QStyle::SP_DialogSaveButton);
-    connect(btnSave, &QAction::triggered, this, &Document::OnToolbarSave);
-    toolbar->addSeparator();
-    btnUndo = add(A::Undo, "btnUndo", tr("Undo"), "edit-undo", QStyle::SP_ArrowBack);
-    connect(btnUndo, &QAction::triggered, this, &Document::OnToolbarUndo);
-    btnRedo = add(A::Redo, "btnRedo", tr("Redo"), "edit-redo", QStyle::SP_ArrowForward);
-    connect(btnRedo, &QAction::triggered, this, &Document::OnToolbarRedo);
-    btnCopy = add(A::Copy, "btnCopy", tr("Copy"), "edit-copy", QStyle::SP_FileDialogNewFolder);
-    connect(btnCopy, &QAction::triggered, this, &Document::Operation_Copy);
-    btnCut = add(A::Cut, "btnCut", tr("Cut"), "edit-cut", QStyle::SP_DialogDiscardButton);
-    connect(btnCut, &QAction::triggered, this, &Document::Operation_Cut);
-    btnPaste = add(A::Paste, "btnPaste", tr("Paste"), "edit-paste", QStyle::SP_DialogApplyButton);
-    connect(btnPaste, &QAction::triggered, this, &Document::Operation_Paste);
-    btnDelete = add(A::Delete, "btnDelete", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon);
-    connect(btnDelete, &QAction::triggered, this, &Document::Operation_Delete);
-    btnTools = add(A::Tools, "btnTools", tr("Tools"), "applications-utilities", QStyle::SP_FileDialogDetailedView);
-    toolbar->addSeparator();
-    btnPlay = add(A::Play, "btnPlay", tr("Play"), "media-playback-start", QStyle::SP_MediaPlay);
-    btnRecord = add(A::Record, "btnRecord", tr("Record"), "media-record", QStyle::SP_DialogNoButton);
-    btnPause = add(A::Pause, "btnPause", tr("Pause"), "media-playback-pause", QStyle::SP_MediaPause);
-    btnStop = add(A::Stop, "btnStop", tr("Stop"), "media-playback-stop", QStyle::SP_MediaStop);
-    btnSoundPreferences = add(A::Sound_Preferences, "btnSoundPreferences", tr("Sound Preferences"),
-                              "audio-volume-high", QStyle::SP_MediaVolume);
-    toolbar->addSeparator();
-    btnZoomPlus = add(A::Zoom_In, "btnZoomPlus", tr("Zoom In"), "zoom-in", QStyle::SP_ArrowUp);
-    connect(btnZoomPlus, &QAction::triggered, this, &Document::OnToolbarZoomPlus);
-    btnZoomMinus = add(A::Zoom_Out, "btnZoomMinus", tr("Zoom Out"), "zoom-out", QStyle::SP_ArrowDown);
-    connect(btnZoomMinus, &QAction::triggered, this, &Document::OnToolbarZoomMinus);
+    m_Commands = new Command_Actions(*this, *toolbar);
     m_Toolbar_Labelled_Width = toolbar->sizeHint().width();
 }
 
@@ -189,13 +150,7 @@ void Document::resizeEvent(QResizeEvent* event)
 
 void Document::Apply_Toolbar_State(Toolbar_State state)
 {
-    // Copy, Cut and Delete have nothing to act on in an empty selection.
-    const auto needsSelection = [](Toolbar_Action action) {
-        return action == Toolbar_Action::Copy || action == Toolbar_Action::Cut || action == Toolbar_Action::Delete;
-    };
-    for (int action = 0; action < Toolbar_Action_Count; ++action)
-        m_Actions[size_t(action)]->setEnabled(Action_Enabled(Toolbar_Action(action), state) &&
-                                              !(needsSelection(Toolbar_Action(action)) && m_Track.place.Selection_Is_Empty()));
+    m_Commands->Apply(state, m_Track.place.Selection_Is_Empty());
 }
 
 void Document::Show_Transport_State()
@@ -386,21 +341,6 @@ void Document::dropEvent(QDropEvent* event)
 
 void Document::Build_Transport()
 {
-    popupMenuPlay = new QMenu(tr("Play"), this);
-    popupMenuPlay->setObjectName(QStringLiteral("popupMenuPlay"));
-    Add_Menu_Entry(popupMenuPlay, QStringLiteral("OnPopupMenuPlayFromStart"), tr("Play from Start"), this,
-                   &Document::OnPopupMenuPlayFromStart);
-    Add_Menu_Entry(popupMenuPlay, QStringLiteral("OnPopupMenuPlayFromCurrentPosition"),
-                   tr("Play from Current Position"), this, &Document::OnPopupMenuPlayFromCurrentPosition);
-    Add_Menu_Entry(popupMenuPlay, QStringLiteral("OnPopupMenuPlaySelection"), tr("Play Selection"), this,
-                   &Document::OnPopupMenuPlaySelection);
-
-    connect(btnPlay, &QAction::triggered, this, &Document::OnToolbarPlay);
-    connect(btnRecord, &QAction::triggered, this, &Document::OnToolbarRecord);
-    connect(btnPause, &QAction::triggered, this, &Document::OnToolbarPause);
-    connect(btnStop, &QAction::triggered, this, &Document::OnToolbarStop);
-    connect(btnSoundPreferences, &QAction::triggered, this, &Document::OnToolbarSoundPreferences);
-
     connect(transport, &Transport::State_Changed, this, [this] {
         Show_Transport_State();
         viewAudioPlot->b_Recording =
@@ -428,7 +368,7 @@ void Document::Show_Take()
 void Document::OnToolbarPlay()
 {
     if (m_RecordStatus != Transport::Playback_Paused)
-        return popupMenuPlay->popup(QCursor::pos());
+        return m_Commands->Menu(Command_Place::Play_Popup)->popup(QCursor::pos());
     transport->Resume();
 }
 
@@ -476,7 +416,7 @@ void Document::OnUserShowSoundPreferences()
 void Document::Operation_Paste()
 {
     if (Clipboard_Holds_Audio(m_Track))
-        popupMenuPaste->popup(QCursor::pos());
+        m_Commands->Menu(Command_Place::Paste_Popup)->popup(QCursor::pos());
 }
 
 void Document::Operation_Save()

@@ -14,11 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <array>
 #include <optional>
 
-class QAction;
-class QMenu;
+class Command_Actions;
 class QScrollArea;
 class QToolBar;
 class Sound_Player;
@@ -167,26 +165,12 @@ public:
     void OnMenuWaveformColour();
     void changeColor(const QColor& colour);
 
+    // The toolbar's, the menus' and the pop-ups' actions, laid out from the command table.
+    Command_Actions& Commands() const { return *m_Commands; }
+
     // The status bar's readout shows the position and selection the view shows, or the
     // take under way.
     void Refresh_Readout();
-
-    QAction* btnPlay = nullptr;
-    QAction* btnRecord = nullptr;
-    QAction* btnPause = nullptr;
-    QAction* btnStop = nullptr;
-    QAction* btnSoundPreferences = nullptr;
-    QAction* btnZoomPlus = nullptr;
-    QAction* btnZoomMinus = nullptr;
-    QAction* btnSave = nullptr;
-    QAction* btnUndo = nullptr;
-    QAction* btnCopy = nullptr;
-    QAction* btnCut = nullptr;
-    QAction* btnPaste = nullptr;
-    QAction* btnDelete = nullptr;
-    QAction* btnRedo = nullptr;
-    QAction* btnTools = nullptr;
-    QAction* btnOpen = nullptr;
 
     View_Time_Rule* viewTimeRule = nullptr;
     View_Audio_Wave* viewAudioPlot = nullptr;
@@ -194,9 +178,6 @@ public:
     Track_Readout* readout = nullptr;
     QWidget* viewTimePlusAudioPlot = nullptr;
     QScrollArea* scrollviewAudioPlot = nullptr;
-    QMenu* popupMenuPlay = nullptr;
-    QMenu* popupMenuTools = nullptr;
-    QMenu* popupMenuPaste = nullptr;
 
     Waveform_Reader* audioFile = nullptr;
     Zoom_Detail* zoomDetail = nullptr;
@@ -229,7 +210,7 @@ private:
     // The toolbar's buttons lose their texts when the window is too narrow for them all,
     // so that no command is hidden behind the toolbar's overflow button.
     void Fit_Toolbar_To_Width();
-    // The Play menu and the transport's buttons; the window follows the transport's state.
+    // The window follows the transport's state.
     void Build_Transport();
     void Apply_Toolbar_State(Toolbar_State state);
     void Show_Transport_State();
@@ -246,7 +227,7 @@ private:
 
     First_Track m_First_Track;
     QTimer m_First_Track_Step;
-    std::array<QAction*, Toolbar_Action_Count> m_Actions{};
+    Command_Actions* m_Commands = nullptr;
     QToolBar* m_Toolbar = nullptr;
     int m_Toolbar_Labelled_Width = 0;
     bool m_Closed_At_Construction = false;

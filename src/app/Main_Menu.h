@@ -4,6 +4,6 @@
 class QMenuBar;
 class Document;
 
-// The application's menus, laid into each document window's menu bar; every command
-// goes through the application delegate to the current document.
+// The menu bar of each document window, laid out from the command table; the
+// application's own commands go to the application delegate.
 void Build_Main_Menu(QMenuBar* bar, Document* document);

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Command_Table.h"
+
+#include "app/Command_Actions.h"
+#include "app/Document.h"
+#include "editing/Editing_Commands.h"
+#include "effects/Noise_Reduction.h"
+#include "platform/Ask.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+using A = Toolbar_Action;
+using P = Command_Place;
+using S = QStyle::StandardPixmap;
+using App = Application_Command;
+constexpr bool With_Selection = true;
+
+template <Position_Step step, bool extend>
+void Move(Track_Model& track)
+{
+    Move_Play_Position(track, step, extend);
+}
+
+void Undo(Track_Model& track) { track.Operation_Undo(); }
+void Redo(Track_Model& track) { track.Operation_Redo(); }
+
+void Show_Menu(Document& window, Command_Place place)
+{
+    window.Commands().Menu(place)->popup(QCursor::pos());
+}
+
+// Space starts playback from the play position and stops it again.
+void Toggle_Playback(Document& window)
+{
+    if (window.m_RecordStatus == Transport::Playing)
+        window.stopAudio();
+    else if (window.m_RecordStatus == Transport::Idle && window.Commands().Button(A::Play)->isEnabled())
+        window.OnPopupMenuPlayFromCurrentPosition();
+    else if (window.m_RecordStatus == Transport::Playback_Paused)
+        window.OnToolbarPlay();
+}
+
+void Show_About(Document&)
+{
+    Asker().Alert(nullptr, {QObject::tr("Tarnvale %1").arg(QStringLiteral(TARNVALE_VERSION)),
+                            QObject::tr("An audio editor for recordings. Every change of audio is made by sox or "
+                                        "ffmpeg on files in ~/Documents/Tarnvale.")});
+}
+}  // namespace
+
+const std::vector<Command_Row>& Command_Table()
+{
+    static const std::vector<Command_Row> table = {
+        // File, and the toolbar's own Open and Save: Open replaces this window's track, and
+        // Save exports at once where the menu's waits for the menu to close.
+        {"menuNew", "&New", QKeySequence::New, {{P::File, 0, 0}}, {}, {}, App::New},
+        {"openDocument", "&Open…", QKeySequence::Open, {{P::File, 0, 1}}, {}, {}, App::Open},
+        {"btnOpen", "Open", {}, {{P::Toolbar, 0, 0}}, {"document-open", S::SP_DialogOpenButton}, {A::Open},
+         [](Document& w) { w.OnToolbarOpen(); }},
+        {"OnMenuSave", "&Save/Export…", QKeySequence::Save, {{P::File, 0, 2}}, {}, {A::Save},
+         [](Document& w) { w.Operation_Save(); }},
+        {"btnSave", "Save", {}, {{P::Toolbar, 0, 1}}, {"document-save-as", S::SP_DialogSaveButton}, {A::Save},
+         [](Document& w) { w.OnToolbarSave(); }},
+        {"OnMenuQuit", "&Quit", QKeySequence::Quit, {{P::File, 1, 0}}, {}, {}, App::Quit},
+
+        // Edit.
+        {"undo", "&Undo", QKeySequence::Undo, {{P::Edit, 0, 0}, {P::Toolbar, 1, 0}},
+         {"edit-undo", S::SP_ArrowBack, "btnUndo", "Undo"}, {A::Undo}, Undo},
+        {"redo", "&Redo", QKeySequence::Redo, {{P::Edit, 0, 1}, {P::Toolbar, 1, 1}},
+         {"edit-redo", S::SP_ArrowForward, "btnRedo", "Redo"}, {A::Redo}, Redo},
+        {"cut", "Cu&t", QKeySequence::Cut, {{P::Edit, 1, 0}, {P::Toolbar, 1, 3}},
+         {"edit-cut", S::SP_DialogDiscardButton, "btnCut", "Cut"}, {A::Cut, With_Selection}, Operation_Cut},
+        {"copy", "&Copy", QKeySequence::Copy, {{P::Edit, 1, 1}, {P::Toolbar, 1, 2}},
+         {"edit-copy", S::SP_FileDialogNewFolder, "btnCopy", "Copy"}, {A::Copy, With_Selection}, Operation_Copy},
+        {"paste", "&Paste…", QKeySequence::Paste, {{P::Edit, 1, 2}, {P::Toolbar, 1, 4}},
+         {"edit-paste", S::SP_DialogApplyButton, "btnPaste", "Paste"}, {A::Paste},
+         [](Document& w) { w.Operation_Paste(); }},
+        {"delete", "&Delete", QKeySequence::Delete, {{P::Edit, 1, 3}, {P::Toolbar, 1, 5}},
+         {"edit-delete", S::SP_TrashIcon, "btnDelete", "Delete"}, {A::Delete, With_Selection}, Operation_Delete},
+        {"btnTools", "Tools", {}, {{P::Toolbar, 1, 6}}, {"applications-utilities", S::SP_FileDialogDetailedView},
+         {A::Tools}, [](Document& w) { Show_Menu(w, P::Tools); }},
+        {"selectAll", "Select &All", QKeySequence::SelectAll, {{P::Edit, 2, 0}}, {}, {}, Select_All},
+        {"selectRange", "Select &Range…", {}, {{P::Edit, 2, 1}}, {}, {}, Select_Range},
+
+        // The keys that move the play position, and with Shift extend the selection to it.
+        {"menuPositionToStart", "Go to &Start", Qt::Key_Home, {{P::Play_Position, 0, 0}}, {}, {},
+         Move<Position_Step::To_Start, false>},
+        {"menuPositionToEnd", "Go to &End", Qt::Key_End, {{P::Play_Position, 0, 1}}, {}, {},
+         Move<Position_Step::To_End, false>},
+        {"menuPositionBack", "&Back One Second", Qt::Key_Left, {{P::Play_Position, 0, 2}}, {}, {},
+         Move<Position_Step::Back, false>},
+        {"menuPositionForward", "&Forward One Second", Qt::Key_Right, {{P::Play_Position, 0, 3}}, {}, {},
+         Move<Position_Step::Forward, false>},
+        {"menuExtendPositionToStart", "Extend Selection to Start", Qt::SHIFT | Qt::Key_Home,
+         {{P::Play_Position, 1, 0}}, {}, {}, Move<Position_Step::To_Start, true>},
+        {"menuExtendPositionToEnd", "Extend Selection to End", Qt::SHIFT | Qt::Key_End, {{P::Play_Position, 1, 1}},
+         {}, {}, Move<Position_Step::To_End, true>},
+        {"menuExtendPositionBack", "Extend Selection Back One Second", Qt::SHIFT | Qt::Key_Left,
+         {{P::Play_Position, 1, 2}}, {}, {}, Move<Position_Step::Back, true>},
+        {"menuExtendPositionForward", "Extend Selection Forward One Second", Qt::SHIFT | Qt::Key_Right,
+         {{P::Play_Position, 1, 3}}, {}, {}, Move<Position_Step::Forward, true>},
+
+        // View.
+        {"menuZoomIn", "Zoom &In", QKeySequence::ZoomIn, {{P::View, 0, 0}, {P::Toolbar, 3, 0}},
+         {"zoom-in", S::SP_ArrowUp, "btnZoomPlus", "Zoom In"}, {A::Zoom_In},
+         [](Document& w) { w.OnToolbarZoomPlus(); }},
+        {"menuZoomOut", "Zoom &Out", QKeySequence::ZoomOut, {{P::View, 0, 1}, {P::Toolbar, 3, 1}},
+         {"zoom-out", S::SP_ArrowDown, "btnZoomMinus", "Zoom Out"}, {A::Zoom_Out},
+         [](Document& w) { w.OnToolbarZoomMinus(); }},
+        {"menuZoomToSelection", "Zoom to &Selection", Qt::CTRL | Qt::Key_E, {{P::View, 0, 2}}, {}, {A::Zoom_In},
+         [](Document& w) { w.OnMenuZoomToSelection(); }},
+        {"menuFitTrack", "&Fit Track", Qt::CTRL | Qt::Key_F, {{P::View, 0, 3}}, {}, {A::Zoom_Out},
+         [](Document& w) { w.OnMenuFitTrack(); }},
+        {"changeColor", "Waveform &Colour…", {}, {{P::View, 1, 0}}, {}, {},
+         [](Document& w) { w.OnMenuWaveformColour(); }},
+
+        // Paste, mix or insert silence at a place: the Paste pop-up; the silence entries
+        // are also the Tools menu's.
+        {"OnPopupMenuPasteAtStart", "Paste at Start", {}, {{P::Paste_Popup, 0, 0}}, {}, {}, OnPopupMenuPasteAtStart},
+        {"OnPopupMenuPasteAtCurrentPosition", "Paste at Play Position", {}, {{P::Paste_Popup, 0, 1}}, {}, {},
+         OnPopupMenuPasteAtCurrentPosition},
+        {"OnPopupMenuPasteAtStartOfSelection", "Paste at Start of Selection", {}, {{P::Paste_Popup, 0, 2}}, {}, {},
+         OnPopupMenuPasteAtStartOfSelection},
+        {"OnPopupMenuPasteAtEndOfSelection", "Paste at End of Selection", {}, {{P::Paste_Popup, 0, 3}}, {}, {},
+         OnPopupMenuPasteAtEndOfSelection},
+        {"OnPopupMenuPasteAtEnd", "Paste at End", {}, {{P::Paste_Popup, 0, 4}}, {}, {}, OnPopupMenuPasteAtEnd},
+        {"OnPopupPasteMixingAtStart", "Mix at Start", {}, {{P::Paste_Popup, 1, 0}}, {}, {}, OnPopupPasteMixingAtStart},
+        {"OnPopupPasteMixingAtCurrentPosition", "Mix at Play Position", {}, {{P::Paste_Popup, 1, 1}}, {}, {},
+         OnPopupPasteMixingAtCurrentPosition},
+        {"OnPopupPasteMixingAtStartOfSelection", "Mix at Start of Selection", {}, {{P::Paste_Popup, 1, 2}}, {}, {},
+         OnPopupPasteMixingAtStartOfSelection},
+        {"OnPopupPasteMixingAtEndOfSelection", "Mix at End of Selection", {}, {{P::Paste_Popup, 1, 3}}, {}, {},
+         OnPopupPasteMixingAtEndOfSelection},
+        {"OnPopupSilenceInsertAtStart", "Insert Silence at Start", {}, {{P::Paste_Popup, 2, 0}, {P::Silence, 0, 0}},
+         {}, {}, OnPopupSilenceInsertAtStart},
+        {"OnPopupSilenceInsertAtCurrentPosition", "Insert Silence at Play Position", {},
+         {{P::Paste_Popup, 2, 1}, {P::Silence, 0, 1}}, {}, {}, OnPopupSilenceInsertAtCurrentPosition},
+        {"OnPopupSilenceInsertAtEnd", "Insert Silence at End", {}, {{P::Paste_Popup, 2, 2}, {P::Silence, 0, 2}}, {},
+         {}, OnPopupSilenceInsertAtEnd},
+        {"OnPopupSilenceSelection", "Silence the Selection", {}, {{P::Paste_Popup, 2, 3}, {P::Silence, 0, 3}}, {},
+         {}, OnPopupSilenceSelection},
+
+        // Tools (the effects come from their catalogue). Noise reduction learns from the
+        // selection but changes the whole track.
+        {"OnPopupNoiseReduction", "Noise Reduction…", {}, {{P::Tools, 1, 0}}, {}, {}, OnPopupNoiseReduction},
+        {"OnPopupSplit2PartsCurrentPosition", "Split in Two at the Play Position", {}, {{P::Split, 0, 0}}, {}, {},
+         OnPopupSplit2PartsCurrentPosition},
+        {"OnPopupSplit3PartsBeforeSelectionAfter", "Split in Three at the Selection", {}, {{P::Split, 0, 1}}, {}, {},
+         OnPopupSplit3PartsBeforeSelectionAfter},
+        {"OnPopupSplitOnSilence", "Split on Silence…", {}, {{P::Split, 0, 2}}, {}, {}, OnPopupSplitOnSilence},
+
+        // Playback and recording. Play offers where to start from, or goes on after a pause.
+        {"btnPlay", "Play", {}, {{P::Toolbar, 2, 0}}, {"media-playback-start", S::SP_MediaPlay}, {A::Play},
+         [](Document& w) { w.OnToolbarPlay(); }},
+        {"OnPopupMenuPlayFromStart", "Play from Start", {}, {{P::Play_Popup, 0, 0}, {P::Play, 0, 0}}, {}, {A::Play},
+         [](Document& w) { w.OnPopupMenuPlayFromStart(); }},
+        {"OnPopupMenuPlayFromCurrentPosition", "Play from Current Position", {},
+         {{P::Play_Popup, 0, 1}, {P::Play, 0, 1}}, {}, {A::Play},
+         [](Document& w) { w.OnPopupMenuPlayFromCurrentPosition(); }},
+        {"OnPopupMenuPlaySelection", "Play Selection", {}, {{P::Play_Popup, 0, 2}, {P::Play, 0, 2}}, {}, {A::Play},
+         [](Document& w) { w.OnPopupMenuPlaySelection(); }},
+        {"btnRecord", "Record", {}, {{P::Toolbar, 2, 1}, {P::Play, 1, 2}}, {"media-record", S::SP_DialogNoButton},
+         {A::Record}, [](Document& w) { w.OnToolbarRecord(); }},
+        {"btnPause", "Pause", {}, {{P::Toolbar, 2, 2}, {P::Play, 1, 0}},
+         {"media-playback-pause", S::SP_MediaPause}, {A::Pause}, [](Document& w) { w.OnToolbarPause(); }},
+        {"btnStop", "Stop", {}, {{P::Toolbar, 2, 3}, {P::Play, 1, 1}}, {"media-playback-stop", S::SP_MediaStop},
+         {A::Stop}, [](Document& w) { w.OnToolbarStop(); }},
+        {"menuPlayStop", "Play or Stop", Qt::Key_Space, {{P::Play, 1, 3}}, {}, {}, Toggle_Playback},
+        {"btnSoundPreferences", "Sound Preferences", {}, {{P::Toolbar, 2, 4}},
+         {"audio-volume-high", S::SP_MediaVolume}, {A::Sound_Preferences},
+         [](Document& w) { w.OnToolbarSoundPreferences(); }},
+
+        // Window and Help.
+        {"OnMultipleTrackConcatenate", "&Mixer…", {}, {{P::Window, 0, 0}}, {}, {}, App::Mixer},
+        {"OnMenuAppHomePage", "Tarnvale &Home Page", {}, {{P::Help, 0, 0}}, {}, {}, App::Home_Page},
+        {"OnMenuCompanyHomePage", "&Maker's Home Page", {}, {{P::Help, 0, 1}}, {}, {}, App::Maker_Home_Page},
+        {"OnMenuPrivacyPolicy", "&Privacy Policy", {}, {{P::Help, 0, 2}}, {}, {}, App::Privacy_Policy},
+        {"OnMenuSubmitTicket", "&Send a Support Request", {}, {{P::Help, 0, 3}}, {}, {}, App::Support_Request},
+        {"menuAbout", "&About Tarnvale", {}, {{P::Help, 1, 0}}, {}, {}, Show_About},
+    };
+    return table;
+}
+
+const std::vector<Menu_Row>& Menu_Table()
+{
+    static const std::vector<Menu_Row> table = {
+        {P::Play_Popup, "popupMenuPlay", "Play", {}, true, {}, {}},
+        {P::Paste_Popup, "popupMenuPaste", "Paste", {}, true, {"Insert", "Mix", "Silence"}, {}},
+        // The Tools pop-up of the toolbar is also the menu bar's Tools menu.
+        {P::Tools, "popupMenuTools", "&Tools", Spot{P::Menu_Bar, 0, 3}, true, {}, {A::Tools}},
+        // The effects fill these two from their catalogue.
+        {P::Whole_Track, "menuToolsWholeTrack", "Whole Track", Spot{P::Tools, 0, 0}, false, {}, {}},
+        {P::Selection, "menuToolsSelection", "Selection", Spot{P::Tools, 0, 1}, false, {}, {}},
+        {P::Silence, "menuToolsSilence", "Si&lence", Spot{P::Tools, 2, 0}, false, {}, {}},
+        {P::Split, "menuSplit", "S&plit", Spot{P::Tools, 2, 1}, false, {}, {}},
+        {P::File, "fileMenu", "&File", Spot{P::Menu_Bar, 0, 0}, false, {}, {}},
+        {P::Edit, "editMenu", "&Edit", Spot{P::Menu_Bar, 0, 1}, false, {}, {}},
+        {P::Play_Position, "menuPlayPosition", "Play P&osition", Spot{P::Edit, 2, 2}, false, {}, {}},
+        {P::View, "viewMenu", "&View", Spot{P::Menu_Bar, 0, 2}, false, {}, {}},
+        {P::Play, "playMenu", "&Play", Spot{P::Menu_Bar, 0, 4}, false, {}, {}},
+        // The application lists the open windows below the Window menu's entries.
+        {P::Window, "windowMenu", "&Window", Spot{P::Menu_Bar, 0, 5}, false, {}, {}},
+        {P::Help, "helpMenu", "&Help", Spot{P::Menu_Bar, 0, 6}, false, {}, {}},
+    };
+    return table;
+}
