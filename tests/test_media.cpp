@@ -51,6 +51,7 @@ using heard::Piece;
 using heard::Pieces;
 using heard::Quiet_After;
 using heard::Read_First_Channel;
+using heard::Play_Into_Recording;
 using heard::Read_Recording_So_Far;
 using heard::Sound_Then_Quiet;
 using kit::Plot_Peak;
@@ -70,25 +71,6 @@ class Monitor : public heard::Recording {
 public:
     Monitor() : heard::Recording(Take_Of_This_Test()) {}
 };
-
-// Plays a file into the sound server, as another program would, until the recording being
-// written at `take` holds it and the quiet after it. Empty when it does, else what did not happen.
-QString Play_Into_Server(const QString& path, const QString& take)
-{
-    const size_t before = Read_Recording_So_Far(take).first.size();
-    Sound_Player player;
-    QSignalSpy finished(&player, &Sound_Player::Finished);
-    if (!player.Open(path) || !player.Play(0))
-        return QStringLiteral("could not play %1").arg(path);
-    if (!finished.wait(Wait_Ms))
-        return QStringLiteral("the player to finish %1").arg(path);
-    if (!Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), before); }))
-        return QStringLiteral("the recording to hold %1 and %2 s of quiet after it; it holds %3")
-            .arg(path)
-            .arg(Quiet_After)
-            .arg(Describe(Pieces(Read_Recording_So_Far(take))));
-    return {};
-}
 
 // True once a recorder has sent live values since its first `after` and the newest hold
 // nothing loud.
@@ -508,7 +490,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     QVERIFY(!d->soundRecorder->Input_Name().isEmpty());
     QCOMPARE(d->soundRecorder->Input_Name(), QMediaDevices::defaultAudioInput().description());
     const QString take = d->s_Sound_File_Source;
-    QString failed = Play_Into_Server(tone(500), take);
+    QString failed = Play_Into_Recording(tone(500), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     d->Commands().Button(Toolbar_Action::Pause)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(2));
@@ -528,7 +510,7 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(1));
     Expect_Toolbar(d, Recording);
-    failed = Play_Into_Server(tone(1000), take);
+    failed = Play_Into_Recording(tone(1000), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     d->Commands().Button(Toolbar_Action::Stop)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
@@ -581,7 +563,7 @@ void Test_Media::closing_while_recording_completes_the_take()
     QPointer<Document> d = kit::New_Document();
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     const QString take = d->s_Sound_File_Source;
-    const QString failed = Play_Into_Server(
+    const QString failed = Play_Into_Recording(
         kit::Make_Wav(QStringLiteral("tone800.wav"), {"synth", "0.5", "sine", "800", "vol", "0.5"}), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // The finished take is a change that was not exported: the question keeps the window.
@@ -611,7 +593,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
     const QString take = d->s_Sound_File_Source;
-    const QString failed = Play_Into_Server(tone, take);
+    const QString failed = Play_Into_Recording(tone, take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
     // Only this thread writes the take, so it cannot grow before the disk "fills": it

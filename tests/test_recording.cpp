@@ -42,6 +42,7 @@ using heard::Loud;
 using heard::Piece;
 using heard::Pieces;
 using heard::Read_First_Channel;
+using heard::Play_Into_Recording;
 using heard::Read_Recording_So_Far;
 using heard::Sound_Then_Quiet;
 using heard::Wait_Ms;
@@ -84,21 +85,6 @@ QString Tone(const QString& hz, const QString& seconds)
     return kit::Make_Wav(QStringLiteral("tone%1-%2.wav").arg(hz, seconds), {"synth", seconds, "sine", hz, "vol", "0.5"});
 }
 
-// Plays a file into the sound server until the take being written at `take` holds it and
-// the quiet after it; empty when it does, else what did not happen.
-QString Play_Into_Take(const QString& path, const QString& take)
-{
-    Sound_Player player;
-    QSignalSpy finished(&player, &Sound_Player::Finished);
-    if (!player.Open(path) || !player.Play(0))
-        return QStringLiteral("could not play %1").arg(path);
-    if (!finished.wait(Wait_Ms))
-        return QStringLiteral("the player to finish %1").arg(path);
-    if (!Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), 0); }))
-        return QStringLiteral("the take to hold %1 and quiet after it; it holds %2")
-            .arg(path, Describe(Pieces(Read_Recording_So_Far(take))));
-    return {};
-}
 }  // namespace
 
 #define REQUIRE_SERVER()                                                                  \
@@ -167,7 +153,7 @@ void Test_Recording::child_records_then_dies()
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     QVERIFY2(Wait_For([d] { return d->m_RecordStatus == Transport::Recording; }), "the take to start recording");
     const QString take = d->s_Sound_File_Source;
-    const QString failed = Play_Into_Take(Tone("800", "0.5"), take);
+    const QString failed = Play_Into_Recording(Tone("800", "0.5"), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // What an editor killed now leaves: the journal is on disk, the take as far as written.
     Recovery_Journal::Flush();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Recorded_Sound.h"
 
+#include "platform/Sound_Player.h"
+
 #include <QFile>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QtEndian>
@@ -322,6 +325,23 @@ Samples Recording::Stop()
 {
     m_Recorder.Stop();
     return Read_First_Channel(m_Path);
+}
+
+QString Play_Into_Recording(const QString& path, const QString& take)
+{
+    const size_t before = Read_Recording_So_Far(take).first.size();
+    Sound_Player player;
+    QSignalSpy finished(&player, &Sound_Player::Finished);
+    if (!player.Open(path) || !player.Play(0))
+        return QStringLiteral("could not play %1").arg(path);
+    if (!finished.wait(Wait_Ms))
+        return QStringLiteral("the player to finish %1").arg(path);
+    if (!kit::Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), before); }))
+        return QStringLiteral("the recording to hold %1 and %2 s of quiet after it; it holds %3")
+            .arg(path)
+            .arg(Quiet_After)
+            .arg(Describe(Pieces(Read_Recording_So_Far(take))));
+    return {};
 }
 
 }  // namespace heard

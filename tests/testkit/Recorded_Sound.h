@@ -61,6 +61,10 @@ Samples Read_Recording_So_Far(const QString& path);
 // Quiet_After seconds of quiet.
 bool Sound_Then_Quiet(const Samples& s, size_t from);
 
+// Plays a file into the sound server, as another program would, until the recording being
+// written at `take` holds it and the quiet after it. Empty when it does, else what did not happen.
+QString Play_Into_Recording(const QString& path, const QString& take);
+
 // Frequency from the zero crossings between two samples, timed from the first crossing
 // to the last so that a few cycles already give it closely; 0 below three crossings.
 double Frequency(const Samples& s, size_t from, size_t to);
