@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -42,12 +43,26 @@ bool Holds_Length(double seconds)
     return Working_Lengths().contains(seconds);
 }
 
+// A socket's path holds at most 107 bytes, more than a build folder's HOME leaves room
+// for: the editors' temporary and runtime folders lie in a short folder of the test's own
+// in /tmp, removed when the test ends. Another user's peer may pass through it.
+const QString& Short_Folder()
+{
+    static const QString path = [] {
+        QTemporaryDir folder(QStringLiteral("/tmp/tarnvale-test-XXXXXX"));
+        folder.setAutoRemove(false);
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0711);
+        return folder.path();
+    }();
+    return path;
+}
+
 // The editors of one case share a HOME with the test and a temporary folder of their
 // own, so nothing is left in /tmp; `runtime` is their runtime folder (empty: none).
 QProcessEnvironment Editor_Environment(const QString& runtime)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", QDir::homePath() + "/tmp");
+    environment.insert("TMPDIR", Short_Folder() + "/tmp");
     if (runtime.isEmpty())
         environment.remove("XDG_RUNTIME_DIR");
     else
@@ -122,10 +137,15 @@ private slots:
         if (qEnvironmentVariableIsSet(Peer_Marker))
             return;
         QDir(QDir::homePath() + "/Documents").removeRecursively();
-        QDir(QDir::homePath() + "/tmp").removeRecursively();
-        QDir(QDir::homePath() + "/run").removeRecursively();
+        QDir(Short_Folder() + "/tmp").removeRecursively();
+        QDir(Short_Folder() + "/run").removeRecursively();
         QFile::remove(QDir::homePath() + "/sox-held");
-        QDir().mkpath(QDir::homePath() + "/tmp");
+        QDir().mkpath(Short_Folder() + "/tmp");
+    }
+    void cleanupTestCase()
+    {
+        if (!qEnvironmentVariableIsSet(Peer_Marker))
+            QDir(Short_Folder()).removeRecursively();
     }
 
     void files_handed_over_while_the_editor_starts_open_once_it_is_ready()
@@ -191,7 +211,7 @@ private slots:
         QFETCH(int, runtimeMode);
         QFETCH(int, fallbackMode);
         QFETCH(QString, socketFolder);
-        const QString home = QDir::homePath();
+        const QString home = Short_Folder();
         const QString runtime = runtimeMode ? home + "/run" : QString();
         if (runtimeMode) {
             QVERIFY(QDir().mkpath(runtime));
@@ -253,7 +273,7 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         if (otherUser && (::getuid() != 0 || setpriv.isEmpty()))
             QSKIP("another user's process needs root and setpriv");
-        const QString runtime = QDir::homePath() + "/run";
+        const QString runtime = Short_Folder() + "/run";
         QVERIFY(QDir().mkpath(runtime));
         QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
