@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
     for (int step = 0; step < steps; ++step) {
         switch (step % 5) {
         case 0:
-            d->Track().place.Select_Percent(10, 10.5);
+            d->Track().Place().Select_Percent(10, 10.5);
             d->Operation_Delete();
             break;
         case 1:

@@ -50,10 +50,10 @@ private slots:
         QCOMPARE(d->windowTitle(), QString("silence.wav"));
         QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
         QCOMPARE(d->Track().Whole_Seconds(), qint64(60));
-        QCOMPARE(d->viewAudioPlot->f_Audio_Length, 60.0f);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
-        QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+        QCOMPARE(d->Track().Place().Length_Seconds(), 60.0f);
+        QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 60.0f);
+        QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
         QVERIFY(d->viewTimeRule->b_Audio_Loaded);
         QCOMPARE(d->Track().History_Length(), quint64(1));
         // 800 x 140 at the least, unless the screen has less room.
@@ -244,16 +244,16 @@ private slots:
         const QString first = d->Track().Current_File();
         d->Track().Commit_New_WAV(kit::Edit_Result(2));
         const QString last = d->Track().Current_File();
-        d->viewAudioPlot->f_Audio_Position = 1.5f;
+        d->Track().Place().Set_Play_Position_Seconds(1.5f);
         d->Track().Operation_Redo();
         QCOMPARE(d->Track().Current_File(), last);
-        QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+        QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
         d->Track().Operation_Undo();
-        d->viewAudioPlot->f_Audio_Position = 1.5f;
+        d->Track().Place().Set_Play_Position_Seconds(1.5f);
         d->Track().Operation_Undo();
         QCOMPARE(d->Track().Current_File(), first);
         QCOMPARE(d->windowTitle(), QFileInfo(first).fileName());
-        QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+        QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
         QCOMPARE(d->Track().History_Length(), quint64(2));
     }
 
@@ -349,7 +349,7 @@ private slots:
     {
         Document* d = kit::Open_Document(kit::Make_Wav("fraction.wav", {"synth", "10.57", "sine", "440"}));
         QCOMPARE(d->Track().Whole_Seconds(), qint64(10));
-        QCOMPARE(d->viewAudioPlot->f_Audio_Length, 10.57f);
+        QCOMPARE(d->Track().Place().Length_Seconds(), 10.57f);
         d->Operation_Delete();
         QCOMPARE(d->Track().History_Length(), quint64(2));
         const double left = kit::Stats(d->Track().Current_File()).seconds;
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(d->Track().Whole_Seconds(), qint64(0));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        d->viewAudioPlot->f_Audio_Position = 0.45f;
+        d->Track().Place().Set_Play_Position_Seconds(0.45f);
         d->viewAudioPlot->repaint();
         const QImage picture = d->viewAudioPlot->grab().toImage();
         const int x = int(d->viewAudioPlot->f_AudioPlot_Width / 2);
@@ -383,13 +383,13 @@ private slots:
         const int W = int(view->f_AudioPlot_Width);
         const int middleY = view->height() / 2;
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(W / 2, view->height() - 5));
-        QVERIFY(qAbs(view->f_Audio_Position - 5.0f) < 0.02f);
+        QVERIFY(qAbs(view->Place().Play_Position_Seconds() - 5.0f) < 0.02f);
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.4), middleY));
         QTest::mouseMove(view, QPoint(int(W * 0.8), middleY));
-        QVERIFY(float(view->place.Selection_Start_Percent()) > float(view->place.Selection_End_Percent()));
+        QVERIFY(float(view->Place().Selection_Start_Percent()) > float(view->Place().Selection_End_Percent()));
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(int(W * 0.8), middleY));
-        QVERIFY(qAbs(float(view->place.Selection_Start_Percent()) - 60.0f) < 0.5f);
-        QVERIFY(qAbs(float(view->place.Selection_End_Percent()) - 80.0f) < 0.5f);
+        QVERIFY(qAbs(float(view->Place().Selection_Start_Percent()) - 60.0f) < 0.5f);
+        QVERIFY(qAbs(float(view->Place().Selection_End_Percent()) - 80.0f) < 0.5f);
     }
 
     void zoom_widens_the_views_together()
@@ -412,7 +412,7 @@ private slots:
         const auto narrow = Ruler_Labels(true, 60, 60.0f, S);
         QVERIFY(wide.size() > 1 && narrow.size() > 1);
         QCOMPARE(wide[0].text, Ruler_Labels(true, 15, 15.0f, S)[0].text);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
     }
 
     void dropped_files_open_in_new_documents()
@@ -430,7 +430,7 @@ private slots:
         Document* opened = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY_WITH_TIMEOUT(opened->Track().Is_Loaded(), 10000);
         QCOMPARE(opened->Track().Source_Path(), dropped);
-        QCOMPARE(opened->viewAudioPlot->f_Audio_Length, 1.5f);
+        QCOMPARE(opened->Track().Place().Length_Seconds(), 1.5f);
     }
 
     void waveform_colour_is_the_chosen_colour()

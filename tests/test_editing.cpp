@@ -208,8 +208,8 @@ private slots:
         (cut ? d->Commands().Button(Toolbar_Action::Cut) : d->Commands().Button(Toolbar_Action::Delete))->trigger();
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QCOMPARE(kit::Frames(d->Track().Current_File()), qint64(441000 - 110250));
-        QCOMPARE(d->Track().place.Selection_Start_Sample(), qint64(88200));
-        QCOMPARE(d->Track().place.Selection_End_Sample(), qint64(88200));
+        QCOMPARE(d->Track().Place().Selection_Start_Sample(), qint64(88200));
+        QCOMPARE(d->Track().Place().Selection_End_Sample(), qint64(88200));
         for (QAction* action : {d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete)})
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
         const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;

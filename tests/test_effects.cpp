@@ -336,7 +336,7 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
     const QString before = d->Track().Current_File();
     const double track = Seconds(before);
     // The selection as the tools are given it, to the sample.
-    const Track_Place& place = d->Track().place;
+    const Track_Place& place = d->Track().Place();
     const double selected = place.Seconds_Of_Sample(place.Selection_Last_Sample() - place.Selection_First_Sample());
     const double cut = selection ? selected : track;
     const double piece = cut;
@@ -398,8 +398,8 @@ void Test_Effects::Refused_Value_Changes_Nothing()
 {
     QFETCH(QString, handler);
     Document* d = kit::Open_Document(m_Tone2);
-    d->viewAudioPlot->place.Select_Percent(25, 75);
-    d->viewAudioPlot->f_Audio_Position = 1.5f;
+    d->Track().Place().Select_Percent(25, 75);
+    d->Track().Place().Set_Play_Position_Seconds(1.5f);
     const QStringList history = d->Track().History();
     const QString current = d->Track().Current_File();
     const QString title = d->windowTitle();
@@ -414,9 +414,9 @@ void Test_Effects::Refused_Value_Changes_Nothing()
     QCOMPARE(d->Track().History_Position(), qint64(history.size() - 1));
     QCOMPARE(d->Track().Current_File(), current);
     QCOMPARE(d->windowTitle(), title);
-    QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 25.0f);
-    QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 75.0f);
-    QCOMPARE(d->viewAudioPlot->f_Audio_Position, 1.5f);
+    QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 25.0f);
+    QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 75.0f);
+    QCOMPARE(d->Track().Place().Play_Position_Seconds(), 1.5f);
     QCOMPARE(kit::Working_Folder_Files(), files);
 }
 
@@ -473,7 +473,7 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
     kit::Run("sox", {"-m", "-v", "1", noise, "-v", "1", tone, mixed});
     Document* d = kit::Open_Document(mixed);
     const QString original = d->Track().Current_File();
-    d->viewAudioPlot->place.Select_Percent(5, 45);
+    d->Track().Place().Select_Percent(5, 45);
     Dialog_Answers answers({{}, {{{"sliderLevel", 30}}}});
     kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupNoiseReduction");
 
@@ -495,7 +495,7 @@ void Test_Effects::Noise_Reduction_Removes_The_Floor()
 void Test_Effects::Noise_Reduction_Refuses_A_Short_Selection()
 {
     Document* d = kit::Open_Document(m_Tone2);
-    d->viewAudioPlot->place.Select_Percent(50, 51);
+    d->Track().Place().Select_Percent(50, 51);
     const QStringList history = d->Track().History();
     Alert_Catcher alerts;
     Dialog_Answers answers({{}, {}});

@@ -88,7 +88,7 @@ private:
     Document* Open_With_Selection()
     {
         Document* d = kit::Open_Document(m_Odd);
-        d->viewAudioPlot->place.Select_Percent(Selection_Start, Selection_End);
+        d->Track().Place().Select_Percent(Selection_Start, Selection_End);
         return d;
     }
 

@@ -393,7 +393,7 @@ private slots:
         d->Operation_Copy();
         d->Operation_Delete();
         // The delete left only the point where the selection was.
-        d->Track().place.Select_Percent(40, 60);
+        d->Track().Place().Select_Percent(40, 60);
         const Snapshot before = Snapshot_Of(d);
         const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->Track().History().at(entry);
         QVERIFY(QFile::remove(fifo));

@@ -211,11 +211,11 @@ void Test_Media::play_from_start_plays_the_track_to_its_end()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Tone3);
-    QVector<float> markers{d->viewAudioPlot->f_Audio_Position};
+    QVector<float> markers{d->Track().Place().Play_Position_Seconds()};
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (d->viewAudioPlot->f_Audio_Position != markers.last())
-            markers << d->viewAudioPlot->f_Audio_Position;
+        if (d->Track().Place().Play_Position_Seconds() != markers.last())
+            markers << d->Track().Place().Play_Position_Seconds();
     });
     watch.start(10);
     Monitor monitor;
@@ -243,17 +243,17 @@ void Test_Media::play_selection_plays_only_the_selection()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Sweep10);
-    QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
-    QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
+    QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
+    QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 60.0f);
     Monitor monitor;
     QVERIFY(monitor.Started());
 
     d->findChild<QAction*>(QStringLiteral("OnPopupMenuPlaySelection"))->trigger();
     QVERIFY(d->b_Play_Selection);
     QCOMPARE(d->m_RecordStatus, quint64(3));
-    QCOMPARE(d->viewAudioPlot->f_Audio_Position, 4.0f);
+    QCOMPARE(d->Track().Place().Play_Position_Seconds(), 4.0f);
     QTRY_VERIFY2_WITH_TIMEOUT(d->m_RecordStatus == 0, "the playback to reach the end of the selection", Wait_Ms);
-    QCOMPARE(d->viewAudioPlot->f_Audio_Position, 6.0f);
+    QCOMPARE(d->Track().Place().Play_Position_Seconds(), 6.0f);
     Expect_Toolbar(d, Stopped);
 
     const QString late = monitor.Wait_Until_Heard();
@@ -281,11 +281,11 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     QVERIFY(monitor.Started());
 
     d->OnPopupMenuPlayFromStart();
-    QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(view->Place().Play_Position_Seconds() == 1.0f, "the marker to reach 1 s", Wait_Ms);
     d->Commands().Button(Toolbar_Action::Pause)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(4));
     Expect_Toolbar(d, Playback_Paused);
-    const float paused = view->f_Audio_Position;
+    const float paused = view->Place().Play_Position_Seconds();
     const double soundPaused = d->sound->Position_Seconds();
     // The marker moves with the clock, the sound with the server: they differ only by the
     // time the output took to start.
@@ -296,7 +296,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
 
     // Away from the handles, at 70 % of the track.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(int(view->f_AudioPlot_Width * 0.7f), 5));
-    const float pressed = view->f_Audio_Position;
+    const float pressed = view->Place().Play_Position_Seconds();
     QVERIFY2(std::abs(pressed - 7.0f) < 0.05f, qPrintable(QString::number(pressed)));
 
     QElapsedTimer sinceResume;
@@ -309,7 +309,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     const double resumed = d->sound->Position_Seconds();
     QVERIFY2(resumed >= soundPaused - 0.05 && resumed <= soundPaused + sinceResume.elapsed() / 1000.0 + 0.1,
              qPrintable(QStringLiteral("paused at %1 s, resumed at %2 s").arg(soundPaused).arg(resumed)));
-    QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == pressed + 1.0f, "the marker to move on from the press", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(view->Place().Play_Position_Seconds() == pressed + 1.0f, "the marker to move on from the press", Wait_Ms);
     // The tick that moved the marker on sent the sound to the press; it follows the marker.
     const double jumped = d->sound->Position_Seconds();
     QVERIFY2(jumped >= pressed - 0.05 && jumped < pressed + 1.0, qPrintable(QString::number(jumped)));
@@ -321,7 +321,7 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     d->Commands().Button(Toolbar_Action::Stop)->trigger();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     Expect_Toolbar(d, Stopped);
-    const float stoppedAt = view->f_Audio_Position;
+    const float stoppedAt = view->Place().Play_Position_Seconds();
     QCOMPARE(stoppedAt, pressed + 1.0f);
     d->OnPopupMenuPlayFromCurrentPosition();
     QCOMPARE(d->m_RecordStatus, quint64(3));
@@ -376,8 +376,8 @@ void Test_Media::a_delete_while_playing_is_heard()
     Monitor monitor;
     QVERIFY(monitor.Started());
     d->OnPopupMenuPlayFromStart();
-    QTRY_VERIFY2_WITH_TIMEOUT(view->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
-    view->place.Select_Percent(40, 60);
+    QTRY_VERIFY2_WITH_TIMEOUT(view->Place().Play_Position_Seconds() == 1.0f, "the marker to reach 1 s", Wait_Ms);
+    view->Place().Select_Percent(40, 60);
     d->Operation_Delete();
     QCOMPARE(d->Track().History_Length(), quint64(2));
     QCOMPARE(d->m_RecordStatus, quint64(3));
@@ -465,7 +465,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
         QVERIFY2(!QFile::exists(old), qPrintable(old));
     QVERIFY(QFile::exists(silence));
     QVERIFY(QFile::exists(player->Track().Current_File()));
-    QVERIFY(std::abs(double(d->viewAudioPlot->f_Audio_Length) - kit::Stats(take).seconds) < 0.01);
+    QVERIFY(std::abs(double(d->Track().Place().Length_Seconds()) - kit::Stats(take).seconds) < 0.01);
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(take));
 
@@ -701,7 +701,7 @@ void Test_Media::without_a_sound_server_nothing_pretends()
     Expect_Toolbar(d, Stopped);
     QVERIFY(!d->statusBar()->currentMessage().isEmpty());
     QTest::qWait(1200);
-    QCOMPARE(d->viewAudioPlot->f_Audio_Position, 0.0f);
+    QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
     d->OnPopupMenuPlaySelection();
     QCOMPARE(d->m_RecordStatus, quint64(0));
     QCOMPARE(alerts.Count(), 1);

@@ -267,7 +267,7 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
     heard::Recording monitor(QDir::homePath() + QStringLiteral("/heard-change-during-playback.wav"));
     QVERIFY(monitor.Started());
     d->OnPopupMenuPlayFromStart();
-    QTRY_VERIFY2_WITH_TIMEOUT(d->viewAudioPlot->f_Audio_Position == 1.0f, "the marker to reach 1 s", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(d->Track().Place().Play_Position_Seconds() == 1.0f, "the marker to reach 1 s", Wait_Ms);
     // Half a second on, while the marker still shows 1 s, an edit that keeps the audio.
     QVERIFY2(Wait_For([d] { return d->sound->Position_Seconds() >= 1.5; }), "the sound to reach 1.5 s");
     Tool_Command command;

@@ -142,8 +142,8 @@ private slots:
     {
         Document* d = Open_Shown(m_Ten);
         QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 0.0f);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 100.0f);
+        QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 0.0f);
+        QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 100.0f);
         QVERIFY2(kit::Wait_For([d] { return d->readout->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
                  qPrintable("the readout to show the whole track selected, not " + d->readout->labelSelection->text()));
     }
@@ -217,8 +217,8 @@ private slots:
         QCOMPARE(alerts.Count(), 1);
         QVERIFY2((alerts.texts + alerts.informativeTexts).join(' ').contains(alert),
                  qPrintable((alerts.texts + alerts.informativeTexts).join(' ')));
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), 40.0f);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), 60.0f);
+        QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 60.0f);
     }
 
     void keys_move_the_play_position_data()
@@ -251,11 +251,11 @@ private slots:
         Document* d = Open_Shown(m_Ten);
         Press(d, keys);
         const View_Audio_Wave& view = *d->viewAudioPlot;
-        QCOMPARE(view.f_Audio_Position, position);
-        QVERIFY2(std::abs(float(view.place.Selection_Start_Percent()) * 10 / 100 - selectionStart) < 1e-4f,
-                 qPrintable(QString::number(float(view.place.Selection_Start_Percent()))));
-        QVERIFY2(std::abs(float(view.place.Selection_End_Percent()) * 10 / 100 - selectionEnd) < 1e-4f,
-                 qPrintable(QString::number(float(view.place.Selection_End_Percent()))));
+        QCOMPARE(view.Place().Play_Position_Seconds(), position);
+        QVERIFY2(std::abs(float(view.Place().Selection_Start_Percent()) * 10 / 100 - selectionStart) < 1e-4f,
+                 qPrintable(QString::number(float(view.Place().Selection_Start_Percent()))));
+        QVERIFY2(std::abs(float(view.Place().Selection_End_Percent()) * 10 / 100 - selectionEnd) < 1e-4f,
+                 qPrintable(QString::number(float(view.Place().Selection_End_Percent()))));
     }
 
 private:

@@ -379,8 +379,8 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
         }
     }
     // The selection comes back as the last delete left it: the point in the middle.
-    QCOMPARE(float(open[0]->viewAudioPlot->place.Selection_Start_Percent()), 50.0f);
-    QVERIFY(open[0]->Track().place.Selection_Is_Empty());
+    QCOMPARE(float(open[0]->Track().Place().Selection_Start_Percent()), 50.0f);
+    QVERIFY(open[0]->Track().Place().Selection_Is_Empty());
 }
 
 void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything_data()
@@ -535,7 +535,7 @@ void Test_Session::child_edits_then_dies()
     kit::Start_Application();
     Document* one = Edited_Document("one.wav");
     // The first delete left only the point where the selection was.
-    one->Track().place.Select_Percent(40, 60);
+    one->Track().Place().Select_Percent(40, 60);
     one->Operation_Delete();
     Document* two = Edited_Document("two.wav");
     QCOMPARE(one->Track().History_Length(), quint64(3));
@@ -608,7 +608,7 @@ void Test_Session::the_journal_follows_the_selection_and_the_play_position()
     Select_All(d->Track());
     Move_Play_Position(d->Track(), Position_Step::To_End, false);
     const QString current = d->Track().Current_File();
-    const double end = d->Track().place.f_Audio_Length;
+    const double end = d->Track().Place().Length_Seconds();
     QVERIFY2(kit::Wait_For([&current, end] {
                  for (const QJsonValue& document : Journal_Documents()) {
                      const QJsonObject state = document.toObject();
@@ -776,7 +776,7 @@ void Test_Session::child_edits_then_waits_for_a_signal()
     Recovery_Journal::Flush();
     std::printf("\n%s\n", QJsonDocument(History_Of(d)).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
-    d->Track().place.Select_Percent(40, 60);
+    d->Track().Place().Select_Percent(40, 60);
     QTimer::singleShot(0, d, [d] { d->Operation_Delete(); });
     app.Exit_After_Main_Loop(QApplication::exec());
 }

@@ -157,7 +157,7 @@ private slots:
         QFETCH(QList<double>, lengths);
         Document* d = kit::Open_Document(m_Ten);
         d->changeColor(Split_Colour);
-        d->viewAudioPlot->f_Audio_Position = position;
+        d->Track().Place().Set_Play_Position_Seconds(position);
         const QString file = d->Track().Current_File();
         const QString title = d->windowTitle();
         const qsizetype before = Document_Controller::Instance().Documents().size();
@@ -213,8 +213,8 @@ private slots:
         QFETCH(float, selectionEnd);
         QFETCH(QString, refusal);
         Document* d = kit::Open_Document(m_Ten);
-        d->viewAudioPlot->f_Audio_Position = position;
-        d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
+        d->Track().Place().Set_Play_Position_Seconds(position);
+        d->Track().Place().Select_Percent(selectionStart, selectionEnd);
         const QStringList files = kit::Working_Folder_Files();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         Alert_Catcher alerts;
@@ -233,7 +233,7 @@ private slots:
         const qsizetype before = Document_Controller::Instance().Documents().size();
         kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
         QCOMPARE(New_Documents(before, 3).size(), 3);
-        d->viewAudioPlot->place.Select_Percent(10, 20);
+        d->Track().Place().Select_Percent(10, 20);
 
         kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
 
@@ -262,7 +262,7 @@ private slots:
         QFETCH(bool, on_silence);
         QFETCH(int, count);
         Document* d = kit::Open_Document(on_silence ? m_Three_Tones : m_Ten);
-        d->viewAudioPlot->f_Audio_Position = 3;
+        d->Track().Place().Set_Play_Position_Seconds(3);
         const qsizetype before = Document_Controller::Instance().Documents().size();
         const auto split = [&] {
             if (on_silence)
@@ -279,8 +279,8 @@ private slots:
         QCOMPARE(history.size(), 2);
         const QStringList prints = Fingerprints(history);
         const QStringList files = kit::Working_Folder_Files();
-        d->viewAudioPlot->f_Audio_Position = 5;
-        d->viewAudioPlot->place.Select_Percent(10, 20);
+        d->Track().Place().Set_Play_Position_Seconds(5);
+        d->Track().Place().Select_Percent(10, 20);
 
         split();
 

@@ -17,7 +17,7 @@ constexpr qint64 Frames_Per_Second = 44100;
 void Load_Ten_Seconds(Track_Model& track)
 {
     track.Load_New_Track(kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"}), QString());
-    track.place.Select_Percent(40, 60);
+    track.Place().Select_Percent(40, 60);
 }
 }  // namespace
 
@@ -29,7 +29,7 @@ private slots:
     void a_track_edits_undoes_and_redoes_without_a_window()
     {
         Track_Model track;
-        QSignalSpy changes(&track.events, &Track_Events::Current_File_Changed);
+        QSignalSpy changes(&track.Events(), &Track_Events::Current_File_Changed);
         Load_Ten_Seconds(track);
         const QString loaded = track.Current_File();
         QCOMPARE(changes.count(), 1);
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(track.Track_Length(), 10.0);
         QVERIFY2(QApplication::allWidgets().isEmpty(), "the model made a widget");
 
-        track.place.f_Audio_Position = 3;
+        track.Place().Set_Play_Position_Seconds(3);
         Operation_Delete(track);
         QCOMPARE(track.History_Length(), quint64(2));
         QCOMPARE(kit::Frames(track.Current_File()), 8 * Frames_Per_Second);
@@ -77,7 +77,7 @@ private slots:
             kept = undone;
         track.Operation_Undo();
         // The delete left only the point where the selection was.
-        track.place.Select_Percent(40, 60);
+        track.Place().Select_Percent(40, 60);
         Operation_Delete(track);
         Document_Host::Uninstall(&host);
         QCOMPARE(track.History_Length(), quint64(2));

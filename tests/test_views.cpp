@@ -51,9 +51,9 @@ std::unique_ptr<View_Audio_Wave> Loaded_View(float start, float end, float lengt
     view->b_Audio_Loaded = true;
     // A length of 0 is one not known yet: the selection keeps its share of the track.
     if (length > 0)
-        view->place.Set_Length(std::llround(double(length) * Rate), Rate);
-    view->place.Select_Percent(start, end);
-    view->f_Audio_Position = position;
+        view->Place().Set_Length(std::llround(double(length) * Rate), Rate);
+    view->Place().Select_Percent(start, end);
+    view->Place().Set_Play_Position_Seconds(position);
     view->grab();
     return view;
 }
@@ -75,7 +75,7 @@ private slots:
     {
         View_Audio_Wave view;
         view.resize(600, H);
-        view.place.Set_Length(10 * Rate, Rate);
+        view.Place().Set_Length(10 * Rate, Rate);
         const QImage image = Picture(view);
         // The text stands on (trunc(600 / 20), trunc(200 / 6)) from the lower-left corner.
         const int left = 30, bottom = H - 33;
@@ -95,7 +95,7 @@ private slots:
         QSignalSpy changed(&view, &View_Audio_Wave::Mouse_Changed);
         QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(300, 100));
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(300, 100));
-        QCOMPARE(view.f_Audio_Position, 0.0f);
+        QCOMPARE(view.Place().Play_Position_Seconds(), 0.0f);
         QCOMPARE(view.f_AudioPlot_Width, 0.0f);
         QCOMPARE(changed.count(), 0);
     }
@@ -144,9 +144,9 @@ private slots:
         QSignalSpy changed(view.get(), &View_Audio_Wave::Mouse_Changed);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, press);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, press);
-        QCOMPARE(view->f_Audio_Position, position);
-        QCOMPARE(float(view->place.Selection_Start_Percent()), 40.0f);
-        QCOMPARE(float(view->place.Selection_End_Percent()), 60.0f);
+        QCOMPARE(view->Place().Play_Position_Seconds(), position);
+        QCOMPARE(float(view->Place().Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(view->Place().Selection_End_Percent()), 60.0f);
         QCOMPARE(changed.count(), 1);
         const QImage image = Picture(*view);
         QVERIFY(Is_Red(image.pixelColor(press.x(), Band_Row)));
@@ -182,15 +182,15 @@ private slots:
         auto view = Loaded_View(start, end);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(pressX, H / 2));
         QTest::mouseMove(view.get(), QPoint(dragX, 20));
-        QCOMPARE(float(view->place.Selection_Start_Percent()), startDuring);
-        QCOMPARE(float(view->place.Selection_End_Percent()), endDuring);
+        QCOMPARE(float(view->Place().Selection_Start_Percent()), startDuring);
+        QCOMPARE(float(view->Place().Selection_End_Percent()), endDuring);
         if (startDuring > endDuring) {
             const QImage image = Picture(*view);
             QCOMPARE(image.pixelColor(int(W * (endDuring + startDuring) / 200), Band_Row), QColor(Qt::white));
         }
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(dragX, 20));
-        QCOMPARE(float(view->place.Selection_Start_Percent()), startAfter);
-        QCOMPARE(float(view->place.Selection_End_Percent()), endAfter);
+        QCOMPARE(float(view->Place().Selection_Start_Percent()), startAfter);
+        QCOMPARE(float(view->Place().Selection_End_Percent()), endAfter);
         QVERIFY(!view->b_Mouse_Down_Start);
         QVERIFY(!view->b_Mouse_Down_End);
     }
@@ -212,7 +212,7 @@ private slots:
         auto view = Loaded_View(40, 60);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, press);
         QCOMPARE(view->b_Mouse_Down_Start, grabbed);
-        QCOMPARE(view->f_Audio_Position == 0.0f, grabbed);
+        QCOMPARE(view->Place().Play_Position_Seconds() == 0.0f, grabbed);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, press);
     }
 
@@ -250,7 +250,7 @@ private slots:
         for (int x = 0; x < W; x += 7)
             QCOMPARE(image.pixelColor(x, Band_Row), QColor(Qt::black));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(100, 60));
-        QCOMPARE(view->f_Audio_Position, 2.0f);
+        QCOMPARE(view->Place().Play_Position_Seconds(), 2.0f);
     }
 
     void plot_Covers_View_And_Lets_The_Mouse_Through()
@@ -258,7 +258,7 @@ private slots:
         View_Audio_Wave view;
         view.resize(W, H);
         view.b_Audio_Loaded = true;
-        view.place.Set_Length(10 * Rate, Rate);
+        view.Place().Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         QCOMPARE(plot->geometry(), view.rect());
         view.show();
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(plot->geometry(), view.rect());
         view.repaint();
         QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, QPoint(W / 2, 60));
-        QCOMPARE(view.f_Audio_Position, 5.0f);
+        QCOMPARE(view.Place().Play_Position_Seconds(), 5.0f);
     }
 
     void plot_Half_Transparent_Over_View()
@@ -277,8 +277,8 @@ private slots:
         View_Audio_Wave view;
         view.resize(W, H);
         view.b_Audio_Loaded = true;
-        view.place.Select_Percent(40, 60);
-        view.place.Set_Length(10 * Rate, Rate);
+        view.Place().Select_Percent(40, 60);
+        view.Place().Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         plot->Set_Plot_Style(Waveform_Plot::Plot_Style_Buffer);
         plot->Set_Fill(true);
@@ -524,7 +524,7 @@ private slots:
         auto* container = new QWidget;
         auto* ruler = new View_Time_Rule(container);
         auto* wave = new View_Audio_Wave(container);
-        wave->place.Select_Percent(40, 60);
+        wave->Place().Select_Percent(40, 60);
         Lay_Out_Zoom(&scroll, container, ruler, wave, zoom);
         scroll.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scroll));
@@ -542,8 +542,8 @@ private slots:
         QTRY_COMPARE(scroll.viewport()->width(), S);
         QCOMPARE(scroll.viewport()->height(), container->height());
         QCOMPARE(scroll.horizontalScrollBar()->maximum(), wide - S);
-        QCOMPARE(float(wave->place.Selection_Start_Percent()), 40.0f);
-        QCOMPARE(float(wave->place.Selection_End_Percent()), 60.0f);
+        QCOMPARE(float(wave->Place().Selection_Start_Percent()), 40.0f);
+        QCOMPARE(float(wave->Place().Selection_End_Percent()), 60.0f);
     }
 
     void zoom_Follows_Scroll_Area_Size()

@@ -122,7 +122,7 @@ private slots:
         QFETCH(float, end);
         QFETCH(quint64, factor);
         Document* d = Shown_Document(m_Track);
-        d->viewAudioPlot->place.Select_Percent(start, end);
+        d->Track().Place().Select_Percent(start, end);
         QTest::keyClick(d, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(d->u_Zoom_Factor, factor);
         if (start == end)
@@ -136,8 +136,8 @@ private slots:
         QVERIFY(bar->value() + shown >= end * W / 100 - 1);
         if (factor > 1)
             QVERIFY(std::abs(bar->value() + shown / 2.0 - (start + end) / 2 * W / 100) <= 1);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_Start_Percent()), start);
-        QCOMPARE(float(d->viewAudioPlot->place.Selection_End_Percent()), end);
+        QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), start);
+        QCOMPARE(float(d->Track().Place().Selection_End_Percent()), end);
 
         QTest::keyClick(d, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(d->u_Zoom_Factor, quint64(1));

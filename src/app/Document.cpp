@@ -78,9 +78,9 @@ void Document::Build_Window()
     Build_Transport();
     Track_Model::Host().Furnish(*this);
     Build_Views();
-    connect(&m_Track.events, &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
-    connect(&m_Track.events, &Track_Events::Place_Moved, this, &Document::Show_Place);
-    connect(&m_Track.events, &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+    connect(&m_Track.Events(), &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
+    connect(&m_Track.Events(), &Track_Events::Place_Moved, this, &Document::Show_Place);
+    connect(&m_Track.Events(), &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 }
 
 void Document::Build_Views()
@@ -94,7 +94,7 @@ void Document::Build_Views()
     viewTimePlusAudioPlot->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
     viewTimeRule = new View_Time_Rule(viewTimePlusAudioPlot);
     viewTimeRule->setObjectName(QStringLiteral("viewTimeRule"));
-    viewAudioPlot = new View_Audio_Wave(m_Track.place, viewTimePlusAudioPlot);
+    viewAudioPlot = new View_Audio_Wave(m_Track.Place(), viewTimePlusAudioPlot);
     viewAudioPlot->setObjectName(QStringLiteral("viewAudioPlot"));
     audioPlot = new Waveform_Plot(viewAudioPlot);
     audioPlot->setObjectName(QStringLiteral("audioPlot"));
@@ -112,7 +112,6 @@ void Document::Build_Views()
     // Queued: the meter repaints at once when its value changes, which must not happen
     // inside the view's drawing.
     connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);
-    connect(viewAudioPlot, &View_Audio_Wave::Mouse_Changed, this, &Document::Show_Transport_State);
 
     audioFile = new Waveform_Reader(this);
     connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
@@ -150,7 +149,7 @@ void Document::resizeEvent(QResizeEvent* event)
 
 void Document::Apply_Toolbar_State(Toolbar_State state)
 {
-    m_Commands->Apply(state, m_Track.place.Selection_Is_Empty());
+    m_Commands->Apply(state, m_Track.Place().Selection_Is_Empty());
 }
 
 void Document::Show_Transport_State()
@@ -173,7 +172,7 @@ void Document::Show_First_Track()
     audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
     audioPlot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
     audioPlot->Set_Opacity(0.5);
-    m_Track.place.Select_Percent(40, 60);
+    m_Track.Place().Select_Percent(40, 60);
     switch (m_First_Track.kind) {
     case First_Track::Kind::Recovered:
         return Restore_Recovered_Track(m_Track, *m_First_Track.recovered);
@@ -230,14 +229,14 @@ void Document::Show_Place(bool markerMoved)
 void Document::Show_Lengths()
 {
     viewTimeRule->i_Audio_Duration_Seconds = m_Track.Whole_Seconds();
-    viewTimeRule->f_Audio_Length = m_Track.place.f_Audio_Length;
+    viewTimeRule->f_Audio_Length = m_Track.Place().Length_Seconds();
 }
 
 void Document::Show_Position()
 {
     const View_Audio_Wave& view = *viewAudioPlot;
-    if (m_Track.place.f_Audio_Length > 0 && view.f_AudioPlot_Width > 0) {
-        const float x = m_Track.place.f_Audio_Position / m_Track.place.f_Audio_Length * view.f_AudioPlot_Width;
+    if (m_Track.Place().Length_Seconds() > 0 && view.f_AudioPlot_Width > 0) {
+        const float x = m_Track.Place().Play_Position_Seconds() / m_Track.Place().Length_Seconds() * view.f_AudioPlot_Width;
         scrollviewAudioPlot->ensureVisible(int(x), 0, 50, 0);
     }
     viewAudioPlot->update();
@@ -279,9 +278,9 @@ void Document::Refresh_Readout()
         return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
     if (!m_Track.Is_Loaded())
         return readout->Show_No_Track();
-    readout->Show_Track(m_Track.place.f_Audio_Position, m_Track.place.Seconds_Of_Sample(m_Track.place.Selection_Start_Sample()),
-                        m_Track.place.Seconds_Of_Sample(m_Track.place.Selection_End_Sample()),
-                        m_Track.place.Seconds_Of_Sample(m_Track.place.Length_Samples()));
+    readout->Show_Track(m_Track.Place().Play_Position_Seconds(), m_Track.Place().Seconds_Of_Sample(m_Track.Place().Selection_Start_Sample()),
+                        m_Track.Place().Seconds_Of_Sample(m_Track.Place().Selection_End_Sample()),
+                        m_Track.Place().Seconds_Of_Sample(m_Track.Place().Length_Samples()));
 }
 
 bool Document::Waits_For_First_Track() const

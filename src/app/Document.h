@@ -82,8 +82,6 @@ public:
     void Open_And_Select_Silence_File() { ::Open_And_Select_Silence_File(m_Track); }
     // Converts and loads a file the user named; false (with an alert) when it is not audio.
     bool Open_Audio_File(const QString& path) { return ::Open_Audio_File(m_Track, path); }
-    // The waveform of that file is read, off the main thread, and drawn when it is ready.
-    void openFileWithFilePathURL(const QUrl& url);
     // A document made for silence that has not shown it yet: the start-up may give it
     // a recovered track instead.
     bool Waits_For_First_Track() const;
@@ -127,16 +125,10 @@ public:
     void OnToolbarPause() { pauseAudio(); }
     void OnToolbarStop() { stopAudio(); }
     void OnToolbarSoundPreferences() { OnUserShowSoundPreferences(); }
-    void OnUserShowSoundPreferences();
     void OnPopupMenuPlayFromStart();
     void OnPopupMenuPlayFromCurrentPosition();
     void OnPopupMenuPlaySelection();
-    void playFromStart();
-    void playFromCurrent();
-    void playSelection();
-    void pauseAudio();
     void stopAudio();
-    void recordAudio();
     Transport* transport = nullptr;
     // The transport's state and devices, under the names they have always had here.
     Sound_Player*& sound;
@@ -151,11 +143,8 @@ public:
     void Operation_Save();
     // Runs the export dialog; true when it exported the track.
     bool SaveWAVFile() { return Export_Track(m_Track, this); }
-    void TimerSaveAudioTrackRoutine();
 
     // Toolbar.
-    void OnToolbarUndo() { m_Track.Operation_Undo(); }
-    void OnToolbarRedo() { m_Track.Operation_Redo(); }
     void OnToolbarOpen();
     void OnToolbarZoomPlus();
     void OnToolbarZoomMinus();
@@ -199,6 +188,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The waveform of that file is read, off the main thread, and drawn when it is ready.
+    void openFileWithFilePathURL(const QUrl& url);
+    void OnUserShowSoundPreferences();
+    void playFromStart();
+    void playFromCurrent();
+    void playSelection();
+    void pauseAudio();
+    void recordAudio();
+    void TimerSaveAudioTrackRoutine();
     void Build_Window();
     // The title, waveform and views follow every change of the current file.
     void Show_Current_File(Track_Change how, float marker);

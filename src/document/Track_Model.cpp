@@ -32,6 +32,11 @@ QString Result_Refusal(const QString& path, const QString& failure)
 }
 }  // namespace
 
+Track_Model::Track_Model()
+{
+    QObject::connect(&m_Place, &Track_Place::Moved, &m_Events, &Track_Events::Place_Moved);
+}
+
 void Track_Model::Set_Current_File(const QString& path)
 {
     m_Current_File = path;
@@ -43,8 +48,8 @@ void Track_Model::Probe_Current_File()
     // the last whole second is lost by an edit. It is read from the header at once.
     const Exact_Length exact = Exact_Length_Of(m_Current_File);
     m_Track_Length = exact.Seconds();
-    place.Set_Length(exact.frames, exact.rate);
-    place.f_Audio_Position = 0;
+    m_Place.Set_Length(exact.frames, exact.rate);
+    m_Place.Put_Play_Position_Seconds(0);
 }
 
 void Track_Model::Probe_Whole_Seconds()
@@ -52,15 +57,15 @@ void Track_Model::Probe_Whole_Seconds()
     m_Whole_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(m_Current_File));
     if (m_Track_Length <= 0) {
         m_Track_Length = double(m_Whole_Seconds);
-        place.Set_Length(m_Whole_Seconds * place.Sample_Rate(), place.Sample_Rate());
+        m_Place.Set_Length(m_Whole_Seconds * m_Place.Sample_Rate(), m_Place.Sample_Rate());
     }
-    emit events.Place_Moved(false);
+    emit m_Events.Place_Moved(false);
 }
 
 void Track_Model::Announce_Current_File(Track_Change how, float marker)
 {
     // What shows the file starts reading its waveform while ffmpeg reports its length.
-    emit events.Current_File_Changed(how, marker);
+    emit m_Events.Current_File_Changed(how, marker);
     Probe_Whole_Seconds();
 }
 
@@ -101,7 +106,7 @@ void Track_Model::Move_To_History_Entry(qint64 position)
     if (const QString unreadable = Unreadable_File_Sentence(m_History.at(position)); !unreadable.isEmpty())
         return Show_Error(unreadable + QStringLiteral(" The track stays as it is."));
     m_History_Position = position;
-    const float marker = place.f_Audio_Position;
+    const float marker = m_Place.Play_Position_Seconds();
     Set_Current_File(m_History.at(position));
     Probe_Current_File();
     Announce_Current_File(Track_Change::Edited, marker);
@@ -151,7 +156,7 @@ bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failur
 {
     if (Refused(Result_Refusal(path, failure)))
         return false;
-    const float marker = place.f_Audio_Position;
+    const float marker = m_Place.Play_Position_Seconds();
     Set_Current_File(path);
     Add_WAV_File_To_Undo_Redo_Array();
     Probe_Current_File();
@@ -170,7 +175,7 @@ void Track_Model::Load_New_Track(const QString& path, const QString& source, con
     Clear_Array_Of_WAV_Files();
     m_History_Position = 0;
     Add_WAV_File_To_Undo_Redo_Array();
-    Announce_Current_File(Track_Change::Loaded, place.f_Audio_Position);
+    Announce_Current_File(Track_Change::Loaded, m_Place.Play_Position_Seconds());
 }
 
 void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
@@ -183,27 +188,27 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     m_History = recovered.history;
     m_History_Position = recovered.position;
     m_Exported_File = recovered.exported;
-    place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
-    place.f_Audio_Position = std::clamp(recovered.playPosition, 0.0f, float(m_Track_Length));
+    m_Place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
+    m_Place.Put_Play_Position_Seconds(std::clamp(recovered.playPosition, 0.0f, float(m_Track_Length)));
     m_Journal_Stand_In.reset();
     // Whole before anything is announced: the journal never holds a part of the history.
     Record_Open_Tracks();
-    Announce_Current_File(Track_Change::Loaded, place.f_Audio_Position);
+    Announce_Current_File(Track_Change::Loaded, m_Place.Play_Position_Seconds());
 }
 
 Segment_Times Track_Model::Calculate_Segment_Variables() const
 {
-    return Calculate_Segment_Times(place.Length_Samples(), place.Sample_Rate(), place.Selection_Start_Sample(),
-                                   place.Selection_End_Sample(), place.Sample_At_Seconds(place.f_Audio_Position));
+    return Calculate_Segment_Times(m_Place.Length_Samples(), m_Place.Sample_Rate(), m_Place.Selection_Start_Sample(),
+                                   m_Place.Selection_End_Sample(), m_Place.Sample_At_Seconds(m_Place.Play_Position_Seconds()));
 }
 
 Recovered_Track Track_Model::Recovery_State() const
 {
     Recovered_Track state{m_History,
                           m_History_Position,
-                          place.Selection_Start_Percent(),
-                          place.Selection_End_Percent(),
-                          place.f_Audio_Position,
+                          m_Place.Selection_Start_Percent(),
+                          m_Place.Selection_End_Percent(),
+                          m_Place.Play_Position_Seconds(),
                           m_Source_Path,
                           m_Exported_File};
     // The take comes back as the track, as Stop would have made it, with the track

@@ -24,9 +24,9 @@ class Track_Events : public QObject {
 signals:
     // Every change of the current file: title, waveform and views follow it.
     void Current_File_Changed(Track_Change how, float marker);
-    // The place changed: the track's length became known, or a command changed the
-    // selection or moved the play position (`markerMoved`).
-    void Place_Moved(bool markerMoved);
+    // The place changed: the track's length became known, or the selection or the play
+    // position moved; `keepInSight`: the views bring the marker into sight.
+    void Place_Moved(bool keepInSight);
     // A short notice about what a command did.
     void Notice(const QString& text);
 };
@@ -36,7 +36,7 @@ signals:
 // last step. The track is never changed in place: every edit commits a new file.
 class Track_Model {
 public:
-    Track_Model() = default;
+    Track_Model();
     ~Track_Model() = default;
     Track_Model(const Track_Model&) = delete;
     Track_Model& operator=(const Track_Model&) = delete;
@@ -104,12 +104,14 @@ public:
     const QString& Source_Extension() const { return m_Source_Extension; }
     const QString& Source_Size_Text() const { return m_Source_Size_Text; }
 
-    Track_Place place;
+    // The length, play position and selection; its setters keep it whole and announce
+    // each move through Events().
+    Track_Place& Place() { return m_Place; }
+    const Track_Place& Place() const { return m_Place; }
 
-    // A command changed the selection, or moved the play position.
-    void Selection_Changed(bool markerMoved) { emit events.Place_Moved(markerMoved); }
-    void Show_Notice(const QString& text) { emit events.Notice(text); }
-    Track_Events events;
+    // What the views listen to.
+    Track_Events& Events() { return m_Events; }
+    void Show_Notice(const QString& text) { emit m_Events.Notice(text); }
 
     // What only this track named goes with it.
     void Remove_History_Files();
@@ -129,6 +131,8 @@ private:
     // What the journal holds of the open tracks: each loaded one, and the stand-ins.
     static QList<Recovered_Track> Open_Track_States();
 
+    Track_Place m_Place;
+    Track_Events m_Events;
     // The history file that matches what is on disk outside the working folder.
     QString m_Exported_File;
     std::optional<Recovered_Track> m_Journal_Stand_In;

@@ -30,13 +30,32 @@ void Track_Place::Set_Length(qint64 samples, int rate)
     m_Length_Samples = samples;
     if (rate > 0)
         m_Sample_Rate = rate;
-    f_Audio_Length = float(double(samples) / m_Sample_Rate);
+    m_Length_Seconds = float(double(samples) / m_Sample_Rate);
+}
+
+void Track_Place::Set_Play_Position_Seconds(float seconds, bool keepInSight)
+{
+    m_Play_Position_Seconds = seconds;
+    emit Moved(keepInSight);
+}
+
+void Track_Place::Set_Selection_Start_Sample(qint64 sample)
+{
+    m_Selection_Start = On_Track(sample);
+    emit Moved(false);
+}
+
+void Track_Place::Set_Selection_End_Sample(qint64 sample)
+{
+    m_Selection_End = On_Track(sample);
+    emit Moved(false);
 }
 
 void Track_Place::Select_Samples(qint64 start, qint64 end)
 {
-    Set_Selection_Start_Sample(start);
-    Set_Selection_End_Sample(end);
+    m_Selection_Start = On_Track(start);
+    m_Selection_End = On_Track(end);
+    emit Moved(false);
 }
 
 void Track_Place::Select_Percent(double start, double end)

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QtGlobal>
+#include <QObject>
 
 // Where a track stands: its length, the play position and the selection. The track
-// model owns it; the waveform view shows and drags the same values.
+// model owns it; the waveform view shows it and moves it through the same setters as
+// the commands, and every setter announces the move.
 //
 // The selection's ends are samples on the track, from 0 to its length: whatever sets
 // them (the mouse, the keys, typed times) lands on a sample, and every command cuts
 // exactly there. While the user drags, the start may pass the end.
-class Track_Place {
+class Track_Place : public QObject {
+    Q_OBJECT
 public:
-    float f_Audio_Length = 0;     // seconds, with the fraction; follows Set_Length
-    float f_Audio_Position = 0;   // seconds
-
     // The track's length in samples at its rate. The selection keeps its proportion of
-    // the track, each end on the nearest sample of the new length.
+    // the track, each end on the nearest sample of the new length. Not announced: the
+    // track announces its length once it is known.
     void Set_Length(qint64 samples, int rate);
+    // The length with its fraction; 0 until a length was set.
+    float Length_Seconds() const { return m_Length_Seconds; }
     qint64 Length_Samples() const { return m_Length_Samples; }
     int Sample_Rate() const { return m_Sample_Rate; }
 
@@ -26,9 +28,13 @@ public:
     qint64 Selection_Last_Sample() const { return qMax(m_Selection_Start, m_Selection_End); }
     bool Selection_Is_Empty() const { return m_Selection_Start == m_Selection_End; }
 
+    float Play_Position_Seconds() const { return m_Play_Position_Seconds; }
+    // A command that moves the marker keeps it in sight; the mouse puts it where it is seen.
+    void Set_Play_Position_Seconds(float seconds, bool keepInSight = false);
+
     // Each end is brought onto the track.
-    void Set_Selection_Start_Sample(qint64 sample) { m_Selection_Start = On_Track(sample); }
-    void Set_Selection_End_Sample(qint64 sample) { m_Selection_End = On_Track(sample); }
+    void Set_Selection_Start_Sample(qint64 sample);
+    void Set_Selection_End_Sample(qint64 sample);
     void Select_Samples(qint64 start, qint64 end);
     void Select_Percent(double start, double end);
     void Select_Seconds(double start, double end);
@@ -42,7 +48,15 @@ public:
     double Selection_Start_Percent() const { return Percent_Of_Sample(m_Selection_Start); }
     double Selection_End_Percent() const { return Percent_Of_Sample(m_Selection_End); }
 
+signals:
+    // The selection or the play position moved; `keepInSight`: the views bring the
+    // marker into sight.
+    void Moved(bool keepInSight);
+
 private:
+    friend class Track_Model;
+    // The track's own moves, on loading, which it announces with the new file.
+    void Put_Play_Position_Seconds(float seconds) { m_Play_Position_Seconds = seconds; }
     qint64 On_Track(qint64 sample) const { return qBound<qint64>(0, sample, m_Length_Samples); }
 
     // Until the first track's length is known the place counts in millionths of a track,
@@ -52,4 +66,6 @@ private:
     int m_Sample_Rate = 44100;
     qint64 m_Selection_Start = 0;
     qint64 m_Selection_End = 0;
+    float m_Length_Seconds = 0;
+    float m_Play_Position_Seconds = 0;
 };

@@ -61,15 +61,14 @@ bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command
         return false;
     // The selection is gone: what remains is the point where it was, so a second
     // Delete removes nothing more.
-    track.place.Select_Samples(cut.i_StartSelection, cut.i_StartSelection);
-    track.Selection_Changed(false);
+    track.Place().Select_Samples(cut.i_StartSelection, cut.i_StartSelection);
     return true;
 }
 }
 
 void Operation_Copy(Track_Model& track)
 {
-    if (track.place.Selection_Is_Empty())
+    if (track.Place().Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (Refused(Output_Refusal(Selected_Seconds(cut))))
@@ -82,7 +81,7 @@ void Operation_Copy(Track_Model& track)
 
 void Operation_Cut(Track_Model& track)
 {
-    if (track.place.Selection_Is_Empty())
+    if (track.Place().Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (Delete_Refused(track, cut, Selected_Seconds(cut)))
@@ -99,7 +98,7 @@ void Operation_Cut(Track_Model& track)
 
 void Operation_Delete(Track_Model& track)
 {
-    if (track.place.Selection_Is_Empty())
+    if (track.Place().Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (Delete_Refused(track, cut, 0))

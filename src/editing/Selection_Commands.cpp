@@ -14,31 +14,29 @@ void Select_All(Track_Model& track)
 {
     if (!track.Is_Loaded())
         return;
-    track.place.Select_Samples(0, track.place.Length_Samples());
-    track.Selection_Changed(false);
+    track.Place().Select_Samples(0, track.Place().Length_Samples());
 }
 
 void Select_Range(Track_Model& track)
 {
     if (!track.Is_Loaded())
         return track.Show_Notice(QObject::tr("There is no track to select in yet."));
-    Track_Place& place = track.place;
+    Track_Place& place = track.Place();
     const auto range = Ask_Dialog<Window_Select_Range>(
         QObject::tr("Select Range"), [](const Window_Select_Range& dialog) { return std::pair{dialog.f_Start, dialog.f_End}; },
-        double(place.f_Audio_Length), place.Seconds_Of_Sample(place.Selection_First_Sample()),
+        double(place.Length_Seconds()), place.Seconds_Of_Sample(place.Selection_First_Sample()),
         place.Seconds_Of_Sample(place.Selection_Last_Sample()));
     if (!range)
         return;
     place.Select_Seconds(range->first, range->second);
-    track.Selection_Changed(false);
 }
 
 void Move_Play_Position(Track_Model& track, Position_Step step, bool extend)
 {
     if (!track.Is_Loaded())
         return;
-    Track_Place& place = track.place;
-    const float from = place.f_Audio_Position;
+    Track_Place& place = track.Place();
+    const float from = place.Play_Position_Seconds();
     double to = 0;
     switch (step) {
     case Position_Step::To_Start: to = 0; break;
@@ -57,6 +55,5 @@ void Move_Play_Position(Track_Model& track, Position_Step step, bool extend)
             anchor = place.Selection_First_Sample();
         place.Select_Samples(std::min(anchor, moved), std::max(anchor, moved));
     }
-    place.f_Audio_Position = float(place.Seconds_Of_Sample(moved));
-    track.Selection_Changed(true);
+    place.Set_Play_Position_Seconds(float(place.Seconds_Of_Sample(moved)), true);
 }

@@ -92,7 +92,7 @@ bool Every_Part_Holds_Audio(const Track_Model& track, const QList<qint64>& cutSa
             return false;
         from = at;
     }
-    return from < track.place.Length_Samples();
+    return from < track.Place().Length_Samples();
 }
 
 void Split_Into(const Track_Model& track, const QList<Piece>& pieces)

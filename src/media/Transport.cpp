@@ -66,7 +66,7 @@ void Transport::Set_Status(Record_Status status)
 
 float Transport::Selection_End_Seconds() const
 {
-    const Track_Place& place = m_Track.place;
+    const Track_Place& place = m_Track.Place();
     return float(place.Seconds_Of_Sample(place.Selection_Last_Sample()));
 }
 
@@ -82,7 +82,7 @@ void Transport::Playback_Reached_End()
 {
     if (m_RecordStatus != Playing)
         return;
-    m_Track.place.f_Audio_Position = b_Play_Selection ? Selection_End_Seconds() : m_Track.place.f_Audio_Length;
+    m_Track.Place().Set_Play_Position_Seconds(b_Play_Selection ? Selection_End_Seconds() : m_Track.Place().Length_Seconds());
     Stop();
     emit Ticked();
 }
@@ -91,9 +91,9 @@ void Transport::Play(Start_Point from)
 {
     if (m_RecordStatus != Idle && m_RecordStatus != Playback_Paused)
         return;
-    Track_Place& place = m_Track.place;
+    Track_Place& place = m_Track.Place();
     if (from == Start_Point::Track_Start)
-        place.f_Audio_Position = 0;
+        place.Set_Play_Position_Seconds(0);
 
     delete sound;
     sound = new Sound_Player;
@@ -101,10 +101,10 @@ void Transport::Play(Start_Point from)
     const bool readable = sound->Open(m_Track.Current_File());
 
     if (from == Start_Point::Selection_Start)
-        place.f_Audio_Position = float(place.Seconds_Of_Sample(place.Selection_First_Sample()));
+        place.Set_Play_Position_Seconds(float(place.Seconds_Of_Sample(place.Selection_First_Sample())));
     if (b_Play_Selection)
         sound->Set_End(std::max(0.0f, Selection_End_Seconds()));
-    if (!sound->Play(from == Start_Point::Track_Start ? 0.0 : double(place.f_Audio_Position))) {
+    if (!sound->Play(from == Start_Point::Track_Start ? 0.0 : double(place.Play_Position_Seconds()))) {
         // Pretending to play would move the marker over silence.
         Show_Stopped();
         m_Track.Show_Notice(readable ? tr("Nothing can be played: no sound output is available.")
@@ -112,7 +112,7 @@ void Transport::Play(Start_Point from)
         return;
     }
     u_Last_Position = 0;
-    f_Marker_At_Last_Tick = place.f_Audio_Position;
+    f_Marker_At_Last_Tick = place.Play_Position_Seconds();
     timerHandleAudioPlaying.start(Tick_ms);
     Set_Status(Playing);
 }
@@ -163,7 +163,7 @@ void Transport::Sound_Follows_Current_File(float marker)
     const float from = marker != f_Marker_At_Last_Tick ? marker : float(sound->Position_Seconds());
     sound->Stop();
     m_RecordStatus = Idle;
-    m_Track.place.f_Audio_Position = std::clamp(from, 0.0f, m_Track.place.f_Audio_Length);
+    m_Track.Place().Set_Play_Position_Seconds(std::clamp(from, 0.0f, m_Track.Place().Length_Seconds()));
     Play(Start_Point::Marker);
 }
 
@@ -180,16 +180,16 @@ void Transport::TimerHandleAudioPlayingRoutine()
         m_Track.Show_Notice(tr("Playback stopped: the sound output went away."));
         return;
     }
-    Track_Place& place = m_Track.place;
-    if (place.f_Audio_Position != f_Marker_At_Last_Tick)
-        sound->Seek(double(place.f_Audio_Position));
-    if (b_Play_Selection && place.f_Audio_Position >= Selection_End_Seconds()) {
+    Track_Place& place = m_Track.Place();
+    if (place.Play_Position_Seconds() != f_Marker_At_Last_Tick)
+        sound->Seek(double(place.Play_Position_Seconds()));
+    if (b_Play_Selection && place.Play_Position_Seconds() >= Selection_End_Seconds()) {
         Stop();
         return;
     }
-    place.f_Audio_Position = std::min(place.f_Audio_Position + 1.0f, place.f_Audio_Length);
-    u_Last_Position = quint64(std::max(0.0f, place.f_Audio_Position));
-    f_Marker_At_Last_Tick = place.f_Audio_Position;
+    place.Set_Play_Position_Seconds(std::min(place.Play_Position_Seconds() + 1.0f, place.Length_Seconds()));
+    u_Last_Position = quint64(std::max(0.0f, place.Play_Position_Seconds()));
+    f_Marker_At_Last_Tick = place.Play_Position_Seconds();
     emit Ticked();
 }
 

@@ -25,8 +25,9 @@ View_Audio_Wave::View_Audio_Wave(QWidget* parent)
 
 View_Audio_Wave::View_Audio_Wave(Track_Place& place, QWidget* parent)
     : QWidget(parent)
-    , place(place)
+    , m_Place(place)
 {
+    connect(&m_Place, &Track_Place::Moved, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("viewAudioPlot"));
     setAccessibleName(QStringLiteral("Waveform"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,8 +69,8 @@ void View_Audio_Wave::Paint()
     if (f_AudioPlot_Width == 0)
         f_AudioPlot_Width = float(width());
     const float W = f_AudioPlot_Width;
-    const float xs = float(place.Selection_Start_Percent() * W / 100);
-    const float xe = float(place.Selection_End_Percent() * W / 100);
+    const float xs = float(m_Place.Selection_Start_Percent() * W / 100);
+    const float xe = float(m_Place.Selection_End_Percent() * W / 100);
     painter.fillRect(QRectF(std::min(xs, xe), 0, std::fabs(xe - xs), H), Qt::white);
 
     rect_Selection_Start = QRectF(xs - 10, H / 2 - 10, 20, 20);
@@ -80,8 +81,8 @@ void View_Audio_Wave::Paint()
     painter.drawEllipse(Top_Left_Rect(rect_Selection_Start));
     painter.drawEllipse(Top_Left_Rect(rect_Selection_End));
 
-    if (f_Audio_Length > 0) {
-        const float xp = (f_Audio_Position * 100 / f_Audio_Length) * W / 100;
+    if (m_Place.Length_Seconds() > 0) {
+        const float xp = (m_Place.Play_Position_Seconds() * 100 / m_Place.Length_Seconds()) * W / 100;
         rect_Position_Top = QRectF(xp - 10, -10, 20, 20);
         rect_Position_Bottom = QRectF(xp - 10, H - 10, 20, 20);
         painter.setBrush(QColor(255, 0, 0));
@@ -109,8 +110,7 @@ void View_Audio_Wave::mousePressEvent(QMouseEvent* event)
     if (f_AudioPlot_Width == 0)
         return;
     // The position lands on the sample nearest to the column.
-    f_Audio_Position = float(place.Seconds_Of_Sample(place.Sample_At_Share(p.x() / f_AudioPlot_Width)));
-    update();
+    m_Place.Set_Play_Position_Seconds(float(m_Place.Seconds_Of_Sample(m_Place.Sample_At_Share(p.x() / f_AudioPlot_Width))));
     emit Mouse_Changed();
 }
 
@@ -121,12 +121,11 @@ void View_Audio_Wave::mouseMoveEvent(QMouseEvent* event)
     if (!b_Mouse_Down_Start && !b_Mouse_Down_End)
         return;
     // A handle dragged beyond an edge stays on the track's end there.
-    const qint64 sample = place.Sample_At_Share(event->position().x() / f_AudioPlot_Width);
+    const qint64 sample = m_Place.Sample_At_Share(event->position().x() / f_AudioPlot_Width);
     if (b_Mouse_Down_Start)
-        place.Set_Selection_Start_Sample(sample);
+        m_Place.Set_Selection_Start_Sample(sample);
     if (b_Mouse_Down_End)
-        place.Set_Selection_End_Sample(sample);
-    update();
+        m_Place.Set_Selection_End_Sample(sample);
     emit Mouse_Changed();
 }
 
@@ -137,11 +136,9 @@ void View_Audio_Wave::mouseReleaseEvent(QMouseEvent* event)
     const bool dragged = b_Mouse_Down_Start || b_Mouse_Down_End;
     b_Mouse_Down_Start = false;
     b_Mouse_Down_End = false;
-    const bool swapped = place.Selection_Start_Sample() > place.Selection_End_Sample();
-    if (swapped) {
-        place.Select_Samples(place.Selection_End_Sample(), place.Selection_Start_Sample());
-        update();
-    }
+    const bool swapped = m_Place.Selection_Start_Sample() > m_Place.Selection_End_Sample();
+    if (swapped)
+        m_Place.Select_Samples(m_Place.Selection_End_Sample(), m_Place.Selection_Start_Sample());
     if (dragged || swapped)
         emit Mouse_Changed();
 }

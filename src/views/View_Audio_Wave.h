@@ -11,19 +11,21 @@
 class View_Audio_Wave : public QWidget {
     Q_OBJECT
 public:
-    // The view shows and drags the track's own place, or one of its own.
+    // The view shows the track's own place, or one of its own, moves it through its
+    // setters and repaints when it moves.
     View_Audio_Wave(Track_Place& place, QWidget* parent);
     explicit View_Audio_Wave(QWidget* parent = nullptr);
+
+    Track_Place& Place() { return m_Place; }
+    const Track_Place& Place() const { return m_Place; }
 
     bool b_Audio_Loaded = false;
     bool b_Recording = false;
 private:
     Track_Place m_Own_Place;
+    Track_Place& m_Place;
 
 public:
-    Track_Place& place;
-    float& f_Audio_Position = place.f_Audio_Position;     // seconds
-    float& f_Audio_Length = place.f_Audio_Length;         // seconds, with the fraction
     float f_AudioPlot_Width = 0;   // 0 until the first drawing with audio
     QRectF rect_Selection_Start;
     QRectF rect_Selection_End;

@@ -89,7 +89,7 @@ void Follow_Scroll_Area_Size(QScrollArea* scrollviewAudioPlot, QWidget* viewTime
 bool Zoom_To_Selection(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPlot, View_Time_Rule* viewTimeRule,
                        View_Audio_Wave* viewAudioPlot, quint64& u_Zoom_Factor)
 {
-    const Track_Place& place = viewAudioPlot->place;
+    const Track_Place& place = viewAudioPlot->Place();
     const double start = place.Percent_Of_Sample(place.Selection_First_Sample());
     const double end = place.Percent_Of_Sample(place.Selection_Last_Sample());
     const double share = end - start;

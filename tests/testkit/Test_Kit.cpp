@@ -164,8 +164,8 @@ QString Edit_Result(double seconds)
 
 void Place(Document* d, float selectionStart, float selectionEnd, float position)
 {
-    d->viewAudioPlot->place.Select_Percent(selectionStart, selectionEnd);
-    d->viewAudioPlot->f_Audio_Position = position;
+    d->Track().Place().Select_Percent(selectionStart, selectionEnd);
+    d->Track().Place().Set_Play_Position_Seconds(position);
 }
 
 void Trigger(QObject* within, const QString& action)
