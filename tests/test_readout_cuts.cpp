@@ -83,14 +83,14 @@ private slots:
         if (selected_by == "kept") {
             AppDelegate::Instance().s_Copied_WAV_File = Sweep(Rate);
             d->OnPopupMenuPasteAtEnd();
-            QCOMPARE(d->Track().place.Length_Samples(), frames + Rate);
+            QCOMPARE(d->Track().Place().Length_Samples(), frames + Rate);
         } else if (selected_by == "dragged") {
             Drag_End_Handle(d, 0.7731);
             if (QTest::currentTestFailed())
                 return;
         }
         const QString source = d->Track().Current_File();
-        const Track_Place& place = d->Track().place;
+        const Track_Place& place = d->Track().Place();
         const qint64 first = place.Selection_First_Sample(), last = place.Selection_Last_Sample();
         if (selected_by == "kept")
             QCOMPARE(last - first, qint64(97020));
@@ -139,7 +139,7 @@ private:
         QTest::mousePress(view, Qt::LeftButton, {}, handle);
         QTest::mouseMove(view, to);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        QVERIFY(view->place.Selection_End_Percent() > 70);
+        QVERIFY(view->Place().Selection_End_Percent() > 70);
     }
 };
 
