@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Command_Actions.h"
 
-#include "app/Document.h"
+#include "app/Command_Window.h"
 #include "effects/Effect_Application.h"
 #include "effects/Effect_Catalogue.h"
 #include "platform/Menu_Entries.h"
@@ -65,7 +65,7 @@ struct Menu_Section {
 };
 
 // The effects are grouped by what they change, the whole track or only the selection.
-void Add_Effects(QMenu* wholeTrack, QMenu* selection, Document& window)
+void Add_Effects(QMenu* wholeTrack, QMenu* selection, Command_Window& window)
 {
     bool apart = false;
     for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections()) {
@@ -77,13 +77,13 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, Document& window)
             if (!entry.entireTrackHandler.isEmpty())
                 QObject::connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, wholeTrack,
                                  [&window, request] {
-                                     const Tool_Progress_Window::Owner owner(&window);
+                                     const Tool_Progress_Window::Owner owner(&window.Widget());
                                      Apply_Effect_Entire_Track(window.Track(), request);
                                  });
             if (!entry.selectionHandler.isEmpty())
                 QObject::connect(inSelection.Add(entry.selectionHandler, text), &QAction::triggered, selection,
                                  [&window, request] {
-                                     const Tool_Progress_Window::Owner owner(&window);
+                                     const Tool_Progress_Window::Owner owner(&window.Widget());
                                      Apply_Effect_To_Selection(window.Track(), request);
                                  });
         }
@@ -92,8 +92,8 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, Document& window)
 }
 }  // namespace
 
-Command_Actions::Command_Actions(Document& window, QToolBar& toolbar)
-    : QObject(&window)
+Command_Actions::Command_Actions(Command_Window& window, QToolBar& toolbar)
+    : QObject(&window.Widget())
     , m_Window(window)
 {
     int group = 0;
@@ -105,7 +105,7 @@ Command_Actions::Command_Actions(Document& window, QToolBar& toolbar)
     // In the table's order: the Paste pop-up holds the silence entries the Tools menu shows too.
     for (const Menu_Row& row : Menu_Table())
         if (row.popup)
-            Build_Menu(row, window);
+            Build_Menu(row, window.Widget());
     Add_Effects(Menu(Command_Place::Whole_Track), Menu(Command_Place::Selection), window);
 }
 
@@ -199,7 +199,7 @@ void Command_Actions::Run(const Command_Row& command)
                 m_Application(function);
             } else {
                 // A command of this window, whichever window is active.
-                const Tool_Progress_Window::Owner owner(&m_Window);
+                const Tool_Progress_Window::Owner owner(&m_Window.Widget());
                 if constexpr (std::is_same_v<Function, Track_Command>)
                     function(m_Window.Track());
                 else

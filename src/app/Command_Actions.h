@@ -19,7 +19,7 @@ class Command_Actions : public QObject {
     Q_OBJECT
 public:
     // The toolbar and the pop-up menus, with the window.
-    Command_Actions(Document& window, QToolBar& toolbar);
+    Command_Actions(Command_Window& window, QToolBar& toolbar);
 
     // The menus of the menu bar; the application runs its own commands.
     void Build_Menu_Bar(QMenuBar& bar, std::function<void(Application_Command)> application);
@@ -45,7 +45,7 @@ private:
     void Enable(QAction* action, const Enabling& rule);
     bool Enabled(const Enabling& rule) const;
 
-    Document& m_Window;
+    Command_Window& m_Window;
     std::function<void(Application_Command)> m_Application;
     std::map<const Command_Row*, QAction*> m_Entries;
     std::map<Toolbar_Action, QAction*> m_Buttons;

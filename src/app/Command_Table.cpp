@@ -2,7 +2,8 @@
 #include "app/Command_Table.h"
 
 #include "app/Command_Actions.h"
-#include "app/Document.h"
+#include "app/Command_Window.h"
+#include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
 #include "effects/Noise_Reduction.h"
 #include "platform/Ask.h"
@@ -26,23 +27,12 @@ void Move(Track_Model& track)
 void Undo(Track_Model& track) { track.Operation_Undo(); }
 void Redo(Track_Model& track) { track.Operation_Redo(); }
 
-void Show_Menu(Document& window, Command_Place place)
+void Show_Menu(Command_Window& window, Command_Place place)
 {
     window.Commands().Menu(place)->popup(QCursor::pos());
 }
 
-// Space starts playback from the play position and stops it again.
-void Toggle_Playback(Document& window)
-{
-    if (window.m_RecordStatus == Transport::Playing)
-        window.stopAudio();
-    else if (window.m_RecordStatus == Transport::Idle && window.Commands().Button(A::Play)->isEnabled())
-        window.OnPopupMenuPlayFromCurrentPosition();
-    else if (window.m_RecordStatus == Transport::Playback_Paused)
-        window.OnToolbarPlay();
-}
-
-void Show_About(Document&)
+void Show_About(Command_Window&)
 {
     Asker().Alert(nullptr, {QObject::tr("Tarnvale %1").arg(QStringLiteral(TARNVALE_VERSION)),
                             QObject::tr("An audio editor for recordings. Every change of audio is made by sox or "
@@ -58,11 +48,11 @@ const std::vector<Command_Row>& Command_Table()
         {"menuNew", "&New", QKeySequence::New, {{P::File, 0, 0}}, {}, {}, App::New},
         {"openDocument", "&Open…", QKeySequence::Open, {{P::File, 0, 1}}, {}, {}, App::Open},
         {"btnOpen", "Open", {}, {{P::Toolbar, 0, 0}}, {"document-open", S::SP_DialogOpenButton}, {A::Open},
-         [](Document& w) { w.OnToolbarOpen(); }},
+         [](Command_Window& w) { w.OnToolbarOpen(); }},
         {"OnMenuSave", "&Save/Export…", QKeySequence::Save, {{P::File, 0, 2}}, {}, {A::Save},
-         [](Document& w) { w.Operation_Save(); }},
+         [](Command_Window& w) { w.Operation_Save(); }},
         {"btnSave", "Save", {}, {{P::Toolbar, 0, 1}}, {"document-save-as", S::SP_DialogSaveButton}, {A::Save},
-         [](Document& w) { w.OnToolbarSave(); }},
+         [](Command_Window& w) { w.OnToolbarSave(); }},
         {"OnMenuQuit", "&Quit", QKeySequence::Quit, {{P::File, 1, 0}}, {}, {}, App::Quit},
 
         // Edit.
@@ -76,11 +66,11 @@ const std::vector<Command_Row>& Command_Table()
          {"edit-copy", S::SP_FileDialogNewFolder, "btnCopy", "Copy"}, {A::Copy, With_Selection}, Operation_Copy},
         {"paste", "&Paste…", QKeySequence::Paste, {{P::Edit, 1, 2}, {P::Toolbar, 1, 4}},
          {"edit-paste", S::SP_DialogApplyButton, "btnPaste", "Paste"}, {A::Paste},
-         [](Document& w) { w.Operation_Paste(); }},
+         [](Command_Window& w) { w.Operation_Paste(); }},
         {"delete", "&Delete", QKeySequence::Delete, {{P::Edit, 1, 3}, {P::Toolbar, 1, 5}},
          {"edit-delete", S::SP_TrashIcon, "btnDelete", "Delete"}, {A::Delete, With_Selection}, Operation_Delete},
         {"btnTools", "Tools", {}, {{P::Toolbar, 1, 6}}, {"applications-utilities", S::SP_FileDialogDetailedView},
-         {A::Tools}, [](Document& w) { Show_Menu(w, P::Tools); }},
+         {A::Tools}, [](Command_Window& w) { Show_Menu(w, P::Tools); }},
         {"selectAll", "Select &All", QKeySequence::SelectAll, {{P::Edit, 2, 0}}, {}, {}, Select_All},
         {"selectRange", "Select &Range…", {}, {{P::Edit, 2, 1}}, {}, {}, Select_Range},
 
@@ -105,16 +95,16 @@ const std::vector<Command_Row>& Command_Table()
         // View.
         {"menuZoomIn", "Zoom &In", QKeySequence::ZoomIn, {{P::View, 0, 0}, {P::Toolbar, 3, 0}},
          {"zoom-in", S::SP_ArrowUp, "btnZoomPlus", "Zoom In"}, {A::Zoom_In},
-         [](Document& w) { w.OnToolbarZoomPlus(); }},
+         [](Command_Window& w) { w.OnToolbarZoomPlus(); }},
         {"menuZoomOut", "Zoom &Out", QKeySequence::ZoomOut, {{P::View, 0, 1}, {P::Toolbar, 3, 1}},
          {"zoom-out", S::SP_ArrowDown, "btnZoomMinus", "Zoom Out"}, {A::Zoom_Out},
-         [](Document& w) { w.OnToolbarZoomMinus(); }},
+         [](Command_Window& w) { w.OnToolbarZoomMinus(); }},
         {"menuZoomToSelection", "Zoom to &Selection", Qt::CTRL | Qt::Key_E, {{P::View, 0, 2}}, {}, {A::Zoom_In},
-         [](Document& w) { w.OnMenuZoomToSelection(); }},
+         [](Command_Window& w) { w.OnMenuZoomToSelection(); }},
         {"menuFitTrack", "&Fit Track", Qt::CTRL | Qt::Key_F, {{P::View, 0, 3}}, {}, {A::Zoom_Out},
-         [](Document& w) { w.OnMenuFitTrack(); }},
+         [](Command_Window& w) { w.OnMenuFitTrack(); }},
         {"changeColor", "Waveform &Colour…", {}, {{P::View, 1, 0}}, {}, {},
-         [](Document& w) { w.OnMenuWaveformColour(); }},
+         [](Command_Window& w) { w.OnMenuWaveformColour(); }},
 
         // Paste, mix or insert silence at a place: the Paste pop-up; the silence entries
         // are also the Tools menu's.
@@ -153,24 +143,25 @@ const std::vector<Command_Row>& Command_Table()
 
         // Playback and recording. Play offers where to start from, or goes on after a pause.
         {"btnPlay", "Play", {}, {{P::Toolbar, 2, 0}}, {"media-playback-start", S::SP_MediaPlay}, {A::Play},
-         [](Document& w) { w.OnToolbarPlay(); }},
+         [](Command_Window& w) { w.OnToolbarPlay(); }},
         {"OnPopupMenuPlayFromStart", "Play from Start", {}, {{P::Play_Popup, 0, 0}, {P::Play, 0, 0}}, {}, {A::Play},
-         [](Document& w) { w.OnPopupMenuPlayFromStart(); }},
+         [](Command_Window& w) { w.OnPopupMenuPlayFromStart(); }},
         {"OnPopupMenuPlayFromCurrentPosition", "Play from Current Position", {},
          {{P::Play_Popup, 0, 1}, {P::Play, 0, 1}}, {}, {A::Play},
-         [](Document& w) { w.OnPopupMenuPlayFromCurrentPosition(); }},
+         [](Command_Window& w) { w.OnPopupMenuPlayFromCurrentPosition(); }},
         {"OnPopupMenuPlaySelection", "Play Selection", {}, {{P::Play_Popup, 0, 2}, {P::Play, 0, 2}}, {}, {A::Play},
-         [](Document& w) { w.OnPopupMenuPlaySelection(); }},
+         [](Command_Window& w) { w.OnPopupMenuPlaySelection(); }},
         {"btnRecord", "Record", {}, {{P::Toolbar, 2, 1}, {P::Play, 1, 2}}, {"media-record", S::SP_DialogNoButton},
-         {A::Record}, [](Document& w) { w.OnToolbarRecord(); }},
+         {A::Record}, [](Command_Window& w) { w.OnToolbarRecord(); }},
         {"btnPause", "Pause", {}, {{P::Toolbar, 2, 2}, {P::Play, 1, 0}},
-         {"media-playback-pause", S::SP_MediaPause}, {A::Pause}, [](Document& w) { w.OnToolbarPause(); }},
+         {"media-playback-pause", S::SP_MediaPause}, {A::Pause}, [](Command_Window& w) { w.OnToolbarPause(); }},
         {"btnStop", "Stop", {}, {{P::Toolbar, 2, 3}, {P::Play, 1, 1}}, {"media-playback-stop", S::SP_MediaStop},
-         {A::Stop}, [](Document& w) { w.OnToolbarStop(); }},
-        {"menuPlayStop", "Play or Stop", Qt::Key_Space, {{P::Play, 1, 3}}, {}, {}, Toggle_Playback},
+         {A::Stop}, [](Command_Window& w) { w.OnToolbarStop(); }},
+        {"menuPlayStop", "Play or Stop", Qt::Key_Space, {{P::Play, 1, 3}}, {}, {},
+         [](Command_Window& w) { w.Play_Or_Stop(); }},
         {"btnSoundPreferences", "Sound Preferences", {}, {{P::Toolbar, 2, 4}},
          {"audio-volume-high", S::SP_MediaVolume}, {A::Sound_Preferences},
-         [](Document& w) { w.OnToolbarSoundPreferences(); }},
+         [](Command_Window& w) { w.OnToolbarSoundPreferences(); }},
 
         // Window and Help.
         {"OnMultipleTrackConcatenate", "&Mixer…", {}, {{P::Window, 0, 0}}, {}, {}, App::Mixer},

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-class Document;
+class Command_Window;
 class Track_Model;
 
 // Every command of a document window is one row of the command table: what it is
@@ -46,7 +46,7 @@ enum class Application_Command {
 
 // A command on the window's track, a command of the window, or one of the application.
 using Track_Command = void (*)(Track_Model&);
-using Window_Command = void (*)(Document&);
+using Window_Command = void (*)(Command_Window&);
 using Command_Function = std::variant<Track_Command, Window_Command, Application_Command>;
 
 // How a command shows in the toolbar: an icon of the desktop's theme, with a standard

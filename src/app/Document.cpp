@@ -364,6 +364,16 @@ void Document::Show_Take()
     connect(soundRecorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
 }
 
+void Document::Play_Or_Stop()
+{
+    if (m_RecordStatus == Transport::Playing)
+        stopAudio();
+    else if (m_RecordStatus == Transport::Idle && Commands().Button(Toolbar_Action::Play)->isEnabled())
+        OnPopupMenuPlayFromCurrentPosition();
+    else if (m_RecordStatus == Transport::Playback_Paused)
+        OnToolbarPlay();
+}
+
 void Document::OnToolbarPlay()
 {
     if (m_RecordStatus != Transport::Playback_Paused)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/Command_Window.h"
 #include "document/Recovery_Journal.h"
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
@@ -57,7 +58,7 @@ struct First_Track {
 // The window over one track: its toolbar, menus, ruler, waveform and status bar. The
 // track's history, place and commits are the model's; the commands are functions on
 // the model that the window's actions run (the handlers below, under their own names).
-class Document : public QMainWindow {
+class Document : public QMainWindow, public Command_Window {
     Q_OBJECT
     // First: the transport and the views work on it.
     Track_Model m_Track;
@@ -70,7 +71,8 @@ public:
     bool Closed_At_Construction() const { return m_Closed_At_Construction; }
 
     // The track this window shows.
-    Track_Model& Track() { return m_Track; }
+    QWidget& Widget() override { return *this; }
+    Track_Model& Track() override { return m_Track; }
     const Track_Model& Track() const { return m_Track; }
 
     // The current file, written again by a split or a mix, becomes a new track drawn in
@@ -91,7 +93,7 @@ public:
     void Operation_Copy() { ::Operation_Copy(m_Track); }
     void Operation_Cut() { ::Operation_Cut(m_Track); }
     // Shows the Paste menu, or says that nothing was copied.
-    void Operation_Paste();
+    void Operation_Paste() override;
     void Operation_Delete() { ::Operation_Delete(m_Track); }
 
     // --- Editing: paste placement, paste mixing, silence, split ---
@@ -120,14 +122,14 @@ public:
     void OnPopupSilenceTrim() { Apply_Catalogue_Entry(m_Track, QStringLiteral("OnPopupSilenceTrim")); }
 
     // --- Playback and recording, through the transport ---
-    void OnToolbarPlay();
-    void OnToolbarRecord() { recordAudio(); }
-    void OnToolbarPause() { pauseAudio(); }
-    void OnToolbarStop() { stopAudio(); }
-    void OnToolbarSoundPreferences() { OnUserShowSoundPreferences(); }
-    void OnPopupMenuPlayFromStart();
-    void OnPopupMenuPlayFromCurrentPosition();
-    void OnPopupMenuPlaySelection();
+    void OnToolbarPlay() override;
+    void OnToolbarRecord() override { recordAudio(); }
+    void OnToolbarPause() override { pauseAudio(); }
+    void OnToolbarStop() override { stopAudio(); }
+    void OnToolbarSoundPreferences() override { OnUserShowSoundPreferences(); }
+    void OnPopupMenuPlayFromStart() override;
+    void OnPopupMenuPlayFromCurrentPosition() override;
+    void OnPopupMenuPlaySelection() override;
     void stopAudio();
     Transport* transport = nullptr;
     // The transport's state and devices, under the names they have always had here.
@@ -138,24 +140,25 @@ public:
     const QString& s_Sound_File_Source;
 
     // --- Export ---
-    void OnToolbarSave() { SaveWAVFile(); }
+    void OnToolbarSave() override { SaveWAVFile(); }
     // Shows the export dialog a moment later, so that the menu closes first.
-    void Operation_Save();
+    void Operation_Save() override;
     // Runs the export dialog; true when it exported the track.
     bool SaveWAVFile() { return Export_Track(m_Track, this); }
 
     // Toolbar.
-    void OnToolbarOpen();
-    void OnToolbarZoomPlus();
-    void OnToolbarZoomMinus();
+    void OnToolbarOpen() override;
+    void OnToolbarZoomPlus() override;
+    void OnToolbarZoomMinus() override;
     // The selection fills the window, or the whole track does.
-    void OnMenuZoomToSelection();
-    void OnMenuFitTrack();
-    void OnMenuWaveformColour();
+    void OnMenuZoomToSelection() override;
+    void OnMenuFitTrack() override;
+    void OnMenuWaveformColour() override;
     void changeColor(const QColor& colour);
 
     // The toolbar's, the menus' and the pop-ups' actions, laid out from the command table.
-    Command_Actions& Commands() const { return *m_Commands; }
+    Command_Actions& Commands() const override { return *m_Commands; }
+    void Play_Or_Stop() override;
 
     // The status bar's readout shows the position and selection the view shows, or the
     // take under way.
