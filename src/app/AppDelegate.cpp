@@ -136,7 +136,7 @@ void AppDelegate::OnMenuNew()
 
 void AppDelegate::openDocument()
 {
-    Document_Controller::Instance().New_Document(First_Track::Open_Panel());
+    Document_Controller::Instance().New_Document(First_Track::Chosen_File());
 }
 
 void AppDelegate::Terminate_App(int status)

@@ -65,7 +65,7 @@ struct Menu_Section {
 };
 
 // The effects are grouped by what they change, the whole track or only the selection.
-void Add_Effects(QMenu* wholeTrack, QMenu* selection, Command_Window& window)
+void Add_Effects(QMenu* wholeTrack, QMenu* selection, QWidget& window, Track_Model& track)
 {
     bool apart = false;
     for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections()) {
@@ -76,15 +76,15 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, Command_Window& window)
             const Effect_Request request = [&entry] { return entry.Ask(); };
             if (!entry.entireTrackHandler.isEmpty())
                 QObject::connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, wholeTrack,
-                                 [&window, request] {
-                                     const Tool_Progress_Window::Owner owner(&window.Widget());
-                                     Apply_Effect_Entire_Track(window.Track(), request);
+                                 [&window, &track, request] {
+                                     const Tool_Progress_Window::Owner owner(&window);
+                                     Apply_Effect_Entire_Track(track, request);
                                  });
             if (!entry.selectionHandler.isEmpty())
                 QObject::connect(inSelection.Add(entry.selectionHandler, text), &QAction::triggered, selection,
-                                 [&window, request] {
-                                     const Tool_Progress_Window::Owner owner(&window.Widget());
-                                     Apply_Effect_To_Selection(window.Track(), request);
+                                 [&window, &track, request] {
+                                     const Tool_Progress_Window::Owner owner(&window);
+                                     Apply_Effect_To_Selection(track, request);
                                  });
         }
         apart = true;
@@ -92,9 +92,11 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, Command_Window& window)
 }
 }  // namespace
 
-Command_Actions::Command_Actions(Command_Window& window, QToolBar& toolbar)
-    : QObject(&window.Widget())
+Command_Actions::Command_Actions(Command_Window& window, QWidget& widget, Track_Model& track, QToolBar& toolbar)
+    : QObject(&widget)
     , m_Window(window)
+    , m_Widget(widget)
+    , m_Track(track)
 {
     int group = 0;
     for (const Item& item : Items_Of(Command_Place::Toolbar)) {
@@ -105,8 +107,8 @@ Command_Actions::Command_Actions(Command_Window& window, QToolBar& toolbar)
     // In the table's order: the Paste pop-up holds the silence entries the Tools menu shows too.
     for (const Menu_Row& row : Menu_Table())
         if (row.popup)
-            Build_Menu(row, window.Widget());
-    Add_Effects(Menu(Command_Place::Whole_Track), Menu(Command_Place::Selection), window);
+            Build_Menu(row, widget);
+    Add_Effects(Menu(Command_Place::Whole_Track), Menu(Command_Place::Selection), widget, track);
 }
 
 void Command_Actions::Build_Menu_Bar(QMenuBar& bar, std::function<void(Application_Command)> application)
@@ -199,9 +201,9 @@ void Command_Actions::Run(const Command_Row& command)
                 m_Application(function);
             } else {
                 // A command of this window, whichever window is active.
-                const Tool_Progress_Window::Owner owner(&m_Window.Widget());
+                const Tool_Progress_Window::Owner owner(&m_Widget);
                 if constexpr (std::is_same_v<Function, Track_Command>)
-                    function(m_Window.Track());
+                    function(m_Track);
                 else
                     function(m_Window);
             }

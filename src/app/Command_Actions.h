@@ -18,8 +18,9 @@ class QToolBar;
 class Command_Actions : public QObject {
     Q_OBJECT
 public:
-    // The toolbar and the pop-up menus, with the window.
-    Command_Actions(Command_Window& window, QToolBar& toolbar);
+    // The toolbar and the pop-up menus of `widget`, the window's own commands run on
+    // `window`, the track's on `track`.
+    Command_Actions(Command_Window& window, QWidget& widget, Track_Model& track, QToolBar& toolbar);
 
     // The menus of the menu bar; the application runs its own commands.
     void Build_Menu_Bar(QMenuBar& bar, std::function<void(Application_Command)> application);
@@ -46,6 +47,8 @@ private:
     bool Enabled(const Enabling& rule) const;
 
     Command_Window& m_Window;
+    QWidget& m_Widget;
+    Track_Model& m_Track;
     std::function<void(Application_Command)> m_Application;
     std::map<const Command_Row*, QAction*> m_Entries;
     std::map<Toolbar_Action, QAction*> m_Buttons;

@@ -2,16 +2,12 @@
 #pragma once
 
 class Command_Actions;
-class QWidget;
-class Track_Model;
 
 // What the command table asks of the window whose commands it runs. The window
 // implements it, so the table and the actions built from it never reach the window's
 // own class, which owns them.
 class Command_Window {
 public:
-    virtual QWidget& Widget() = 0;
-    virtual Track_Model& Track() = 0;
     virtual Command_Actions& Commands() const = 0;
 
     virtual void OnToolbarOpen() = 0;

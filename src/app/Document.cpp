@@ -130,7 +130,7 @@ void Document::Build_Toolbar()
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setMovable(false);
-    m_Commands = new Command_Actions(*this, *toolbar);
+    m_Commands = new Command_Actions(*this, *this, m_Track, *toolbar);
     m_Toolbar_Labelled_Width = toolbar->sizeHint().width();
 }
 
@@ -183,7 +183,7 @@ void Document::Show_First_Track()
     case First_Track::Kind::Generated:
         changeColor(m_First_Track.colour);
         return Open_Pre_Generated_Audio_File(m_Track, m_First_Track.path);
-    case First_Track::Kind::Open_Panel:
+    case First_Track::Kind::Chosen_File:
         return Open_And_Select_An_Audio_File();
     case First_Track::Kind::Silence:
         return Open_And_Select_Silence_File();

@@ -34,7 +34,7 @@ class Zoom_Detail;
 struct First_Track {
     enum class Kind {
         Silence,     // the application's silent file
-        Open_Panel,  // File > Open: the user chooses the file
+        Chosen_File,  // File > Open: the user chooses the file
         File,        // a file named on the command line, dropped or handed over
         Generated,   // a split's part or a mix, drawn in its colour
         Recovered,   // a track as it was before a crash
@@ -45,7 +45,7 @@ struct First_Track {
     std::optional<Recovered_Track> recovered;
 
     static First_Track Silence() { return {}; }
-    static First_Track Open_Panel() { return {Kind::Open_Panel, {}, {}, {}}; }
+    static First_Track Chosen_File() { return {Kind::Chosen_File, {}, {}, {}}; }
     static First_Track File(const QString& path) { return {Kind::File, path, {}, {}}; }
     // A part of a split is drawn in its source's colour, a mix in the first track's green.
     static First_Track Part(const QString& path, const QColor& colour) { return {Kind::Generated, path, colour, {}}; }
@@ -71,8 +71,7 @@ public:
     bool Closed_At_Construction() const { return m_Closed_At_Construction; }
 
     // The track this window shows.
-    QWidget& Widget() override { return *this; }
-    Track_Model& Track() override { return m_Track; }
+    Track_Model& Track() { return m_Track; }
     const Track_Model& Track() const { return m_Track; }
 
     // The current file, written again by a split or a mix, becomes a new track drawn in
