@@ -294,13 +294,16 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
     const QVector<Piece> heard = Pieces(monitor.Stop());
     const QString found = Describe(heard);
     QVERIFY2(!heard.isEmpty(), qPrintable(found));
-    // Once through: the sweep's times heard add up to the stretch it covered.
-    double seconds = 0;
-    for (const Piece& p : heard)
+    // Once through: nothing heard twice (no more sound than the stretch of the sweep it
+    // covers) and nothing skipped (with what the server dropped, it covers all of it).
+    double seconds = 0, dropped = 0;
+    for (const Piece& p : heard) {
         seconds += p.heard;
+        dropped += p.Dropped();
+    }
     const double span = heard.last().Sweep_End(100, 1000) - heard.first().Sweep_Start(100, 1000);
     QVERIFY2(std::abs(heard.first().Sweep_Start(100, 1000)) <= 0.1, qPrintable(found));
-    QVERIFY2(std::abs(seconds - span) <= 0.1,
+    QVERIFY2(seconds <= span + 0.1 && seconds + dropped >= span - 0.1,
              qPrintable(QString("heard %1 s of a %2 s stretch; %3").arg(seconds).arg(span).arg(found)));
 }
 
