@@ -230,9 +230,11 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
     const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
     const QString found = QString("spoken %1 s after the take showed it records; %2").arg(spokenAt).arg(Describe(heard));
     QVERIFY2(heard.size() == 1, qPrintable(found));
-    // The player's position counts what the server took, which it plays out up to its
-    // output buffer (a tenth of a second) later: the sound lands no earlier than that.
-    QVERIFY2(heard[0].start - spokenAt >= -0.05 && heard[0].start - spokenAt <= 0.05 + 0.1, qPrintable(found));
+    // The moment the sound began is known only from the player's position, which counts
+    // what the server took (played out up to its tenth-of-a-second buffer later) and, on
+    // a busy PipeWire, moves in the server's steps: it is good to 0.15 s either way. A take
+    // that lost its start or counted from the press is off by far more.
+    QVERIFY2(std::abs(heard[0].start - spokenAt) <= 0.15, qPrintable(found));
     // Whole, to its end just before the press of Stop: what the server dropped on the
     // way lies inside the sound, what Stop would cut lies at its end.
     QVERIFY2(heard[0].Lasts(0.5, 0.01) && heard[0].Few_Dropouts(), qPrintable(found));
