@@ -8,6 +8,8 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "editing/Editing_Commands.h"
+#include "media/Track_Opening.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
@@ -38,7 +40,7 @@ qint64 Folder_Bytes(const QString& folder)
 // Waits until the waveform of the current file has arrived.
 void Settle(Document* d)
 {
-    perf::Wait_Or_Exit([d] { return !d->audioPlot->Values().isEmpty(); }, 60000, "the waveform");
+    perf::Wait_Or_Exit([d] { return !d->findChild<Waveform_Plot*>()->Values().isEmpty(); }, 60000, "the waveform");
 }
 }
 
@@ -62,7 +64,7 @@ int main(int argc, char* argv[])
 
     Document* d = Document_Controller::Instance().New_Document();
     perf::Wait_Or_Exit([d] { return d->Track().Is_Loaded(); }, 10000, "the first track");
-    if (!d->Open_Audio_File(track))
+    if (!Open_Audio_File(d->Track(), track))
         return 1;
     Settle(d);
     std::printf("long session: %d steps on a %d-minute track\n", steps, minutes);
@@ -72,7 +74,7 @@ int main(int argc, char* argv[])
         switch (step % 5) {
         case 0:
             d->Track().Place().Select_Percent(10, 10.5);
-            d->Operation_Delete();
+            Operation_Delete(d->Track());
             break;
         case 1:
         case 3:
@@ -82,7 +84,7 @@ int main(int argc, char* argv[])
             d->Track().Operation_Redo();
             break;
         default:
-            d->Operation_Copy();
+            Operation_Copy(d->Track());
             break;
         }
         Settle(d);

@@ -10,6 +10,7 @@
 #include "app/Document.h"
 #include "platform/Ask.h"
 #include "app/Document_Controller.h"
+#include "media/Track_Opening.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,7 +73,7 @@ int main(int argc, char* argv[])
         probes << perf::Seconds_Of([&] { perf::Run_Quietly(ffmpeg, {QStringLiteral("-i"), source}); });
         ask.sentences.clear();
         bool opened = true;
-        refusals << perf::Seconds_Of([&] { opened = document->Open_Audio_File(source); });
+        refusals << perf::Seconds_Of([&] { opened = Open_Audio_File(document->Track(), source); });
         const bool refused = !opened && ask.sentences.size() == 1 &&
                              ask.sentences.first().contains(QStringLiteral("the longest track Tarnvale can edit")) &&
                              folder.entryList(QDir::Files) == QStringList{QStringLiteral("silence.wav")};

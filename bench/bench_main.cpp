@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "media/Track_Opening.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
@@ -81,18 +82,18 @@ int main(int argc, char* argv[])
     // Undo to the redrawn waveform, against one duration probe.
     Document* document = Document_Controller::Instance().New_Document();
     perf::Wait_Or_Exit([document] { return document->Track().Is_Loaded(); }, 10000, "the first track");
-    document->Open_Audio_File(track);
+    Open_Audio_File(document->Track(), track);
     Tool_Command copy;
     const QString second = copy.Output();
     QFile::copy(document->Track().Current_File(), second);
     document->Track().Commit_New_WAV(second);
-    perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, 60000, "the waveform");
+    perf::Wait_Or_Exit([document] { return document->findChild<Waveform_Plot*>()->Values().size() == 1024; }, 60000, "the waveform");
     QList<double> undoTimes, probeTimes;
     for (int i = 0; i < 5; ++i) {
         probeTimes << Seconds_Of([&] { GetMediaFileDuration(track); });
         undoTimes << Seconds_Of([&] {
             i % 2 ? document->Track().Operation_Redo() : document->Track().Operation_Undo();
-            perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, 60000,
+            perf::Wait_Or_Exit([document] { return document->findChild<Waveform_Plot*>()->Values().size() == 1024; }, 60000,
                                "the waveform after undo or redo");
             QApplication::processEvents();
         });

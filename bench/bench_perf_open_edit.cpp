@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "media/Track_Opening.h"
 #include "tools/Tool_Patterns.h"
 #include "views/Waveform_Plot.h"
 
@@ -188,15 +189,15 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
     Document* document = Document_Controller::Instance().New_Document();
     if (!app.applicationDidFinishLaunching() || !document)
         std::exit(1);
-    if (!QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000) || !document->Open_Audio_File(track))
+    if (!QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000) || !Open_Audio_File(document->Track(), track))
         std::exit(1);
     Ticker ticker;
     ticker.show();
-    Plot_Paints paints(document->audioPlot);
+    Plot_Paints paints(document->findChild<Waveform_Plot*>());
     const auto full = [](const QVector<float>& v) { return v.size() == 1024; };
     if (paints.Seconds_To_Paint([] {}, full) < 0)
         std::exit(1);
-    const QVector<float> original = document->audioPlot->Values();
+    const QVector<float> original = document->findChild<Waveform_Plot*>()->Values();
     const auto button = [document](const char* name) {
         return document->findChild<QWidget*>(QLatin1String(name) + QStringLiteral("Button"));
     };
@@ -226,7 +227,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
         gaps << ticker.Longest_Gap();
         rates << ticker.Rate();
         progress << ticker.Progress_Shown();
-        const QVector<float> edited = document->audioPlot->Values();
+        const QVector<float> edited = document->findChild<Waveform_Plot*>()->Values();
         undoTimes << paints.Seconds_To_Paint([&] { QTest::mouseClick(button("btnUndo"), Qt::LeftButton); },
                                              [&](const QVector<float>& v) { return v == original; });
         undoDone << paints.Action_Done();

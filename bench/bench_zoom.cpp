@@ -8,6 +8,7 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "media/Track_Opening.h"
 #include "platform/Waveform_Reader.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
@@ -38,15 +39,15 @@ void Reset_Peak_Memory()
 // their own paint code), scrolled to `Redraws` places spread over the track, and the median.
 std::pair<double, double> Redraw_Seconds(Document* document)
 {
-    QScrollBar* bar = document->scrollviewAudioPlot->horizontalScrollBar();
+    QScrollBar* bar = document->findChild<QScrollArea*>()->horizontalScrollBar();
     QList<double> times;
     for (int i = 0; i < Redraws; ++i) {
         bar->setValue(bar->maximum() * i / (Redraws - 1));
         QApplication::processEvents();
-        const QRect visible(bar->value(), 0, document->scrollviewAudioPlot->viewport()->width(),
-                            document->viewTimePlusAudioPlot->height());
+        const QRect visible(bar->value(), 0, document->findChild<QScrollArea*>()->viewport()->width(),
+                            document->findChild<QWidget*>(QStringLiteral("viewTimePlusAudioPlot"))->height());
         QImage image(visible.size(), QImage::Format_ARGB32_Premultiplied);
-        times << perf::Seconds_Of([&] { document->viewTimePlusAudioPlot->render(&image, QPoint(), visible); });
+        times << perf::Seconds_Of([&] { document->findChild<QWidget*>(QStringLiteral("viewTimePlusAudioPlot"))->render(&image, QPoint(), visible); });
     }
     return {perf::Median(times), *std::max_element(times.begin(), times.end())};
 }
@@ -71,9 +72,9 @@ int main(int argc, char* argv[])
     document->show();
     if (!QTest::qWaitForWindowExposed(document))
         return 1;
-    if (!document->Open_Audio_File(track))
+    if (!Open_Audio_File(document->Track(), track))
         return 1;
-    perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, Waits_ms,
+    perf::Wait_Or_Exit([document] { return document->findChild<Waveform_Plot*>()->Values().size() == 1024; }, Waits_ms,
                        "the whole-track values");
     QApplication::processEvents();
     const auto [unzoomed, unzoomedLongest] = Redraw_Seconds(document);
@@ -82,20 +83,20 @@ int main(int argc, char* argv[])
     Reset_Peak_Memory();
     const double read = perf::Seconds_Of([&] {
         for (int i = 1; i < zoom; ++i)
-            document->OnToolbarZoomPlus();
+            document->findChild<QAction*>(QStringLiteral("menuZoomIn"))->trigger();
         perf::Wait_Or_Exit(
-            [document] { return document->audioPlot->Detail_Values().size() == document->audioPlot->width(); },
+            [document] { return document->findChild<Waveform_Plot*>()->Detail_Values().size() == document->findChild<Waveform_Plot*>()->width(); },
             Waits_ms, "the detail values");
     });
     const auto [zoomed, zoomedLongest] = Redraw_Seconds(document);
     const double growth_MB = (perf::Status_kB("VmHWM:") - before_kB) / 1024.0;
 
-    const QVector<float>& detail = document->audioPlot->Detail_Values();
+    const QVector<float>& detail = document->findChild<Waveform_Plot*>()->Detail_Values();
     const double loudest = *std::max_element(detail.begin(), detail.end());
     const double alone = perf::Seconds_Of([&] { Read_Waveform_Peaks(document->Track().Current_File(), int(detail.size()), [] { return true; }); });
     std::printf("zoom %dx of %.1f s: %lld values (loudest %.2f) read in %.3f s, the wait for the width to settle included; "
                 "the same read alone %.3f s\n",
-                zoom, document->Track().Track_Length(), static_cast<long long>(detail.size()), loudest, read, alone);
+                zoom, document->Track().Place().Length_Seconds(), static_cast<long long>(detail.size()), loudest, read, alone);
     std::printf("redraw of the visible part: median %.1f ms, longest %.1f ms (goal <= 50); unzoomed median %.1f ms, "
                 "longest %.1f ms\n",
                 zoomed * 1e3, zoomedLongest * 1e3, unzoomed * 1e3, unzoomedLongest * 1e3);

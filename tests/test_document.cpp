@@ -5,6 +5,8 @@
 #include "app/AppDelegate.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "media/Track_Opening.h"
+#include "editing/Editing_Commands.h"
 #include "document/Segment_Times.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Command.h"
@@ -49,19 +51,19 @@ private slots:
         Document* d = kit::New_Document();
         QCOMPARE(d->windowTitle(), QString("silence.wav"));
         QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
-        QCOMPARE(d->Track().Whole_Seconds(), qint64(60));
-        QCOMPARE(d->Track().Place().Length_Seconds(), 60.0f);
+        QCOMPARE(d->Track().Place().Whole_Seconds(), qint64(60));
+        QCOMPARE(d->Track().Place().Length_Seconds(), 60.0);
         QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
         QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 60.0f);
         QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
-        QVERIFY(d->viewTimeRule->b_Audio_Loaded);
+        QVERIFY(kit::Ruler(d)->Shows_Audio());
         QCOMPARE(d->Track().History_Length(), quint64(1));
         // 800 x 140 at the least, unless the screen has less room.
         const QSize room = d->screen()->availableGeometry().size();
         QVERIFY(d->minimumSize().width() >= std::min(800, room.width() * 9 / 10) && d->minimumSize().height() >= 140);
         QVERIFY(d->frameGeometry().width() <= room.width());
-        QCOMPARE(d->audioPlot->Opacity(), 0.5);
-        QCOMPARE(d->audioPlot->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
+        QCOMPARE(kit::Plot(d)->Opacity(), 0.5);
+        QCOMPARE(kit::Plot(d)->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
     }
 
     void toolbar_states_data()
@@ -117,7 +119,7 @@ private slots:
         QCOMPARE(d->Track().Source_Extension(), QString("mp3"));
         QCOMPARE(d->Track().Source_Path(), mp3);
         QCOMPARE(d->Track().History_Length(), quint64(1));
-        QCOMPARE(d->Track().Whole_Seconds(), qint64(205));
+        QCOMPARE(d->Track().Place().Whole_Seconds(), qint64(205));
         const Segment_Times cut = d->Track().Calculate_Segment_Variables();
         QVERIFY2(qAbs(cut.f_StartSelection - 82.35f) < 0.05f, qPrintable(QString::number(cut.f_StartSelection)));
         QVERIFY2(qAbs(cut.f_EndSelection - 123.52f) < 0.05f, qPrintable(QString::number(cut.f_EndSelection)));
@@ -158,7 +160,7 @@ private slots:
             kit::Answer_Open_Panel(QString());
             // The changed track is let go, and the panel is then cancelled.
             Alert_Catcher alerts(QStringList{"Close Without Exporting"});
-            d->OnToolbarOpen();
+            kit::Trigger(d, "btnOpen");
             QCOMPARE(alerts.texts, QStringList{"Export the changes to keep.wav before closing?"});
         } else {
             kit::Answer_Open_Panel(QString());
@@ -179,7 +181,7 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("asked.wav", {"synth", "1", "sine", "440"}));
         const QStringList history = d->Track().History();
         QEXPECT_FAIL("", "no answer to the open panel is scripted", Continue);
-        d->Open_And_Select_An_Audio_File();
+        Open_And_Select_An_Audio_File(d->Track(), d);
         QCOMPARE(d->Track().History(), history);
     }
 
@@ -205,7 +207,7 @@ private slots:
         const QStringList history = d->Track().History();
         const QStringList before = kit::Working_Folder_Files();
         Alert_Catcher alerts;
-        QVERIFY(!d->Open_Audio_File(path));
+        QVERIFY(!Open_Audio_File(d->Track(), path));
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY(alerts.informativeTexts.first().contains("broken.mp3"));
         QCOMPARE(d->Track().History(), history);
@@ -226,7 +228,7 @@ private slots:
         d->Track().Operation_Undo();
         QCOMPARE(d->Track().History_Position(), qint64(1));
         QCOMPARE(d->Track().Current_File(), commits[0]);
-        QCOMPARE(d->Track().Whole_Seconds(), qint64(1));
+        QCOMPARE(d->Track().Place().Whole_Seconds(), qint64(1));
         AppDelegate::Instance().s_Copied_WAV_File = commits[2];   // the clipboard keeps its file
         const QString fresh = kit::Edit_Result(5);
         d->Track().Commit_New_WAV(fresh);
@@ -287,7 +289,7 @@ private slots:
         d->Track().Commit_New_WAV(first);
         d->Track().Commit_New_WAV(shared);
         other->Track().Commit_New_WAV(shared);
-        QVERIFY(d->Open_Audio_File(kit::Make_Wav("new.wav", {"synth", "1", "sine", "440"})));
+        QVERIFY(Open_Audio_File(d->Track(), kit::Make_Wav("new.wav", {"synth", "1", "sine", "440"})));
         QCOMPARE(d->Track().History_Length(), quint64(1));
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(QFileInfo::exists(shared));
@@ -348,9 +350,9 @@ private slots:
     void delete_keeps_the_fraction_at_the_end()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("fraction.wav", {"synth", "10.57", "sine", "440"}));
-        QCOMPARE(d->Track().Whole_Seconds(), qint64(10));
-        QCOMPARE(d->Track().Place().Length_Seconds(), 10.57f);
-        d->Operation_Delete();
+        QCOMPARE(d->Track().Place().Whole_Seconds(), qint64(10));
+        QCOMPARE(d->Track().Place().Length_Seconds(), 10.57);
+        Operation_Delete(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(2));
         const double left = kit::Stats(d->Track().Current_File()).seconds;
         QVERIFY2(qAbs(left - (10.57 - 2.114)) <= 0.02, qPrintable(QString::number(left)));
@@ -359,16 +361,16 @@ private slots:
     void a_short_clip_shows_its_marker_and_can_be_cut()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("short.wav", {"synth", "0.9", "sine", "440"}));
-        QCOMPARE(d->Track().Whole_Seconds(), qint64(0));
+        QCOMPARE(d->Track().Place().Whole_Seconds(), qint64(0));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         d->Track().Place().Set_Play_Position_Seconds(0.45f);
-        d->viewAudioPlot->repaint();
-        const QImage picture = d->viewAudioPlot->grab().toImage();
-        const int x = int(d->viewAudioPlot->f_AudioPlot_Width / 2);
+        kit::Wave(d)->repaint();
+        const QImage picture = kit::Wave(d)->grab().toImage();
+        const int x = int(kit::Wave(d)->Plot_Width() / 2);
         const QColor marker = picture.pixelColor(x, picture.height() / 3);
         QVERIFY2(marker.red() > 100 && marker.blue() < 50, qPrintable(marker.name()));   // red under the half-transparent plot
-        d->Operation_Cut();
+        Operation_Cut(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 0.72) < 0.02);
         QVERIFY(qAbs(kit::Stats(AppDelegate::Instance().s_Copied_WAV_File).seconds - 0.18) < 0.02);
@@ -379,8 +381,8 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440"}));
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        View_Audio_Wave* view = d->viewAudioPlot;
-        const int W = int(view->f_AudioPlot_Width);
+        View_Audio_Wave* view = kit::Wave(d);
+        const int W = int(view->Plot_Width());
         const int middleY = view->height() / 2;
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(W / 2, view->height() - 5));
         QVERIFY(qAbs(view->Place().Play_Position_Seconds() - 5.0f) < 0.02f);
@@ -397,21 +399,21 @@ private slots:
         Document* d = kit::New_Document();
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        const int S = d->scrollviewAudioPlot->viewport()->width();
-        d->OnToolbarZoomMinus();
-        QCOMPARE(d->u_Zoom_Factor, quint64(1));
-        QCOMPARE(d->viewAudioPlot->width(), S);
+        const int S = kit::Scroll_Area(d)->viewport()->width();
+        kit::Trigger(d, "menuZoomOut");
+        QCOMPARE(d->Zoom_Factor(), quint64(1));
+        QCOMPARE(kit::Wave(d)->width(), S);
         for (int i = 0; i < 3; ++i)
             d->Commands().Button(Toolbar_Action::Zoom_In)->trigger();
-        QCOMPARE(d->u_Zoom_Factor, quint64(4));
-        QCOMPARE(d->viewAudioPlot->width(), 4 * S);
-        QCOMPARE(d->viewTimeRule->width(), 4 * S);
-        QCOMPARE(d->viewTimePlusAudioPlot->width(), 4 * S);
-        QCOMPARE(d->viewAudioPlot->f_AudioPlot_Width, float(4 * S));
-        const auto wide = Ruler_Labels(true, 60, 60.0f, 4 * S);
-        const auto narrow = Ruler_Labels(true, 60, 60.0f, S);
+        QCOMPARE(d->Zoom_Factor(), quint64(4));
+        QCOMPARE(kit::Wave(d)->width(), 4 * S);
+        QCOMPARE(kit::Ruler(d)->width(), 4 * S);
+        QCOMPARE(kit::Ruler_And_Wave(d)->width(), 4 * S);
+        QCOMPARE(kit::Wave(d)->Plot_Width(), float(4 * S));
+        const auto wide = Ruler_Labels(true, 60.0, 4 * S);
+        const auto narrow = Ruler_Labels(true, 60.0, S);
         QVERIFY(wide.size() > 1 && narrow.size() > 1);
-        QCOMPARE(wide[0].text, Ruler_Labels(true, 15, 15.0f, S)[0].text);
+        QCOMPARE(wide[0].text, Ruler_Labels(true, 15.0, S)[0].text);
         QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
     }
 
@@ -430,21 +432,21 @@ private slots:
         Document* opened = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY_WITH_TIMEOUT(opened->Track().Is_Loaded(), 10000);
         QCOMPARE(opened->Track().Source_Path(), dropped);
-        QCOMPARE(opened->Track().Place().Length_Seconds(), 1.5f);
+        QCOMPARE(opened->Track().Place().Length_Seconds(), 1.5);
     }
 
     void waveform_colour_is_the_chosen_colour()
     {
         Document* d = kit::New_Document();
-        d->changeColor(QColor(200, 30, 90));
-        QCOMPARE(d->audioPlot->Waveform_Colour(), QColor(200, 30, 90));
+        d->Set_Waveform_Colour(QColor(200, 30, 90));
+        QCOMPARE(kit::Plot(d)->Waveform_Colour(), QColor(200, 30, 90));
     }
 
     void the_waveform_arrives_for_the_current_file()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("loud.wav", {"synth", "2", "sine", "440", "vol", "0.5"}));
-        QTRY_COMPARE(d->audioPlot->Values().size(), 1024);
-        const float peak = *std::max_element(d->audioPlot->Values().begin(), d->audioPlot->Values().end());
+        QTRY_COMPARE(kit::Plot(d)->Values().size(), 1024);
+        const float peak = *std::max_element(kit::Plot(d)->Values().begin(), kit::Plot(d)->Values().end());
         QVERIFY(qAbs(peak - 0.5f) < 0.02f);
     }
 };

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "editing/Window_Silence_Insert.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -157,14 +158,14 @@ private slots:
         Document* d = kit::Open_Document(Tone("menu.wav", 4, 440, 0.5));
         {
             Alert_Catcher alerts;
-            d->Operation_Paste();
+            kit::Trigger(d, "paste");
             QCOMPARE(alerts.texts, QStringList{"Error"});
             QCOMPARE(alerts.informativeTexts, QStringList{"There is no copied content."});
         }
         QVERIFY(!d->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         QVERIFY(QFileInfo::exists(AppDelegate::Instance().s_Copied_WAV_File));
-        d->Operation_Paste();
+        kit::Trigger(d, "paste");
         QVERIFY(d->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
         d->Commands().Menu(Command_Place::Paste_Popup)->close();
         const QStringList handlers = {
@@ -183,7 +184,7 @@ private slots:
     {
         Document* d = kit::Open_Document(Tone("delete.wav", 10, 440, 0.5));
         kit::Place(d, 40, 60, 0);
-        d->Operation_Delete();
+        Operation_Delete(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 8.0) < 0.03);
         QCOMPARE(d->windowTitle(), QFileInfo(d->Track().Current_File()).fileName());
@@ -213,9 +214,9 @@ private slots:
         for (QAction* action : {d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete)})
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
         const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
-        d->Operation_Delete();
-        d->Operation_Cut();
-        d->Operation_Copy();
+        Operation_Delete(d->Track());
+        Operation_Cut(d->Track());
+        Operation_Copy(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clipboard);
         d->findChild<QAction*>("selectAll")->trigger();
@@ -229,11 +230,11 @@ private slots:
         Document* d = kit::Open_Document(
             kit::Make_Wav("cut.wav", {"synth", "2", "sine", "440", "vol", "0.5", "pad", "4", "4"}));
         kit::Place(d, 40, 60, 0);
-        d->Operation_Cut();
+        Operation_Cut(d->Track());
         const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
         QVERIFY(clip != d->Track().Current_File());
         QVERIFY(Silent(d->Track().Current_File(), 0, -1));
-        d->OnPopupMenuPasteAtStart();
+        OnPopupMenuPasteAtStart(d->Track());
         const QString result = d->Track().Current_File();
         QVERIFY(qAbs(kit::Stats(result).seconds - 10.0) < 0.03);
         QVERIFY(Sounding(result, 0.05, 1.9));
@@ -280,8 +281,8 @@ private slots:
     {
         Tone_On_Clipboard(2, 440, 0.5);
         Document* d = kit::Open_Document(Quiet("quiet6.wav", 6));
-        d->OnPopupMenuPasteAtStart();
-        d->OnPopupMenuPasteAtStart();
+        OnPopupMenuPasteAtStart(d->Track());
+        OnPopupMenuPasteAtStart(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(3));
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 10.0) < 0.05);
         QVERIFY(Sounding(d->Track().Current_File(), 0.05, 3.9));
@@ -354,8 +355,8 @@ private slots:
     {
         Document* d = kit::Open_Document(Tone("loud.wav", 3, 440, 0.9));
         kit::Place(d, 0, 100, 0);
-        d->Operation_Copy();
-        d->OnPopupPasteMixingAtStart();
+        Operation_Copy(d->Track());
+        OnPopupPasteMixingAtStart(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY2(d->statusBar()->currentMessage().startsWith("The mix clipped: "),
                  qPrintable(d->statusBar()->currentMessage()));
@@ -403,7 +404,7 @@ private slots:
         Document* d = kit::Open_Document(Tone("tone4.wav", 4, 440, 0.5));
         const QStringList files = kit::Working_Folder_Files();
         When_Silence_Dialog_Opens([](Window_Silence_Insert* dialog) { Press(dialog, "btnCancel"); });
-        d->OnPopupSilenceInsertAtStart();
+        OnPopupSilenceInsertAtStart(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(1));
         QCOMPARE(kit::Working_Folder_Files(), files);
     }
@@ -502,7 +503,7 @@ private slots:
             else
                 dialog->close();
         });
-        QCOMPARE(d->Get_Silence_Duration_In_MS(), length);
+        QCOMPARE(Get_Silence_Duration_In_MS(), length);
         QCOMPARE(shown, QString("1000"));
         QCOMPARE(openAfterRefusal, refused);
         QCOMPARE(alerts.informativeTexts, refused ? QStringList{"Length invalid."} : QStringList());

@@ -8,6 +8,7 @@
 #include "app/AppDelegate.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "media/Window_AF_WAV.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Progress_Window.h"
@@ -618,7 +619,7 @@ private slots:
         Document* d = kit::Open_Document(m_Document->Track().Source_Path());
         const auto close = qScopeGuard([d] { delete d; });
         if (changed)
-            d->Operation_Delete();
+            Operation_Delete(d->Track());
         const QStringList history = d->Track().History();
         const QString exported = m_Out + "/before-open.wav";
         QFile::remove(exported);

@@ -7,6 +7,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/Document.h"
+#include "media/Track_Opening.h"
+#include "editing/Editing_Commands.h"
 #include "document/Recovery_Journal.h"
 #include "media/Window_AF_WAV.h"
 #include "effects/Effect_Application.h"
@@ -196,7 +198,7 @@ private slots:
         QFETCH(QString, tool);
         QFETCH(QString, when);
         Document* d = kit::Open_Document(kit::Make_Wav("victim.wav", {"synth", "10", "sine", "440", "vol", "0.5"}));
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         const Snapshot before = Snapshot_Of(d);
         const QStringList files = kit::Working_Folder_Files();
         QTemporaryDir bin;
@@ -219,9 +221,9 @@ private slots:
             exportsAtAlert = QDir(QFileInfo(exported).path()).entryList(QDir::Files | QDir::Hidden);
         };
         if (command == "delete")
-            d->Operation_Delete();
+            Operation_Delete(d->Track());
         else if (command == "cut")
-            d->Operation_Cut();
+            Operation_Cut(d->Track());
         else if (command == "effect")
             Apply_Effect_Entire_Track(d->Track(), Half_Volume);
         else if (command == "selection effect")
@@ -246,7 +248,7 @@ private slots:
         Tools().s_Output_Folder = full.path();
         const Snapshot before = Snapshot_Of(d);
         for (const auto& run : std::initializer_list<std::function<void()>>{
-                 [d] { d->Operation_Delete(); }, [d] { Apply_Effect_Entire_Track(d->Track(), Half_Volume); },
+                 [d] { Operation_Delete(d->Track()); }, [d] { Apply_Effect_Entire_Track(d->Track(), Half_Volume); },
                  [d] { Apply_Effect_To_Selection(d->Track(), Half_Volume); }}) {
             Alert_Catcher alerts;
             run();
@@ -274,7 +276,7 @@ private slots:
         QFETCH(QString, needed);
         QTemporaryDir small(QDir::homePath() + "/small-XXXXXX");
         Document* d = kit::Open_Document(kit::Make_Wav("peak.wav", {"synth", "10", "sine", "440"}));
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         if (!Mount({"-t", "tmpfs", "-o", "size=2m", "tmpfs", small.path()}))
             QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
         const auto unmount = qScopeGuard([&small] { Unmount(small.path()); });
@@ -286,11 +288,11 @@ private slots:
 
         Alert_Catcher alerts;
         if (command == "delete")
-            d->Operation_Delete();
+            Operation_Delete(d->Track());
         else if (command == "cut")
-            d->Operation_Cut();
+            Operation_Cut(d->Track());
         else
-            d->OnPopupSplit3PartsBeforeSelectionAfter();
+            OnPopupSplit3PartsBeforeSelectionAfter(d->Track());
 
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0),
@@ -304,14 +306,14 @@ private slots:
     void a_read_only_working_folder_fails_cleanly()
     {
         Document* d = kit::Open_Document(kit::Make_Wav("ro.wav", {"synth", "4", "sine", "440"}));
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         const Snapshot before = Snapshot_Of(d);
         const QStringList files = kit::Working_Folder_Files();
         if (!Make_Read_Only(m_Folder))
             QSKIP("cannot make a read-only mount here (needs root in a sandbox that allows mounts)");
         const auto unmount = qScopeGuard([this] { Unmount(m_Folder); });
         for (const auto& run : std::initializer_list<std::function<void()>>{
-                 [d] { d->Operation_Copy(); }, [d] { d->Operation_Cut(); }, [d] { d->Operation_Delete(); },
+                 [d] { Operation_Copy(d->Track()); }, [d] { Operation_Cut(d->Track()); }, [d] { Operation_Delete(d->Track()); },
                  [d] { Apply_Effect_To_Selection(d->Track(), Half_Volume); }}) {
             Alert_Catcher alerts;
             run();
@@ -341,7 +343,7 @@ private slots:
         Document* d = kit::Open_Document(kit::Make_Wav("many.wav", {"synth", "10", "sine", "440"}));
         const Effect_Request quieter = [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.9"}}); };
         for (int i = 0; i < 10; ++i) {
-            d->Operation_Copy();
+            Operation_Copy(d->Track());
             Apply_Effect_Entire_Track(d->Track(), quieter);
         }
         QCOMPARE(d->Track().History_Length(), quint64(11));
@@ -368,7 +370,7 @@ private slots:
         Document* d = kit::Open_Document(source);
         QVERIFY(QFile::remove(source));
         Alert_Catcher alerts;
-        d->Operation_Delete();
+        Operation_Delete(d->Track());
         Apply_Effect_To_Selection(d->Track(), Half_Volume);
         QCOMPARE(alerts.Count(), 0);
         QCOMPARE(d->Track().History_Length(), quint64(3));
@@ -390,8 +392,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, entry);
         Document* d = kit::Open_Document(kit::Make_Wav("piped.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
-        d->Operation_Copy();
-        d->Operation_Delete();
+        Operation_Copy(d->Track());
+        Operation_Delete(d->Track());
         // The delete left only the point where the selection was.
         d->Track().Place().Select_Percent(40, 60);
         const Snapshot before = Snapshot_Of(d);
@@ -405,11 +407,11 @@ private slots:
         if (command == "undo")
             d->Track().Operation_Undo();
         else if (command == "delete")
-            d->Operation_Delete();
+            Operation_Delete(d->Track());
         else if (command == "effect")
             Apply_Effect_Entire_Track(d->Track(), Half_Volume);
         else
-            d->OnPopupMenuPasteAtStart();
+            OnPopupMenuPasteAtStart(d->Track());
         QVERIFY2(!release.Was_Needed(), "a reader waited on the FIFO until the longest wait was over");
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY2(alerts.informativeTexts.first().contains(QFileInfo(fifo).fileName()),
@@ -433,7 +435,7 @@ private slots:
         });
 
         Alert_Catcher alerts;
-        d->Operation_Delete();
+        Operation_Delete(d->Track());
         QCOMPARE(alerts.texts, (QStringList{"The working folder was made again.", "Error"}));
         QVERIFY2(alerts.informativeTexts.value(0).contains(m_Folder), qPrintable(alerts.informativeTexts.value(0)));
         // The track's own file went with the folder, and the alert says so.
@@ -441,8 +443,8 @@ private slots:
                  qPrintable(alerts.informativeTexts.value(1)));
         QCOMPARE(d->Track().Current_File(), lost);
 
-        QVERIFY(d->Open_Audio_File(kit::Make_Wav("found.wav", {"synth", "5", "sine", "440", "vol", "0.5"})));
-        d->Operation_Delete();
+        QVERIFY(Open_Audio_File(d->Track(), kit::Make_Wav("found.wav", {"synth", "5", "sine", "440", "vol", "0.5"})));
+        Operation_Delete(d->Track());
         QCOMPARE(alerts.Count(), 2);
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 4.0) < 0.02);

@@ -7,6 +7,8 @@
 #include "app/AppDelegate.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "media/Track_Opening.h"
+#include "editing/Editing_Commands.h"
 #include "editing/Window_Silence_Insert.h"
 #include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
@@ -46,7 +48,7 @@ Command Insert_Silence(const QString& milliseconds)
             dialog->textLengthInMS->setText(milliseconds);
             dialog->findChild<QPushButton*>("btnOK")->click();
         });
-        d->OnPopupSilenceInsertAtStart();
+        OnPopupSilenceInsertAtStart(d->Track());
     };
 }
 
@@ -73,7 +75,7 @@ Command Split_On_Silence()
     return [](Document* d) {
         kit::Answer_Dialog<Window_Split_Silence>(
             [](Window_Split_Silence* dialog) { dialog->findChild<QPushButton*>("btnOK")->click(); });
-        d->OnPopupSplitOnSilence();
+        OnPopupSplitOnSilence(d->Track());
     };
 }
 
@@ -140,10 +142,10 @@ private slots:
         const QStringList files = kit::Working_Folder_Files();
         Limits().largestWavBytes = Working_WAV_Bytes(2);
         Alert_Catcher alerts;
-        QCOMPARE(d->Open_Audio_File(source), refusal.isEmpty());
+        QCOMPARE(Open_Audio_File(d->Track(), source), refusal.isEmpty());
         if (refusal.isEmpty()) {
             QCOMPARE(alerts.Count(), 0);
-            QVERIFY(qAbs(d->Track().Track_Length() - seconds) < 0.001);
+            QVERIFY(qAbs(d->Track().Place().Length_Seconds() - seconds) < 0.001);
             return;
         }
         QCOMPARE(alerts.texts, QStringList{"Error"});
@@ -214,7 +216,7 @@ private slots:
             Limits().largestWavBytes = bound;
         }
         Alert_Catcher alerts;
-        QVERIFY(!d->Open_Audio_File(lying));
+        QVERIFY(!Open_Audio_File(d->Track(), lying));
 
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
@@ -255,7 +257,7 @@ private slots:
         QFETCH(QString, refusal);
         Document* d = kit::Open_Document(m_Track);
         kit::Place(d, 25, 75, 2);
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         Limits().largestWavBytes = Working_WAV_Bytes(4.5);
@@ -291,26 +293,26 @@ private slots:
         const Command selectionEffect = [](Document* d) {
             Apply_Effect_To_Selection(d->Track(), [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
         };
-        QTest::newRow("opening") << Command([this](Document* d) { d->Open_Audio_File(m_Track); }) << 4.0 << 0.0 << 1.0;
+        QTest::newRow("opening") << Command([this](Document* d) { Open_Audio_File(d->Track(), m_Track); }) << 4.0 << 0.0 << 1.0;
         QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0;
         QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0 << 0.0 << 1.0;
         QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0 << 0.0 << 1.0;
-        QTest::newRow("copy") << Command([](Document* d) { d->Operation_Copy(); }) << 2.0 << 0.0 << 1.0;
+        QTest::newRow("copy") << Command([](Document* d) { Operation_Copy(d->Track()); }) << 2.0 << 0.0 << 1.0;
         QTest::newRow("delete: the pieces and the rest")
-            << Command([](Document* d) { d->Operation_Delete(); }) << 2.0 << 2.0 << 3.0;
+            << Command([](Document* d) { Operation_Delete(d->Track()); }) << 2.0 << 2.0 << 3.0;
         QTest::newRow("cut: the clip, the pieces and the rest")
-            << Command([](Document* d) { d->Operation_Cut(); }) << 2.0 << 4.0 << 5.0;
+            << Command([](Document* d) { Operation_Cut(d->Track()); }) << 2.0 << 4.0 << 5.0;
         QTest::newRow("split in two: the parts")
-            << Command([](Document* d) { d->OnPopupSplit2PartsCurrentPosition(); }) << 4.0 << 0.0 << 3.0;
+            << Command([](Document* d) { OnPopupSplit2PartsCurrentPosition(d->Track()); }) << 4.0 << 0.0 << 3.0;
         QTest::newRow("split in three: the parts")
-            << Command([](Document* d) { d->OnPopupSplit3PartsBeforeSelectionAfter(); }) << 4.0 << 0.0 << 3.0;
+            << Command([](Document* d) { OnPopupSplit3PartsBeforeSelectionAfter(d->Track()); }) << 4.0 << 0.0 << 3.0;
         QTest::newRow("split on silence: the parts") << Split_On_Silence() << 4.0 << 0.0 << 3.0;
         QTest::newRow("an effect on the selection: the pieces and the processed selection")
             << selectionEffect << 4.0 << 6.0 << 8.0;
         QTest::newRow("paste at the play position: the pieces")
             << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 4.0 << 8.0;
         QTest::newRow("silencing the selection: the silence and the pieces")
-            << Command([](Document* d) { d->OnPopupSilenceSelection(); }) << 4.0 << 4.0 << 6.0;
+            << Command([](Document* d) { OnPopupSilenceSelection(d->Track()); }) << 4.0 << 4.0 << 6.0;
     }
     void commands_the_disk_cannot_hold_are_refused()
     {
@@ -320,7 +322,7 @@ private slots:
         QFETCH(double, roomSeconds);
         Document* d = kit::Open_Document(m_Track);
         kit::Place(d, 25, 75, 2);
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         const qint64 free = Limits().reserveBytes + Working_WAV_Bytes(roomSeconds);
@@ -348,7 +350,7 @@ private slots:
         QTest::newRow("deleting the whole track")
             << QStringList{"synth", "2", "sine", "440"} << Command([](Document* d) {
                    kit::Place(d, 0, 100, 0);
-                   d->Operation_Delete();
+                   Operation_Delete(d->Track());
                });
     }
     void a_result_without_audio_changes_nothing()
@@ -356,7 +358,7 @@ private slots:
         QFETCH(QStringList, synth);
         QFETCH(Command, command);
         Document* d = kit::Open_Document(kit::Make_Wav("emptied.wav", synth));
-        QVERIFY(d->Track().Track_Length() > 0);
+        QVERIFY(d->Track().Place().Length_Seconds() > 0);
         const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         Alert_Catcher alerts;

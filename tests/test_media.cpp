@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "media/Record_Start_Failure.h"
 #include "app/Document_Controller.h"
 #include "platform/Sound_Player.h"
@@ -222,9 +223,9 @@ void Test_Media::play_from_start_plays_the_track_to_its_end()
     QVERIFY(monitor.Started());
 
     d->findChild<QAction*>(QStringLiteral("OnPopupMenuPlayFromStart"))->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(3));
+    QCOMPARE(d->Track_Transport().Status(), quint64(3));
     Expect_Toolbar(d, Playing);
-    QTRY_VERIFY2_WITH_TIMEOUT(d->m_RecordStatus == 0, "the playback to reach the end of the track", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(d->Track_Transport().Status() == 0, "the playback to reach the end of the track", Wait_Ms);
     watch.stop();
     Expect_Toolbar(d, Stopped);
     QCOMPARE(markers, (QVector<float>{0, 1, 2, 3}));
@@ -249,10 +250,10 @@ void Test_Media::play_selection_plays_only_the_selection()
     QVERIFY(monitor.Started());
 
     d->findChild<QAction*>(QStringLiteral("OnPopupMenuPlaySelection"))->trigger();
-    QVERIFY(d->b_Play_Selection);
-    QCOMPARE(d->m_RecordStatus, quint64(3));
+    QVERIFY(d->Track_Transport().Plays_Selection());
+    QCOMPARE(d->Track_Transport().Status(), quint64(3));
     QCOMPARE(d->Track().Place().Play_Position_Seconds(), 4.0f);
-    QTRY_VERIFY2_WITH_TIMEOUT(d->m_RecordStatus == 0, "the playback to reach the end of the selection", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(d->Track_Transport().Status() == 0, "the playback to reach the end of the selection", Wait_Ms);
     QCOMPARE(d->Track().Place().Play_Position_Seconds(), 6.0f);
     Expect_Toolbar(d, Stopped);
 
@@ -275,57 +276,57 @@ void Test_Media::pause_press_and_play_resumes_then_jumps()
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Sweep10);
     QVERIFY2(QTest::qWaitForWindowExposed(d, Wait_Ms), "the document's window to be shown");
-    View_Audio_Wave* view = d->viewAudioPlot;
-    QTRY_VERIFY2_WITH_TIMEOUT(view->f_AudioPlot_Width > 0, "the waveform view to be laid out", Wait_Ms);
+    View_Audio_Wave* view = kit::Wave(d);
+    QTRY_VERIFY2_WITH_TIMEOUT(view->Plot_Width() > 0, "the waveform view to be laid out", Wait_Ms);
     Monitor monitor;
     QVERIFY(monitor.Started());
 
-    d->OnPopupMenuPlayFromStart();
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
     QTRY_VERIFY2_WITH_TIMEOUT(view->Place().Play_Position_Seconds() == 1.0f, "the marker to reach 1 s", Wait_Ms);
     d->Commands().Button(Toolbar_Action::Pause)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(4));
+    QCOMPARE(d->Track_Transport().Status(), quint64(4));
     Expect_Toolbar(d, Playback_Paused);
     const float paused = view->Place().Play_Position_Seconds();
-    const double soundPaused = d->sound->Position_Seconds();
+    const double soundPaused = d->Track_Transport().Player()->Position_Seconds();
     // The marker moves with the clock, the sound with the server: they differ only by the
     // time the output took to start.
     QVERIFY2(std::abs(soundPaused - paused) < 0.5, qPrintable(QString::number(soundPaused)));
     // Long enough for the monitor to tell the pause from a dropout.
     QTest::qWait(300);
-    QCOMPARE(d->sound->Position_Seconds(), soundPaused);
+    QCOMPARE(d->Track_Transport().Player()->Position_Seconds(), soundPaused);
 
     // Away from the handles, at 70 % of the track.
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(int(view->f_AudioPlot_Width * 0.7f), 5));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(int(view->Plot_Width() * 0.7f), 5));
     const float pressed = view->Place().Play_Position_Seconds();
     QVERIFY2(std::abs(pressed - 7.0f) < 0.05f, qPrintable(QString::number(pressed)));
 
     QElapsedTimer sinceResume;
     sinceResume.start();
     d->Commands().Button(Toolbar_Action::Play)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(3));
+    QCOMPARE(d->Track_Transport().Status(), quint64(3));
     Expect_Toolbar(d, Playing);
     // It goes on from the pause, not from the press: by now at most as far past the pause
     // as the time since resuming.
-    const double resumed = d->sound->Position_Seconds();
+    const double resumed = d->Track_Transport().Player()->Position_Seconds();
     QVERIFY2(resumed >= soundPaused - 0.05 && resumed <= soundPaused + sinceResume.elapsed() / 1000.0 + 0.1,
              qPrintable(QStringLiteral("paused at %1 s, resumed at %2 s").arg(soundPaused).arg(resumed)));
     QTRY_VERIFY2_WITH_TIMEOUT(view->Place().Play_Position_Seconds() == pressed + 1.0f, "the marker to move on from the press", Wait_Ms);
     // The tick that moved the marker on sent the sound to the press; it follows the marker.
-    const double jumped = d->sound->Position_Seconds();
+    const double jumped = d->Track_Transport().Player()->Position_Seconds();
     QVERIFY2(jumped >= pressed - 0.05 && jumped < pressed + 1.0, qPrintable(QString::number(jumped)));
     // Heard long enough after the jump for the monitor to tell where from.
-    QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= pressed + 0.15; }),
+    QVERIFY2(Wait_For([&] { return d->Track_Transport().Player()->Position_Seconds() >= pressed + 0.15; }),
              "the sound to play on from the press for 0.15 s");
 
-    const double soundStopped = d->sound->Position_Seconds();
+    const double soundStopped = d->Track_Transport().Player()->Position_Seconds();
     d->Commands().Button(Toolbar_Action::Stop)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
     Expect_Toolbar(d, Stopped);
     const float stoppedAt = view->Place().Play_Position_Seconds();
     QCOMPARE(stoppedAt, pressed + 1.0f);
-    d->OnPopupMenuPlayFromCurrentPosition();
-    QCOMPARE(d->m_RecordStatus, quint64(3));
-    QVERIFY(std::abs(d->sound->Position_Seconds() - stoppedAt) < 0.2);
+    d->Track_Transport().Play(Transport::Start_Point::Marker);
+    QCOMPARE(d->Track_Transport().Status(), quint64(3));
+    QVERIFY(std::abs(d->Track_Transport().Player()->Position_Seconds() - stoppedAt) < 0.2);
     // Left playing: the cleanup deletes the window while its sound runs.
 
     // The pause is a silence the sound goes on after, so it may be longer than a dropout.
@@ -372,23 +373,23 @@ void Test_Media::a_delete_while_playing_is_heard()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Sweep10);
-    View_Audio_Wave* view = d->viewAudioPlot;
+    View_Audio_Wave* view = kit::Wave(d);
     Monitor monitor;
     QVERIFY(monitor.Started());
-    d->OnPopupMenuPlayFromStart();
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
     QTRY_VERIFY2_WITH_TIMEOUT(view->Place().Play_Position_Seconds() == 1.0f, "the marker to reach 1 s", Wait_Ms);
     view->Place().Select_Percent(40, 60);
-    d->Operation_Delete();
+    Operation_Delete(d->Track());
     QCOMPARE(d->Track().History_Length(), quint64(2));
-    QCOMPARE(d->m_RecordStatus, quint64(3));
+    QCOMPARE(d->Track_Transport().Status(), quint64(3));
     // The delete left only a point: Copy, Cut and Delete wait for a selection.
     QVERIFY(!d->Commands().Button(Toolbar_Action::Delete)->isEnabled());
     Select_All(d->Track());
     Expect_Toolbar(d, Playing);
     // 5 s into the new track is 7 s into the sweep, past the piece deleted.
-    QVERIFY2(Wait_For([&] { return d->sound->Position_Seconds() >= 5.0; }),
+    QVERIFY2(Wait_For([&] { return d->Track_Transport().Player()->Position_Seconds() >= 5.0; }),
              "the sound to play on to 5 s of the shortened track");
-    d->stopAudio();
+    d->Track_Transport().Stop();
 
     const QString late = monitor.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
@@ -411,12 +412,12 @@ void Test_Media::opening_while_playing_stops_the_playback()
 {
     REQUIRE_SERVER();
     Document* d = kit::Open_Document(m_Sweep10);
-    d->OnPopupMenuPlayFromStart();
-    QCOMPARE(d->m_RecordStatus, quint64(3));
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
+    QCOMPARE(d->Track_Transport().Status(), quint64(3));
     kit::Answer_Open_Panel(m_Tone3);
     d->Commands().Button(Toolbar_Action::Open)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
-    QVERIFY(!d->sound->Is_Playing());
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
+    QVERIFY(!d->Track_Transport().Player()->Is_Playing());
     QCOMPARE(d->Track().Source_Path(), m_Tone3);
     Expect_Toolbar(d, Stopped);
 }
@@ -433,23 +434,23 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     const QString silence = AppDelegate::Instance().sSilenceWavPath;
 
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
-    QVERIFY(d->viewAudioPlot->b_Recording);
+    QTRY_COMPARE_WITH_TIMEOUT(d->Track_Transport().Status(), quint64(1), Wait_Ms);
+    QVERIFY(kit::Wave(d)->Shows_Recording());
     Expect_Toolbar(d, Recording);
-    const QString take = d->s_Sound_File_Source;
+    const QString take = d->Track_Transport().Take_File();
     QCOMPARE(QFileInfo(take).absolutePath(), QFileInfo(Tools().s_Output_Folder).absoluteFilePath());
 
-    player->OnPopupMenuPlayFromStart();
-    QCOMPARE(player->m_RecordStatus, quint64(3));
+    player->Track_Transport().Play(Transport::Start_Point::Track_Start);
+    QCOMPARE(player->Track_Transport().Status(), quint64(3));
     QTRY_VERIFY2_WITH_TIMEOUT(kit::Plot_Peak(d) > 0.3f, "the other document's sound in the live input plot", Wait_Ms);
-    QTRY_VERIFY2_WITH_TIMEOUT(player->m_RecordStatus == 0, "the other document to play to its end", Wait_Ms);
+    QTRY_VERIFY2_WITH_TIMEOUT(player->Track_Transport().Status() == 0, "the other document to play to its end", Wait_Ms);
     QVERIFY2(Wait_For([&] { return Sound_Then_Quiet(Read_Recording_So_Far(take), 0); }),
              qPrintable(QStringLiteral("the take to hold the other document's sound and the quiet after it; it holds %1")
                             .arg(Describe(Pieces(Read_Recording_So_Far(take))))));
     d->Commands().Button(Toolbar_Action::Stop)->trigger();
 
-    QCOMPARE(d->m_RecordStatus, quint64(0));
-    QVERIFY(!d->viewAudioPlot->b_Recording);
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
+    QVERIFY(!kit::Wave(d)->Shows_Recording());
     QVERIFY(d->Track().Is_Loaded());
     Expect_Toolbar(d, Stopped);
     QCOMPARE(d->Track().Current_File(), take);
@@ -485,19 +486,19 @@ void Test_Media::record_pause_record_stop_gives_one_file()
     };
     Document* d = kit::New_Document();
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
+    QTRY_COMPARE_WITH_TIMEOUT(d->Track_Transport().Status(), quint64(1), Wait_Ms);
     // The name a failed start would show is the server's own for its default source.
-    QVERIFY(!d->soundRecorder->Input_Name().isEmpty());
-    QCOMPARE(d->soundRecorder->Input_Name(), QMediaDevices::defaultAudioInput().description());
-    const QString take = d->s_Sound_File_Source;
+    QVERIFY(!d->Track_Transport().Recorder()->Input_Name().isEmpty());
+    QCOMPARE(d->Track_Transport().Recorder()->Input_Name(), QMediaDevices::defaultAudioInput().description());
+    const QString take = d->Track_Transport().Take_File();
     QString failed = Play_Into_Recording(tone(500), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     d->Commands().Button(Toolbar_Action::Pause)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(2));
+    QCOMPARE(d->Track_Transport().Status(), quint64(2));
     Expect_Toolbar(d, Recording_Paused);
 
     // Not recorded, but the live display goes on.
-    QSignalSpy live(d->soundRecorder, &Sound_Recorder::Live_Values);
+    QSignalSpy live(d->Track_Transport().Recorder(), &Sound_Recorder::Live_Values);
     Sound_Player duringPause;
     QVERIFY(duringPause.Open(tone(1500)) && duringPause.Play(0));
     QTRY_VERIFY2_WITH_TIMEOUT(kit::Plot_Peak(d) > 0.3f, "the sound played during the pause in the live input plot", Wait_Ms);
@@ -508,12 +509,12 @@ void Test_Media::record_pause_record_stop_gives_one_file()
              "the live input to go quiet after the sound played during the pause");
 
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(1));
+    QCOMPARE(d->Track_Transport().Status(), quint64(1));
     Expect_Toolbar(d, Recording);
     failed = Play_Into_Recording(tone(1000), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     d->Commands().Button(Toolbar_Action::Stop)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
 
     const QVector<Piece> heard = Pieces(Read_First_Channel(d->Track().Current_File()));
 
@@ -529,8 +530,8 @@ void Test_Media::the_status_bar_reads_out_the_take()
     REQUIRE_SERVER();
     Document* d = kit::New_Document();
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
-    const Track_Readout* readout = d->readout;
+    QTRY_COMPARE_WITH_TIMEOUT(d->Track_Transport().Status(), quint64(1), Wait_Ms);
+    const Track_Readout* readout = kit::Readout(d);
     QVERIFY2(Wait_For([readout, d] {
                  return readout->labelRecording->isVisibleTo(d) && !readout->labelPosition->isVisibleTo(d);
              }),
@@ -550,8 +551,8 @@ void Test_Media::the_status_bar_reads_out_the_take()
     QVERIFY2(Wait_For([&elapsed] { return elapsed() >= 1.0; }),
              qPrintable("the elapsed time to pass the tone's second, not " + readout->labelRecording->text()));
     d->Commands().Button(Toolbar_Action::Stop)->trigger();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
-    const QString length = QStringLiteral("Length: ") + Clock_Text(d->Track().Track_Length());
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
+    const QString length = QStringLiteral("Length: ") + Clock_Text(d->Track().Place().Length_Seconds());
     QVERIFY2(Wait_For([readout, length] { return readout->labelLength->text() == length; }),
              qPrintable("the readout to show the take as the track, " + length + ", not " + readout->labelLength->text()));
     QVERIFY(!readout->labelRecording->isVisibleTo(d));
@@ -562,7 +563,7 @@ void Test_Media::closing_while_recording_completes_the_take()
     REQUIRE_SERVER();
     QPointer<Document> d = kit::New_Document();
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    const QString take = d->s_Sound_File_Source;
+    const QString take = d->Track_Transport().Take_File();
     const QString failed = Play_Into_Recording(
         kit::Make_Wav(QStringLiteral("tone800.wav"), {"synth", "0.5", "sine", "800", "vol", "0.5"}), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -591,8 +592,8 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     const QStringList oldHistory = d->Track().History();
     const QString tone = kit::Make_Wav(QStringLiteral("tone700.wav"), {"synth", "0.5", "sine", "700", "vol", "0.5"});
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
-    const QString take = d->s_Sound_File_Source;
+    QTRY_COMPARE_WITH_TIMEOUT(d->Track_Transport().Status(), quint64(1), Wait_Ms);
+    const QString take = d->Track_Transport().Take_File();
     const QString failed = Play_Into_Recording(tone, take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
@@ -603,13 +604,13 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     {
         const kit::File_Size_Limit limit(full);
         QVERIFY(limit.Set());
-        QVERIFY2(Wait_For([d] { return d->m_RecordStatus == 0; }), "the recording to end at the full disk");
+        QVERIFY2(Wait_For([d] { return d->Track_Transport().Status() == 0; }), "the recording to end at the full disk");
     }
 
     QCOMPARE(alerts.texts, QStringList{"Error"});
     QVERIFY2(alerts.informativeTexts.first().contains(QStringLiteral("working folder %1 is full").arg(Tools().s_Output_Folder)),
              qPrintable(alerts.informativeTexts.first()));
-    QVERIFY(!d->viewAudioPlot->b_Recording);
+    QVERIFY(!kit::Wave(d)->Shows_Recording());
     Expect_Toolbar(d, Stopped);
     QCOMPARE(d->Track().Current_File(), take);
     QCOMPARE(d->Track().History(), QStringList{take});
@@ -620,7 +621,7 @@ void Test_Media::a_full_disk_ends_the_recording_and_keeps_the_take()
     QCOMPARE(QFileInfo(take).size(), full);
     const double seconds = double(full - 44) / (44100 * 4);
     QVERIFY(std::abs(kit::Stats(take).seconds - seconds) < 1e-6);
-    QVERIFY(std::abs(d->Track().Track_Length() - seconds) < 1e-6);
+    QVERIFY(std::abs(d->Track().Place().Length_Seconds() - seconds) < 1e-6);
     QVERIFY2(d->statusBar()->currentMessage().contains(QStringLiteral("shorter")),
              qPrintable(d->statusBar()->currentMessage()));
 
@@ -642,12 +643,12 @@ void Test_Media::a_take_ends_at_the_longest_track()
     Limits().largestWavBytes = 44 + frames * 4;
     Alert_Catcher alerts;
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);
-    const QString take = d->s_Sound_File_Source;
+    QTRY_COMPARE_WITH_TIMEOUT(d->Track_Transport().Status(), quint64(1), Wait_Ms);
+    const QString take = d->Track_Transport().Take_File();
     // The server's input runs only while something plays.
     Sound_Player source;
     QVERIFY(source.Open(m_Tone3) && source.Play(0));
-    QVERIFY2(Wait_For([d] { return d->m_RecordStatus == 0; }), "the recording to end at the longest track");
+    QVERIFY2(Wait_For([d] { return d->Track_Transport().Status() == 0; }), "the recording to end at the longest track");
     source.Stop();
 
     QCOMPARE(alerts.texts, QStringList{"Error"});
@@ -689,21 +690,21 @@ void Test_Media::without_a_sound_server_nothing_pretends()
              QStringList{"Could not start recording: no sound input was found. Connect a microphone, or choose an "
                          "input in the desktop's sound settings (Sound Preferences on the toolbar opens them), then "
                          "record again."});
-    QCOMPARE(d->m_RecordStatus, quint64(0));
-    QVERIFY(!d->viewAudioPlot->b_Recording);
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
+    QVERIFY(!kit::Wave(d)->Shows_Recording());
     QCOMPARE(kit::Working_Folder_Files(), files);
     QCOMPARE(d->Track().History(), history);
     QCOMPARE(d->windowTitle(), title);
     QCOMPARE(Toolbar_Snapshot(d), toolbar);
 
-    d->OnPopupMenuPlayFromStart();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
     Expect_Toolbar(d, Stopped);
     QVERIFY(!d->statusBar()->currentMessage().isEmpty());
     QTest::qWait(1200);
     QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
-    d->OnPopupMenuPlaySelection();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
+    d->Track_Transport().Play(Transport::Start_Point::Selection_Start);
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
     QCOMPARE(alerts.Count(), 1);
 }
 
@@ -712,8 +713,8 @@ void Test_Media::a_failed_start_in_an_empty_document_enables_nothing()
     // Before its first track is loaded, a document has nothing to play.
     std::unique_ptr<Document> d(new Document);
     Expect_Toolbar(d.get(), Empty);
-    d->OnPopupMenuPlayFromStart();
-    QCOMPARE(d->m_RecordStatus, quint64(0));
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
+    QCOMPARE(d->Track_Transport().Status(), quint64(0));
     Expect_Toolbar(d.get(), Empty);
 }
 

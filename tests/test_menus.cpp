@@ -7,6 +7,7 @@
 #include "app/Command_Actions.h"
 #include "app/Command_Table.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "effects/Effect_Catalogue.h"
 #include "app/Document_Controller.h"
 
@@ -275,7 +276,7 @@ private slots:
         const std::unique_ptr<Document> owner(kit::Open_Document(wav));
         const std::unique_ptr<Document> active(kit::Open_Document(wav));
         if (editedBefore)
-            owner->Operation_Delete();
+            Operation_Delete(owner->Track());
         owner->show();
         active->show();
         active->activateWindow();

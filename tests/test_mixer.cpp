@@ -357,8 +357,8 @@ private slots:
         QTRY_VERIFY(opened->Track().Is_Loaded());
         QCOMPARE(opened->Track().Current_File(), result);
         QCOMPARE(opened->windowTitle(), QFileInfo(result).fileName());
-        QCOMPARE(opened->audioPlot->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
-        QVERIFY(Near(opened->Track().Track_Length(), 30.0, 0.02));
+        QCOMPARE(kit::Plot(opened)->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
+        QVERIFY(Near(opened->Track().Place().Length_Seconds(), 30.0, 0.02));
         QVERIFY(Near(kit::Stats(result, 0.5, 9).rms_dB, Level_Half_dB, 0.3));
         QVERIFY(Near(kit::Stats(result, 10.5, 19).rms_dB, Level_Quarter_dB, 0.3));
     }
@@ -373,14 +373,14 @@ private:
         for (Document* d : std::as_const(documents))
             open << d->Track().Source_Path();
         if (open == files && std::all_of(documents.cbegin(), documents.cend(), [](Document* d) {
-                return d->Track().History_Length() == 1 && d->audioPlot->Waveform_Colour() == Source_Colour;
+                return d->Track().History_Length() == 1 && kit::Plot(d)->Waveform_Colour() == Source_Colour;
             }))
             return documents;
         kit::Close_All_Documents();
         documents.clear();
         for (const QString& file : files) {
             Document* d = kit::Open_Document(file);
-            d->changeColor(Source_Colour);
+            d->Set_Waveform_Colour(Source_Colour);
             documents << d;
         }
         return documents;

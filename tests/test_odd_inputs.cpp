@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Document.h"
+#include "media/Track_Opening.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 
@@ -29,6 +30,15 @@ namespace {
 // The level of a sine of amplitude 0.5, as every tone of the corpus is made; one channel
 // is copied to both sides at that level.
 constexpr double Tone_dB = -9.03;
+
+// The working folder holds one converted file besides the silent one, and ffmpeg has
+// finished it: its header's sizes were written at its end.
+bool Converted_File_Written(const QDir& folder)
+{
+    QStringList made = folder.entryList(QDir::Files);
+    made.removeOne("silence.wav");
+    return made.size() == 1 && File_Was_Written(folder.filePath(made.first()));
+}
 
 bool In_Working_Form(const QString& path)
 {
@@ -144,13 +154,13 @@ private slots:
         const QStringList history = d->Track().History();
         const QStringList files = kit::Working_Folder_Files();
         auto alerts = std::make_unique<Alert_Catcher>();
-        QCOMPARE(d->Open_Audio_File(path), opens);
+        QCOMPARE(Open_Audio_File(d->Track(), path), opens);
         if (opens) {
             QCOMPARE(alerts->Count(), 0);
             QCOMPARE(d->Track().History(), QStringList{d->Track().Current_File()});
             QCOMPARE(d->Track().History_Length(), quint64(1));
             QCOMPARE(QFileInfo(d->Track().Current_File()).path(), Tools().s_Output_Folder);
-            QVERIFY(qAbs(d->Track().Track_Length() - seconds) < 0.005);
+            QVERIFY(qAbs(d->Track().Place().Length_Seconds() - seconds) < 0.005);
             Check_Converted(d->Track().Current_File(), seconds, level_dB);
         } else {
             QCOMPARE(alerts->texts, QStringList{"Error"});
@@ -188,7 +198,7 @@ private:
     // The program started with the file's name (after "--", from the corpus folder) in
     // a HOME of its own. A refused file leaves the program waiting in the modal alert:
     // the source's probe and the conversion have run, nothing follows them (closing the
-    // alert would load the silent file and probe it), and only the silent file is in the
+    // alert would load the silent file), and only the silent file is in the
     // working folder.
     void Check_Command_Line(const QByteArray& name, double seconds, double level_dB)
     {
@@ -212,8 +222,9 @@ private:
         });
         const bool readable = QFileInfo(QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name)).isFile();
         if (seconds >= 0) {
-            // The source's probe, the conversion, then the working file's probe.
-            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 3, 30000);
+            // The source's probe, then the conversion, whose file is whole once its header
+            // names its length.
+            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2 && Converted_File_Written(folder), 30000);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(File_Was_Written(folder.filePath("silence.wav")), 20000);
             if (readable)

@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "tools/Time_Text.h"
 #include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"
@@ -82,7 +83,7 @@ private slots:
         Document* d = kit::Open_Document(sweep);
         if (selected_by == "kept") {
             AppDelegate::Instance().s_Copied_WAV_File = Sweep(Rate);
-            d->OnPopupMenuPasteAtEnd();
+            OnPopupMenuPasteAtEnd(d->Track());
             QCOMPARE(d->Track().Place().Length_Samples(), frames + Rate);
         } else if (selected_by == "dragged") {
             Drag_End_Handle(d, 0.7731);
@@ -97,19 +98,18 @@ private slots:
         if (selected_by == "default")
             QCOMPARE(first, std::llround(0.4 * double(frames)));
 
-        d->Refresh_Readout();
-        QCOMPARE(d->readout->labelSelection->text(),
+        QCOMPARE(kit::Readout(d)->labelSelection->text(),
                  QString("Selection: %1 to %2").arg(Clock_Text(double(first) / Rate), Clock_Text(double(last) / Rate)));
-        QCOMPARE(d->readout->labelSelectionLength->text(),
+        QCOMPARE(kit::Readout(d)->labelSelectionLength->text(),
                  QString("Selected: %1").arg(Clock_Text(double(last - first) / Rate)));
 
         const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
         if (command == "copy")
-            d->Operation_Copy();
+            Operation_Copy(d->Track());
         else if (command == "cut")
-            d->Operation_Cut();
+            Operation_Cut(d->Track());
         else
-            d->Operation_Delete();
+            Operation_Delete(d->Track());
         const QVector<qint16> whole = Samples(source);
         if (command != "delete") {
             QVERIFY(AppDelegate::Instance().s_Copied_WAV_File != clipboard);
@@ -131,11 +131,11 @@ private:
     {
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        View_Audio_Wave* view = d->viewAudioPlot;
-        QVERIFY2(kit::Wait_For([view] { return view->f_AudioPlot_Width > 0; }), "the waveform to be drawn");
+        View_Audio_Wave* view = kit::Wave(d);
+        QVERIFY2(kit::Wait_For([view] { return view->Plot_Width() > 0; }), "the waveform to be drawn");
         const int y = view->height() / 2;
-        const QPoint handle(int(view->rect_Selection_End.center().x()), y);
-        const QPoint to(int(view->f_AudioPlot_Width * share), y);
+        const QPoint handle(int(view->Selection_End_Handle().center().x()), y);
+        const QPoint to(int(view->Plot_Width() * share), y);
         QTest::mousePress(view, Qt::LeftButton, {}, handle);
         QTest::mouseMove(view, to);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);

@@ -149,8 +149,8 @@ void Test_Recording::child_records_then_dies()
         QSKIP("run by a_killed_take_is_recovered");
     Document* d = kit::New_Document();
     d->Commands().Button(Toolbar_Action::Record)->trigger();
-    QVERIFY2(Wait_For([d] { return d->m_RecordStatus == Transport::Recording; }), "the take to start recording");
-    const QString take = d->s_Sound_File_Source;
+    QVERIFY2(Wait_For([d] { return d->Track_Transport().Status() == Transport::Recording; }), "the take to start recording");
+    const QString take = d->Track_Transport().Take_File();
     const QString failed = Play_Into_Recording(Tone("800", "0.5"), take);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // What an editor killed now leaves: the journal is on disk, the take as far as written.
@@ -187,21 +187,21 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
         QSKIP("a parent's test");
     REQUIRE_SERVER();
     Document* d = kit::New_Document();
-    const Track_Readout* readout = d->readout;
+    const Track_Readout* readout = kit::Readout(d);
     QElapsedTimer clock;
     clock.start();
     // When the take began to show that it records, and what it held then.
     qint64 recordingShownMs = -1;
     double heldWhenShown = -1;
-    connect(d->transport, &Transport::State_Changed, this, [&] {
-        if (d->m_RecordStatus == Transport::Recording && recordingShownMs < 0) {
+    connect(&d->Track_Transport(), &Transport::State_Changed, this, [&] {
+        if (d->Track_Transport().Status() == Transport::Recording && recordingShownMs < 0) {
             recordingShownMs = clock.elapsed();
-            heldWhenShown = d->soundRecorder->Recorded_Seconds();
+            heldWhenShown = d->Track_Transport().Recorder()->Recorded_Seconds();
         }
     });
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     // Until the input arrives only Stop can be pressed, and nothing reads out a take.
-    if (d->m_RecordStatus != Transport::Recording) {
+    if (d->Track_Transport().Status() != Transport::Recording) {
         QVERIFY(d->Commands().Button(Toolbar_Action::Stop)->isEnabled());
         QVERIFY(!d->Commands().Button(Toolbar_Action::Pause)->isEnabled() && !d->Commands().Button(Toolbar_Action::Record)->isEnabled() && !d->Commands().Button(Toolbar_Action::Play)->isEnabled());
         QVERIFY(!readout->labelRecording->isVisibleTo(d));
@@ -213,7 +213,7 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
     QTest::qWait(int(std::max<qint64>(0, recordingShownMs + 1000 - clock.elapsed())));
     Sound_Player voice;
     QVERIFY(voice.Open(Tone("1000", "0.5")));
-    connect(&voice, &Sound_Player::Finished, d, &Document::stopAudio);
+    connect(&voice, &Sound_Player::Finished, &d->Track_Transport(), &Transport::Stop);
     QVERIFY(voice.Play(0));
     // The player's position is what has been heard: the sound began that long ago.
     double heardFromSeconds = -1;
@@ -221,7 +221,7 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
                  const double position = voice.Position_Seconds();
                  if (position >= 0.1 && heardFromSeconds < 0)
                      heardFromSeconds = clock.elapsed() / 1000.0 - position;
-                 return d->m_RecordStatus == Transport::Idle;
+                 return d->Track_Transport().Status() == Transport::Idle;
              }),
              "the sound to end and the take with it");
     const double spokenAt = heardFromSeconds - recordingShownMs / 1000.0;
@@ -251,11 +251,11 @@ void Test_Recording::a_new_take_shows_only_its_own_input()
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     // The server's input is quiet: nothing loud belongs to the take.
     QVERIFY2(kit::Plot_Peak(d) <= Loud, qPrintable(QString("the plot still shows %1").arg(kit::Plot_Peak(d))));
-    QVERIFY(d->audioPlot->Detail_Values().isEmpty());
-    QVERIFY2(Wait_For([d] { return d->audioPlot->Values().size() == Sound_Recorder::Live_Value_Count; }),
+    QVERIFY(kit::Plot(d)->Detail_Values().isEmpty());
+    QVERIFY2(Wait_For([d] { return kit::Plot(d)->Values().size() == Sound_Recorder::Live_Value_Count; }),
              "the plot to show the live input");
     QVERIFY2(kit::Plot_Peak(d) <= Loud, qPrintable(QString("the plot shows %1").arg(kit::Plot_Peak(d))));
-    d->stopAudio();
+    d->Track_Transport().Stop();
 }
 
 void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
@@ -268,19 +268,19 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
         kit::Make_Wav(QStringLiteral("sweep10.wav"), {"synth", "10", "sine", "100:10100", "vol", "0.5"}));
     heard::Recording monitor(QDir::homePath() + QStringLiteral("/heard-change-during-playback.wav"));
     QVERIFY(monitor.Started());
-    d->OnPopupMenuPlayFromStart();
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
     QTRY_VERIFY2_WITH_TIMEOUT(d->Track().Place().Play_Position_Seconds() == 1.0f, "the marker to reach 1 s", Wait_Ms);
     // Half a second on, while the marker still shows 1 s, an edit that keeps the audio.
-    QVERIFY2(Wait_For([d] { return d->sound->Position_Seconds() >= 1.5; }), "the sound to reach 1.5 s");
+    QVERIFY2(Wait_For([d] { return d->Track_Transport().Player()->Position_Seconds() >= 1.5; }), "the sound to reach 1.5 s");
     Tool_Command command;
     const QString same = command.Output();
     QVERIFY(QFile::copy(d->Track().Current_File(), same));
-    const double heardBefore = d->sound->Position_Seconds();
+    const double heardBefore = d->Track_Transport().Player()->Position_Seconds();
     QElapsedTimer commit;
     commit.start();
     QVERIFY(d->Track().Commit_New_WAV(same));
-    QCOMPARE(d->m_RecordStatus, quint64(Transport::Playing));
-    const double goesOnFrom = d->sound->Position_Seconds();
+    QCOMPARE(d->Track_Transport().Status(), quint64(Transport::Playing));
+    const double goesOnFrom = d->Track_Transport().Player()->Position_Seconds();
     // The sound plays on while the edit commits, so it goes on from there at the latest.
     const double committedSeconds = commit.elapsed() / 1000.0;
     QVERIFY2(goesOnFrom >= heardBefore - 0.05 && goesOnFrom <= heardBefore + committedSeconds + 0.2,
@@ -288,8 +288,8 @@ void Test_Recording::a_change_during_playback_goes_on_from_what_was_heard()
                             .arg(heardBefore)
                             .arg(goesOnFrom)
                             .arg(committedSeconds)));
-    QVERIFY2(Wait_For([d] { return d->sound->Position_Seconds() >= 3.0; }), "the sound to play on to 3 s");
-    d->stopAudio();
+    QVERIFY2(Wait_For([d] { return d->Track_Transport().Player()->Position_Seconds() >= 3.0; }), "the sound to play on to 3 s");
+    d->Track_Transport().Stop();
 
     const QString late = monitor.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));

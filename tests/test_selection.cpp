@@ -5,6 +5,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "editing/Window_Select_Range.h"
 #include "app/Document_Controller.h"
 #include "tools/Time_Text.h"
@@ -75,7 +76,7 @@ private slots:
     void status_bar_reads_out_the_track()
     {
         Document* d = Open_Shown(m_Ten);
-        Track_Readout* readout = d->readout;
+        Track_Readout* readout = kit::Readout(d);
         QVERIFY2(kit::Wait_For([readout] { return readout->labelLength->text() == "Length: 0:10.000"; }),
                  qPrintable("the readout to show the track's length, not " + readout->labelLength->text()));
         QCOMPARE(readout->labelPosition->text(), QString("Position: 0:00.000"));
@@ -98,9 +99,9 @@ private slots:
 
         // Dragging the end handle is read out before the button is let go, at the time of
         // the sample nearest to the pixel it reached.
-        View_Audio_Wave* view = d->viewAudioPlot;
-        const int W = int(view->f_AudioPlot_Width);
-        const auto secondsAt = [view](int x) { return std::llround(x * 10.0 * Rate / view->f_AudioPlot_Width) / double(Rate); };
+        View_Audio_Wave* view = kit::Wave(d);
+        const int W = int(view->Plot_Width());
+        const auto secondsAt = [view](int x) { return std::llround(x * 10.0 * Rate / view->Plot_Width()) / double(Rate); };
         const int end = int(W * 0.8);
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(W * 0.6), view->height() / 2));
         QTest::mouseMove(view, QPoint(end, view->height() / 2));
@@ -119,22 +120,22 @@ private slots:
     void handles_dragged_past_the_edges_read_out_what_is_cut()
     {
         Document* d = Open_Shown(m_Ten);
-        View_Audio_Wave* view = d->viewAudioPlot;
-        QVERIFY2(kit::Wait_For([view] { return view->f_AudioPlot_Width > 0; }), "the waveform to be drawn");
+        View_Audio_Wave* view = kit::Wave(d);
+        QVERIFY2(kit::Wait_For([view] { return view->Plot_Width() > 0; }), "the waveform to be drawn");
         const int y = view->height() / 2;
         const auto drag = [view, y](const QRectF& handle, int x) {
             QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(handle.center().x()), y));
             QTest::mouseMove(view, QPoint(x, y));
             QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x, y));
         };
-        drag(view->rect_Selection_End, int(view->f_AudioPlot_Width) + 60);
+        drag(view->Selection_End_Handle(), int(view->Plot_Width()) + 60);
         view->repaint();
-        drag(view->rect_Selection_Start, -50);
-        Track_Readout* readout = d->readout;
+        drag(view->Selection_Start_Handle(), -50);
+        Track_Readout* readout = kit::Readout(d);
         QVERIFY2(kit::Wait_For([readout] { return readout->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
                  qPrintable("the readout to show the whole track, not " + readout->labelSelection->text()));
         QCOMPARE(readout->labelSelectionLength->text(), QString("Selected: 0:10.000"));
-        d->Operation_Copy();
+        Operation_Copy(d->Track());
         QCOMPARE(kit::Frames(AppDelegate::Instance().s_Copied_WAV_File), qint64(10 * Rate));
     }
 
@@ -144,8 +145,8 @@ private slots:
         QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 0.0f);
         QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 100.0f);
-        QVERIFY2(kit::Wait_For([d] { return d->readout->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
-                 qPrintable("the readout to show the whole track selected, not " + d->readout->labelSelection->text()));
+        QVERIFY2(kit::Wait_For([d] { return kit::Readout(d)->labelSelection->text() == "Selection: 0:00.000 to 0:10.000"; }),
+                 qPrintable("the readout to show the whole track selected, not " + kit::Readout(d)->labelSelection->text()));
     }
 
     void typed_range_then_delete_removes_exactly_it_data()
@@ -187,9 +188,9 @@ private slots:
             dialog->findChild<QPushButton*>("btnOK")->click();
         });
         d->findChild<QAction*>("selectRange")->trigger();
-        QVERIFY2(kit::Wait_For([d] { return d->readout->labelSelection->text() == "Selection: 0:02.500 to 0:07.250"; }),
-                 qPrintable("the readout to show the typed range, not " + d->readout->labelSelection->text()));
-        QCOMPARE(d->readout->labelSelectionLength->text(), QString("Selected: 0:04.750"));
+        QVERIFY2(kit::Wait_For([d] { return kit::Readout(d)->labelSelection->text() == "Selection: 0:02.500 to 0:07.250"; }),
+                 qPrintable("the readout to show the typed range, not " + kit::Readout(d)->labelSelection->text()));
+        QCOMPARE(kit::Readout(d)->labelSelectionLength->text(), QString("Selected: 0:04.750"));
     }
 
     void refused_ranges_keep_the_dialog_open_data()
@@ -250,7 +251,7 @@ private slots:
         QFETCH(float, selectionEnd);
         Document* d = Open_Shown(m_Ten);
         Press(d, keys);
-        const View_Audio_Wave& view = *d->viewAudioPlot;
+        const View_Audio_Wave& view = *kit::Wave(d);
         QCOMPARE(view.Place().Play_Position_Seconds(), position);
         QVERIFY2(std::abs(float(view.Place().Selection_Start_Percent()) * 10 / 100 - selectionStart) < 1e-4f,
                  qPrintable(QString::number(float(view.Place().Selection_Start_Percent()))));

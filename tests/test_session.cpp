@@ -46,7 +46,7 @@ void Start_Without_Working_Folder()
 Document* Edited_Document(const QString& name, const QString& seconds = "4")
 {
     Document* d = kit::Open_Document(kit::Make_Wav(name, {"synth", seconds, "sine", "440", "vol", "0.5"}));
-    d->Operation_Delete();
+    Operation_Delete(d->Track());
     return d;
 }
 
@@ -374,7 +374,7 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
         // Undo walks back through every edit, each with the length it had.
         for (qint64 at = history.size() - 1; at >= 0; --at) {
             QCOMPARE(d->Track().Current_File(), history.at(at));
-            QVERIFY(qAbs(d->Track().Track_Length() - expected.value("lengths").toArray().at(at).toDouble()) < 1e-4);
+            QVERIFY(qAbs(d->Track().Place().Length_Seconds() - expected.value("lengths").toArray().at(at).toDouble()) < 1e-4);
             d->Track().Operation_Undo();
         }
     }
@@ -536,7 +536,7 @@ void Test_Session::child_edits_then_dies()
     Document* one = Edited_Document("one.wav");
     // The first delete left only the point where the selection was.
     one->Track().Place().Select_Percent(40, 60);
-    one->Operation_Delete();
+    Operation_Delete(one->Track());
     Document* two = Edited_Document("two.wav");
     QCOMPARE(one->Track().History_Length(), quint64(3));
     QCOMPARE(two->Track().History_Length(), quint64(2));
@@ -608,7 +608,7 @@ void Test_Session::the_journal_follows_the_selection_and_the_play_position()
     Select_All(d->Track());
     Move_Play_Position(d->Track(), Position_Step::To_End, false);
     const QString current = d->Track().Current_File();
-    const double end = d->Track().Place().Length_Seconds();
+    const float end = float(d->Track().Place().Length_Seconds());
     QVERIFY2(kit::Wait_For([&current, end] {
                  for (const QJsonValue& document : Journal_Documents()) {
                      const QJsonObject state = document.toObject();
@@ -777,7 +777,7 @@ void Test_Session::child_edits_then_waits_for_a_signal()
     std::printf("\n%s\n", QJsonDocument(History_Of(d)).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
     d->Track().Place().Select_Percent(40, 60);
-    QTimer::singleShot(0, d, [d] { d->Operation_Delete(); });
+    QTimer::singleShot(0, d, [d] { Operation_Delete(d->Track()); });
     app.Exit_After_Main_Loop(QApplication::exec());
 }
 

@@ -156,7 +156,7 @@ private slots:
         QFETCH(float, position);
         QFETCH(QList<double>, lengths);
         Document* d = kit::Open_Document(m_Ten);
-        d->changeColor(Split_Colour);
+        d->Set_Waveform_Colour(Split_Colour);
         d->Track().Place().Set_Play_Position_Seconds(position);
         const QString file = d->Track().Current_File();
         const QString title = d->windowTitle();
@@ -169,15 +169,15 @@ private slots:
         const QString base = QFileInfo(file).completeBaseName();
         for (int i = 0; i < parts.size(); ++i) {
             QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
-            QVERIFY2(qAbs(parts[i]->Track().Track_Length() - lengths[i]) <= 0.02,
-                     qPrintable(QString::number(parts[i]->Track().Track_Length())));
-            QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
+            QVERIFY2(qAbs(parts[i]->Track().Place().Length_Seconds() - lengths[i]) <= 0.02,
+                     qPrintable(QString::number(parts[i]->Track().Place().Length_Seconds())));
+            QCOMPARE(kit::Plot(parts[i])->Waveform_Colour(), Split_Colour);
             QCOMPARE(parts[i]->Track().History_Length(), quint64(1));
         }
         QCOMPARE(d->Track().Current_File(), file);
         QCOMPARE(d->windowTitle(), title);
         QCOMPARE(d->Track().History_Length(), quint64(1));
-        QVERIFY(qAbs(d->Track().Track_Length() - 10.0) < 0.001);
+        QVERIFY(qAbs(d->Track().Place().Length_Seconds() - 10.0) < 0.001);
 
         AppDelegate::Instance().OnMenuNew();
         const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
@@ -242,8 +242,8 @@ private slots:
         const QList<double> lengths{4, 2, 4, 1, 1, 8};
         for (int i = 0; i < parts.size(); ++i) {
             QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
-            QVERIFY2(qAbs(parts[i]->Track().Track_Length() - lengths[i]) <= 0.02,
-                     qPrintable(QString::number(parts[i]->Track().Track_Length())));
+            QVERIFY2(qAbs(parts[i]->Track().Place().Length_Seconds() - lengths[i]) <= 0.02,
+                     qPrintable(QString::number(parts[i]->Track().Place().Length_Seconds())));
         }
     }
 
@@ -273,7 +273,7 @@ private slots:
         const QList<Document*> first = New_Documents(before, count);
         QCOMPARE(first.size(), qsizetype(count));
         Document* edited = first[0];
-        const double length = edited->Track().Track_Length();
+        const double length = edited->Track().Place().Length_Seconds();
         Apply_Effect_Entire_Track(edited->Track(), Half_Volume);
         const QStringList history = edited->Track().History();
         QCOMPARE(history.size(), 2);
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(Sorted(kit::Working_Folder_Files()), Sorted(files + added));
         edited->Track().Operation_Undo();
         QCOMPARE(edited->Track().Current_File(), history[0]);
-        QCOMPARE(edited->Track().Track_Length(), length);
+        QCOMPARE(edited->Track().Place().Length_Seconds(), length);
     }
 
     void a_split_that_fails_removes_only_its_own_files_data()
@@ -335,7 +335,7 @@ private slots:
     void split_on_silence_opens_one_document_per_sound()
     {
         Document* d = kit::Open_Document(m_Three_Tones);
-        d->changeColor(Split_Colour);
+        d->Set_Waveform_Colour(Split_Colour);
         const QString folder = QFileInfo(d->Track().Current_File()).path();
         const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         // Parts of an earlier split of the same file must not be collected.
@@ -352,8 +352,8 @@ private slots:
         QCOMPARE(parts.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(parts[i]->windowTitle(), QString::asprintf("%s_PART_%03d.wav", qPrintable(base), i + 1));
-            QVERIFY2(qAbs(parts[i]->Track().Track_Length() - 1.0) < 0.1, qPrintable(QString::number(parts[i]->Track().Track_Length())));
-            QCOMPARE(parts[i]->audioPlot->Waveform_Colour(), Split_Colour);
+            QVERIFY2(qAbs(parts[i]->Track().Place().Length_Seconds() - 1.0) < 0.1, qPrintable(QString::number(parts[i]->Track().Place().Length_Seconds())));
+            QCOMPARE(kit::Plot(parts[i])->Waveform_Colour(), Split_Colour);
         }
         QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_004.wav", qPrintable(base))));
         QVERIFY(!QFile::exists(folder + QString::asprintf("/%s_PART_005.wav", qPrintable(base))));

@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).value<Track_Change>(), Track_Change::Loaded);
         QCOMPARE(track.History(), QStringList{loaded});
-        QCOMPARE(track.Track_Length(), 10.0);
+        QCOMPARE(track.Place().Length_Seconds(), 10.0);
         QVERIFY2(QApplication::allWidgets().isEmpty(), "the model made a widget");
 
         track.Place().Set_Play_Position_Seconds(3);
@@ -49,7 +49,7 @@ private slots:
 
         track.Operation_Undo();
         QCOMPARE(track.Current_File(), loaded);
-        QCOMPARE(track.Track_Length(), 10.0);
+        QCOMPARE(track.Place().Length_Seconds(), 10.0);
         track.Operation_Redo();
         QCOMPARE(track.Current_File(), edited);
         QCOMPARE(changes.count(), 4);

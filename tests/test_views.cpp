@@ -48,7 +48,7 @@ std::unique_ptr<View_Audio_Wave> Loaded_View(float start, float end, float lengt
 {
     auto view = std::make_unique<View_Audio_Wave>();
     view->resize(W, H);
-    view->b_Audio_Loaded = true;
+    view->Show_Loaded(true);
     // A length of 0 is one not known yet: the selection keeps its share of the track.
     if (length > 0)
         view->Place().Set_Length(std::llround(double(length) * Rate), Rate);
@@ -96,7 +96,7 @@ private slots:
         QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(300, 100));
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(300, 100));
         QCOMPARE(view.Place().Play_Position_Seconds(), 0.0f);
-        QCOMPARE(view.f_AudioPlot_Width, 0.0f);
+        QCOMPARE(view.Plot_Width(), 0.0f);
         QCOMPARE(changed.count(), 0);
     }
 
@@ -115,7 +115,7 @@ private slots:
         auto view = Loaded_View(start, end);
         const QImage image = Picture(*view);
         const int xs = int(std::min(start, end) * W / 100), xe = int(std::max(start, end) * W / 100);
-        QCOMPARE(view->f_AudioPlot_Width, float(W));
+        QCOMPARE(view->Plot_Width(), float(W));
         QCOMPARE(image.pixelColor(xs + 1, Band_Row), QColor(Qt::white));
         QCOMPARE(image.pixelColor(xe - 2, Band_Row), QColor(Qt::white));
         QCOMPARE(image.pixelColor(xs - 2, Band_Row), QColor(Qt::black));
@@ -191,8 +191,8 @@ private slots:
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(dragX, 20));
         QCOMPARE(float(view->Place().Selection_Start_Percent()), startAfter);
         QCOMPARE(float(view->Place().Selection_End_Percent()), endAfter);
-        QVERIFY(!view->b_Mouse_Down_Start);
-        QVERIFY(!view->b_Mouse_Down_End);
+        QVERIFY(!view->Drags_Start_Handle());
+        QVERIFY(!view->Drags_End_Handle());
     }
 
     void handle_Square_Edges_data()
@@ -211,7 +211,7 @@ private slots:
         QFETCH(bool, grabbed);
         auto view = Loaded_View(40, 60);
         QTest::mousePress(view.get(), Qt::LeftButton, {}, press);
-        QCOMPARE(view->b_Mouse_Down_Start, grabbed);
+        QCOMPARE(view->Drags_Start_Handle(), grabbed);
         QCOMPARE(view->Place().Play_Position_Seconds() == 0.0f, grabbed);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, press);
     }
@@ -245,7 +245,7 @@ private slots:
     void recording_Shows_Black_But_Press_Moves_Position()
     {
         auto view = Loaded_View(40, 60, 10, 0);
-        view->b_Recording = true;
+        view->Show_Recording(true);
         const QImage image = Picture(*view);
         for (int x = 0; x < W; x += 7)
             QCOMPARE(image.pixelColor(x, Band_Row), QColor(Qt::black));
@@ -257,7 +257,7 @@ private slots:
     {
         View_Audio_Wave view;
         view.resize(W, H);
-        view.b_Audio_Loaded = true;
+        view.Show_Loaded(true);
         view.Place().Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         QCOMPARE(plot->geometry(), view.rect());
@@ -276,7 +276,7 @@ private slots:
     {
         View_Audio_Wave view;
         view.resize(W, H);
-        view.b_Audio_Loaded = true;
+        view.Show_Loaded(true);
         view.Place().Select_Percent(40, 60);
         view.Place().Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
@@ -390,9 +390,7 @@ private slots:
         std::unique_ptr<QWidget> widget;
         if (kind == "ruler") {
             auto ruler = std::make_unique<View_Time_Rule>();
-            ruler->b_Audio_Loaded = true;
-            ruler->i_Audio_Duration_Seconds = 600;
-            ruler->f_Audio_Length = 600.4f;
+            ruler->Show_Length(true, 600.4);
             ruler->resize(8100, 34);
             widget = std::move(ruler);
         } else {
@@ -414,37 +412,35 @@ private slots:
     void ruler_Labels_data()
     {
         QTest::addColumn<bool>("loaded");
-        QTest::addColumn<qint64>("duration");
-        QTest::addColumn<float>("length");
+        QTest::addColumn<double>("length");
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("last");
-        QTest::newRow("placeholder at 800") << false << qint64(0) << 0.0f << 800.0 << 10 << "00:00:03" << "00:00:06" << "00:00:30";
-        QTest::newRow("60 s at 810") << true << qint64(60) << 60.0f << 810.0 << 10 << "00:00:06" << "00:00:12" << "00:01:00";
-        QTest::newRow("zoomed twice") << true << qint64(60) << 60.0f << 1620.0 << 20 << "00:00:03" << "00:00:06" << "00:01:00";
-        QTest::newRow("75 minutes") << true << qint64(4500) << 0.0f << 6075.0 << 75 << "00:01:00" << "00:02:00" << "01:15:00";
-        QTest::newRow("0 seconds") << true << qint64(0) << 0.0f << 810.0 << 10 << "00:00:00" << "00:00:00" << "00:00:00";
-        QTest::newRow("fraction of a second counts") << true << qint64(1) << 1.6f << 243.0 << 3 << "00:00:00.5" << "00:00:01.1" << "00:00:01.6";
-        QTest::newRow("whole seconds when no length") << true << qint64(1) << 0.0f << 243.0 << 3 << "00:00:00.3" << "00:00:00.7" << "00:00:01.0";
-        QTest::newRow("rounding carries into the seconds") << true << qint64(9) << 9.99f << 1620.0 << 20 << "00:00:00.5" << "00:00:01.0" << "00:00:10.0";
-        QTest::newRow("hundredths") << true << qint64(0) << 0.5f << 810.0 << 10 << "00:00:00.05" << "00:00:00.10" << "00:00:00.50";
-        QTest::newRow("thousandths") << true << qint64(0) << 0.05f << 810.0 << 10 << "00:00:00.005" << "00:00:00.010" << "00:00:00.050";
-        QTest::newRow("a second a tick") << true << qint64(10) << 10.0f << 810.0 << 10 << "00:00:01" << "00:00:02" << "00:00:10";
-        QTest::newRow("no width") << true << qint64(60) << 60.0f << 0.0 << 0 << "" << "" << "";
+        QTest::newRow("placeholder at 800") << false << 0.0 << 800.0 << 10 << "00:00:03" << "00:00:06" << "00:00:30";
+        QTest::newRow("60 s at 810") << true << 60.0 << 810.0 << 10 << "00:00:06" << "00:00:12" << "00:01:00";
+        QTest::newRow("zoomed twice") << true << 60.0 << 1620.0 << 20 << "00:00:03" << "00:00:06" << "00:01:00";
+        QTest::newRow("75 minutes") << true << 4500.0 << 6075.0 << 75 << "00:01:00" << "00:02:00" << "01:15:00";
+        QTest::newRow("0 seconds") << true << 0.0 << 810.0 << 10 << "00:00:00" << "00:00:00" << "00:00:00";
+        QTest::newRow("fraction of a second counts") << true << 1.6 << 243.0 << 3 << "00:00:00.5" << "00:00:01.1" << "00:00:01.6";
+        QTest::newRow("a whole second") << true << 1.0 << 243.0 << 3 << "00:00:00.3" << "00:00:00.7" << "00:00:01.0";
+        QTest::newRow("rounding carries into the seconds") << true << 9.99 << 1620.0 << 20 << "00:00:00.5" << "00:00:01.0" << "00:00:10.0";
+        QTest::newRow("hundredths") << true << 0.5 << 810.0 << 10 << "00:00:00.05" << "00:00:00.10" << "00:00:00.50";
+        QTest::newRow("thousandths") << true << 0.05 << 810.0 << 10 << "00:00:00.005" << "00:00:00.010" << "00:00:00.050";
+        QTest::newRow("a second a tick") << true << 10.0 << 810.0 << 10 << "00:00:01" << "00:00:02" << "00:00:10";
+        QTest::newRow("no width") << true << 60.0 << 0.0 << 0 << "" << "" << "";
     }
     void ruler_Labels()
     {
         QFETCH(bool, loaded);
-        QFETCH(qint64, duration);
-        QFETCH(float, length);
+        QFETCH(double, length);
         QFETCH(double, width);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, last);
-        const QVector<Ruler_Label> labels = Ruler_Labels(loaded, duration, length, width);
+        const QVector<Ruler_Label> labels = Ruler_Labels(loaded, length, width);
         QCOMPARE(labels.size(), count);
         for (int i = 0; i < labels.size(); ++i)
             QCOMPARE(labels[i].k, i + 1);
@@ -470,7 +466,7 @@ private slots:
     {
         QFETCH(float, length);
         QFETCH(double, width);
-        const QVector<Ruler_Label> labels = Ruler_Labels(true, qint64(length), length, width);
+        const QVector<Ruler_Label> labels = Ruler_Labels(true, length, width);
         QVERIFY(labels.size() > 2);
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(10);
@@ -535,7 +531,7 @@ private slots:
         QCOMPARE(wave->width(), wide);
         QCOMPARE(ruler->width(), wide);
         QCOMPARE(container->width(), wide);
-        QCOMPARE(wave->f_AudioPlot_Width, float(wide));
+        QCOMPARE(wave->Plot_Width(), float(wide));
         QCOMPARE(ruler->geometry().bottom() + 1, wave->y());
         QCOMPARE(ruler->y(), 0);
         QCOMPARE(wave->geometry().bottom() + 1, container->height());
@@ -562,7 +558,7 @@ private slots:
         const int S = scroll.maximumViewportSize().width();
         QCOMPARE(wave->width(), 3 * S);
         QCOMPARE(ruler->width(), 3 * S);
-        QCOMPARE(wave->f_AudioPlot_Width, float(3 * S));
+        QCOMPARE(wave->Plot_Width(), float(3 * S));
         zoom = 1;
         scroll.resize(700, 400);
         QCOMPARE(wave->width(), scroll.maximumViewportSize().width());

@@ -155,9 +155,9 @@ private slots:
         for (auto* extension : toolbar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
             QVERIFY(!extension->isVisible());
 
-        const QRect track = In_Window(d->scrollviewAudioPlot->viewport(), d);
+        const QRect track = In_Window(kit::Scroll_Area(d)->viewport(), d);
         QVERIFY2(d->rect().contains(track) && track.height() >= 100, qPrintable(Rect_Text(track)));
-        QVERIFY(!d->viewAudioPlot->visibleRegion().isEmpty());
+        QVERIFY(!kit::Wave(d)->visibleRegion().isEmpty());
         QVERIFY(d->rect().contains(In_Window(d->statusBar(), d)));
         d->close();
     }

@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "app/Document_Controller.h"
 #include "document/Recovery_Journal.h"
 #include "media/Window_AF_WAV.h"
@@ -460,7 +461,7 @@ void Test_Working_Folder::child_deletes_when_told()
     std::fflush(stdout);
     char line[16];
     QVERIFY(std::fgets(line, sizeof line, stdin));
-    d->Operation_Delete();
+    Operation_Delete(d->Track());
     std::printf("the editor went on\n");
 }
 
@@ -476,7 +477,7 @@ void Test_Working_Folder::a_working_folder_made_again_is_held_again()
     QVERIFY(QDir(app.s_Output_Folder).removeRecursively());
 
     Alert_Catcher alerts;
-    d->Operation_Delete();
+    Operation_Delete(d->Track());
     QCOMPARE(alerts.texts.value(0), QString("The working folder was made again."));
     qint64 pid = 0;
     QString host, application;
@@ -497,7 +498,7 @@ void Test_Working_Folder::a_working_folder_made_again_is_held_again()
     QVERIFY2(kit::Wait_For([before] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
                  return open.size() == before + 1 && open.constLast()->Track().Is_Loaded() &&
-                        std::abs(open.constLast()->Track().Track_Length() - 3.0) < 1e-3;
+                        std::abs(open.constLast()->Track().Place().Length_Seconds() - 3.0) < 1e-3;
              }),
              "the handed-over file did not open in this editor within 30 s");
 }

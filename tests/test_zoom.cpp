@@ -5,6 +5,7 @@
 
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "editing/Editing_Commands.h"
 #include "app/Document_Controller.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
@@ -37,14 +38,14 @@ Document* Shown_Document(const QString& path)
     d->activateWindow();
     if (!QTest::qWaitForWindowActive(d))
         qWarning("the document window did not become active");
-    if (!kit::Wait_For([d] { return d->audioPlot->Values().size() == 1024; }))
+    if (!kit::Wait_For([d] { return kit::Plot(d)->Values().size() == 1024; }))
         qWarning("the whole-track values did not arrive within 30 s");
     return d;
 }
 
 bool Detail_Matches_Width(const Document* d)
 {
-    return d->audioPlot->Detail_Values().size() == d->audioPlot->width();
+    return kit::Plot(d)->Detail_Values().size() == kit::Plot(d)->width();
 }
 }  // namespace
 
@@ -65,20 +66,20 @@ private slots:
     void zoomed_plot_is_drawn_from_values_for_its_width()
     {
         Document* d = Shown_Document(m_Track);
-        QVERIFY(d->audioPlot->Detail_Values().isEmpty());
+        QVERIFY(kit::Plot(d)->Detail_Values().isEmpty());
         auto* zoomIn = qobject_cast<QToolButton*>(d->findChild<QToolBar*>("toolbar")->widgetForAction(d->Commands().Button(Toolbar_Action::Zoom_In)));
         QVERIFY(zoomIn);
         for (int i = 0; i < 9; ++i)
             QTest::mouseClick(zoomIn, Qt::LeftButton);
-        QCOMPARE(d->u_Zoom_Factor, quint64(10));
+        QCOMPARE(d->Zoom_Factor(), quint64(10));
         QVERIFY2(kit::Wait_For([d] { return Detail_Matches_Width(d); }), "the detail values for the zoomed width");
-        QCOMPARE(d->audioPlot->Values().size(), 1024);
+        QCOMPARE(kit::Plot(d)->Values().size(), 1024);
 
         // A share of the 1024 values spans ten columns here and, stretched, would draw the
         // burst over a dozen of them; values for each column draw it in one or two.
-        const int x = d->viewAudioPlot->width() / 2;
-        const int row = d->viewAudioPlot->height() / 2 - d->viewAudioPlot->height() / 8;
-        const QImage part = d->viewAudioPlot->grab(QRect(x - 30, 0, 61, d->viewAudioPlot->height())).toImage();
+        const int x = kit::Wave(d)->width() / 2;
+        const int row = kit::Wave(d)->height() / 2 - kit::Wave(d)->height() / 8;
+        const QImage part = kit::Wave(d)->grab(QRect(x - 30, 0, 61, kit::Wave(d)->height())).toImage();
         int wide = 0;
         for (int c = 0; c < part.width(); ++c)
             wide += Is_Wave(part.pixelColor(c, row));
@@ -88,21 +89,21 @@ private slots:
             QTest::mouseClick(qobject_cast<QToolButton*>(
                                   d->findChild<QToolBar*>("toolbar")->widgetForAction(d->Commands().Button(Toolbar_Action::Zoom_Out))),
                               Qt::LeftButton);
-        QCOMPARE(d->u_Zoom_Factor, quint64(1));
-        QVERIFY2(kit::Wait_For([d] { return d->audioPlot->Detail_Values().isEmpty(); }),
+        QCOMPARE(d->Zoom_Factor(), quint64(1));
+        QVERIFY2(kit::Wait_For([d] { return kit::Plot(d)->Detail_Values().isEmpty(); }),
                  "the whole-track plot to drop the detail values");
     }
 
     void detail_follows_an_edit()
     {
         Document* d = Shown_Document(m_Track);
-        d->OnMenuZoomToSelection();
+        kit::Trigger(d, "menuZoomToSelection");
         QVERIFY2(kit::Wait_For([d] { return Detail_Matches_Width(d); }), "the detail values for the zoomed width");
-        const QVector<float> before = d->audioPlot->Detail_Values();
-        d->Operation_Delete();
-        QVERIFY2(kit::Wait_For([d] { return d->Track().Track_Length() < 9 && Detail_Matches_Width(d); }),
+        const QVector<float> before = kit::Plot(d)->Detail_Values();
+        Operation_Delete(d->Track());
+        QVERIFY2(kit::Wait_For([d] { return d->Track().Place().Length_Seconds() < 9 && Detail_Matches_Width(d); }),
                  "the detail values of the edited track");
-        QVERIFY(d->audioPlot->Detail_Values() != before);
+        QVERIFY(kit::Plot(d)->Detail_Values() != before);
     }
 
     void zoom_to_selection_and_fit_track_data()
@@ -124,14 +125,14 @@ private slots:
         Document* d = Shown_Document(m_Track);
         d->Track().Place().Select_Percent(start, end);
         QTest::keyClick(d, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(d->u_Zoom_Factor, factor);
+        QCOMPARE(d->Zoom_Factor(), factor);
         if (start == end)
             QCOMPARE(d->statusBar()->currentMessage(), QString("Select a part of the track to zoom to it."));
 
         // The selection lies within the window, its middle in the window's middle.
-        const QScrollBar* bar = d->scrollviewAudioPlot->horizontalScrollBar();
-        const double W = d->viewAudioPlot->width();
-        const int shown = d->scrollviewAudioPlot->viewport()->width();
+        const QScrollBar* bar = kit::Scroll_Area(d)->horizontalScrollBar();
+        const double W = kit::Wave(d)->width();
+        const int shown = kit::Scroll_Area(d)->viewport()->width();
         QVERIFY(bar->value() <= start * W / 100 + 1);
         QVERIFY(bar->value() + shown >= end * W / 100 - 1);
         if (factor > 1)
@@ -140,8 +141,8 @@ private slots:
         QCOMPARE(float(d->Track().Place().Selection_End_Percent()), end);
 
         QTest::keyClick(d, Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(d->u_Zoom_Factor, quint64(1));
-        QCOMPARE(d->viewAudioPlot->width(), shown);
+        QCOMPARE(d->Zoom_Factor(), quint64(1));
+        QCOMPARE(kit::Wave(d)->width(), shown);
     }
 
 private:

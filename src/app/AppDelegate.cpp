@@ -202,7 +202,7 @@ void AppDelegate::Open_Generated_Documents(const QStringList& paths, const Track
     QColor colour = First_Track::Mix_Colour();
     for (const Document* d : Document_Controller::Instance().Documents())
         if (&d->Track() == &source)
-            colour = d->audioPlot->Waveform_Colour();
+            colour = d->Waveform_Colour();
     Open_Generated_Documents(paths, colour);
 }
 

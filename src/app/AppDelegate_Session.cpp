@@ -306,7 +306,7 @@ bool AppDelegate::Agrees_To_Quit()
         return answer == Quit_Without_Exporting;
     // Each window is exported in turn; one that is not keeps the editor running.
     for (Document* d : std::as_const(changed))
-        if (!d->SaveWAVFile())
+        if (!d->Export_Track())
             return false;
     return true;
 }

@@ -2,6 +2,8 @@
 #include "app/Document.h"
 
 #include "app/Command_Actions.h"
+#include "editing/Editing_Commands.h"
+#include "media/Track_Opening.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "platform/Sound_Recorder.h"
@@ -35,12 +37,7 @@ constexpr int Deferred_Save_ms = 100;
 }
 
 Document::Document(First_Track first)
-    : transport(new Transport(m_Track, this))
-    , sound(transport->sound)
-    , soundRecorder(transport->soundRecorder)
-    , m_RecordStatus(transport->m_RecordStatus)
-    , b_Play_Selection(transport->b_Play_Selection)
-    , s_Sound_File_Source(transport->s_Sound_File_Source)
+    : m_Transport(new Transport(m_Track, this))
     , m_First_Track(std::move(first))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -53,10 +50,10 @@ Document::Document(First_Track first)
     // also in the moment before the deferred start-up step runs.
     Show_Transport_State();
 
-    for (QTimer* timer : {&m_First_Track_Step, &timerSaveAudioTrack})
+    for (QTimer* timer : {&m_First_Track_Step, &m_Export_Step})
         timer->setSingleShot(true);
     connect(&m_First_Track_Step, &QTimer::timeout, this, &Document::Show_First_Track);
-    connect(&timerSaveAudioTrack, &QTimer::timeout, this, &Document::TimerSaveAudioTrackRoutine);
+    connect(&m_Export_Step, &QTimer::timeout, this, &Document::Export_When_Tools_Idle);
     // A moment later, so that the window is on screen before a tool runs for it.
     m_First_Track_Step.start(Deferred_Step_ms);
 }
@@ -65,7 +62,7 @@ Document::~Document()
 {
     emit Going();
     // The transport works on this track: it goes before the track does.
-    delete transport;
+    delete m_Transport;
 }
 
 void Document::Build_Window()
@@ -85,42 +82,42 @@ void Document::Build_Window()
 
 void Document::Build_Views()
 {
-    scrollviewAudioPlot = new QScrollArea;
-    scrollviewAudioPlot->setObjectName(QStringLiteral("scrollviewAudioPlot"));
-    scrollviewAudioPlot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollviewAudioPlot->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollviewAudioPlot->setFrameShape(QFrame::NoFrame);
-    viewTimePlusAudioPlot = new QWidget;
-    viewTimePlusAudioPlot->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
-    viewTimeRule = new View_Time_Rule(viewTimePlusAudioPlot);
-    viewTimeRule->setObjectName(QStringLiteral("viewTimeRule"));
-    viewAudioPlot = new View_Audio_Wave(m_Track.Place(), viewTimePlusAudioPlot);
-    viewAudioPlot->setObjectName(QStringLiteral("viewAudioPlot"));
-    audioPlot = new Waveform_Plot(viewAudioPlot);
-    audioPlot->setObjectName(QStringLiteral("audioPlot"));
-    scrollviewAudioPlot->setWidget(viewTimePlusAudioPlot);
-    setCentralWidget(scrollviewAudioPlot);
-    Follow_Scroll_Area_Size(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot,
-                            [this] { return u_Zoom_Factor; });
+    m_Scroll_Area = new QScrollArea;
+    m_Scroll_Area->setObjectName(QStringLiteral("scrollviewAudioPlot"));
+    m_Scroll_Area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_Scroll_Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_Scroll_Area->setFrameShape(QFrame::NoFrame);
+    m_Ruler_And_Wave = new QWidget;
+    m_Ruler_And_Wave->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
+    m_Ruler = new View_Time_Rule(m_Ruler_And_Wave);
+    m_Ruler->setObjectName(QStringLiteral("viewTimeRule"));
+    m_Wave = new View_Audio_Wave(m_Track.Place(), m_Ruler_And_Wave);
+    m_Wave->setObjectName(QStringLiteral("viewAudioPlot"));
+    m_Plot = new Waveform_Plot(m_Wave);
+    m_Plot->setObjectName(QStringLiteral("audioPlot"));
+    m_Scroll_Area->setWidget(m_Ruler_And_Wave);
+    setCentralWidget(m_Scroll_Area);
+    Follow_Scroll_Area_Size(m_Scroll_Area, m_Ruler_And_Wave, m_Ruler, m_Wave,
+                            [this] { return m_Zoom_Factor; });
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setAccessibleName(tr("Status bar"));
-    readout = new Track_Readout;
+    m_Readout = new Track_Readout;
     // Permanent, so that a notice does not hide it.
-    statusBar()->addPermanentWidget(readout);
-    connect(statusBar(), &QStatusBar::messageChanged, readout,
-            [this](const QString& message) { readout->Make_Room_For_Notice(!message.isEmpty()); });
+    statusBar()->addPermanentWidget(m_Readout);
+    connect(statusBar(), &QStatusBar::messageChanged, m_Readout,
+            [this](const QString& message) { m_Readout->Make_Room_For_Notice(!message.isEmpty()); });
     // Queued: the meter repaints at once when its value changes, which must not happen
     // inside the view's drawing.
-    connect(viewAudioPlot, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);
+    connect(m_Wave, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);
 
-    audioFile = new Waveform_Reader(this);
-    connect(audioFile, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
+    m_Waveform_Reader = new Waveform_Reader(this);
+    connect(m_Waveform_Reader, &Waveform_Reader::Values_Ready, this, [this](const QString& path, const QVector<float>& values) {
         if (path != m_Track.Current_File())
             return;
-        audioPlot->Show_Values(values);
-        viewAudioPlot->update();
+        m_Plot->Show_Values(values);
+        m_Wave->update();
     });
-    zoomDetail = new Zoom_Detail(audioPlot, [this] { return u_Zoom_Factor; }, this);
+    m_Zoom_Detail = new Zoom_Detail(m_Plot, [this] { return m_Zoom_Factor; }, this);
 }
 
 void Document::Build_Toolbar()
@@ -154,7 +151,7 @@ void Document::Apply_Toolbar_State(Toolbar_State state)
 
 void Document::Show_Transport_State()
 {
-    Apply_Toolbar_State(transport->State());
+    Apply_Toolbar_State(m_Transport->State());
 }
 
 void Document::When_Tools_Idle(QTimer& timer)
@@ -169,116 +166,124 @@ void Document::Show_First_Track()
     if (Tool_Is_Running() || Track_Model::Host().Is_Starting())
         return When_Tools_Idle(m_First_Track_Step);
     Show_Transport_State();
-    audioPlot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
-    audioPlot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
-    audioPlot->Set_Opacity(0.5);
+    m_Plot->Set_Background_Colour(QColor::fromRgbF(0, 0, 0, 1));
+    m_Plot->Set_Waveform_Colour(QColor::fromRgbF(0, 1, 0, 1));
+    m_Plot->Set_Opacity(0.5);
     m_Track.Place().Select_Percent(40, 60);
     switch (m_First_Track.kind) {
     case First_Track::Kind::Recovered:
         return Restore_Recovered_Track(m_Track, *m_First_Track.recovered);
     case First_Track::Kind::File:
-        if (!Open_Audio_File(m_First_Track.path))
-            Open_And_Select_Silence_File();
+        if (!Open_Audio_File(m_Track, m_First_Track.path))
+            Open_And_Select_Silence_File(m_Track);
         return;
     case First_Track::Kind::Generated:
-        changeColor(m_First_Track.colour);
+        Set_Waveform_Colour(m_First_Track.colour);
         return Open_Pre_Generated_Audio_File(m_Track, m_First_Track.path);
     case First_Track::Kind::Chosen_File:
-        return Open_And_Select_An_Audio_File();
+        return Open_And_Select_An_Audio_File(m_Track, this);
     case First_Track::Kind::Silence:
-        return Open_And_Select_Silence_File();
+        return Open_And_Select_Silence_File(m_Track);
     }
 }
 
-void Document::openFileWithFilePathURL(const QUrl& url)
+void Document::Request_Waveform(const QString& path)
 {
-    audioPlot->Set_Plot_Style(0);
-    audioPlot->Set_Fill(true);
-    audioPlot->Set_Mirror(true);
-    audioPlot->Clear();
-    audioFile->Request(url.toLocalFile());
-    zoomDetail->Follow_File(url.toLocalFile());
+    m_Plot->Set_Plot_Style(0);
+    m_Plot->Set_Fill(true);
+    m_Plot->Set_Mirror(true);
+    m_Plot->Clear();
+    m_Waveform_Reader->Request(path);
+    m_Zoom_Detail->Follow_File(path);
 }
 
 void Document::Show_Current_File(Track_Change how, float marker)
 {
     setWindowTitle(QFileInfo(m_Track.Current_File()).fileName());
-    openFileWithFilePathURL(QUrl::fromLocalFile(m_Track.Current_File()));
-    Show_Lengths();
+    Request_Waveform(m_Track.Current_File());
     if (how == Track_Change::Loaded) {
         Apply_Toolbar_State(Toolbar_State::Loaded);
-        viewTimeRule->b_Audio_Loaded = true;
-        viewAudioPlot->b_Audio_Loaded = true;
+        m_Wave->Show_Loaded(true);
     } else {
-        transport->Sound_Follows_Current_File(marker);
+        m_Transport->Sound_Follows_Current_File(marker);
     }
-    viewTimeRule->update();
-    viewAudioPlot->update();
+    Show_Length();
+    m_Wave->update();
 }
 
 void Document::Show_Place(bool markerMoved)
 {
     Show_Transport_State();
-    Show_Lengths();
-    viewTimeRule->update();
+    Show_Length();
+    Refresh_Readout();
     if (markerMoved)
         return Show_Position();
-    viewAudioPlot->update();
+    m_Wave->update();
 }
 
-void Document::Show_Lengths()
+void Document::Show_Length()
 {
-    viewTimeRule->i_Audio_Duration_Seconds = m_Track.Whole_Seconds();
-    viewTimeRule->f_Audio_Length = m_Track.Place().Length_Seconds();
+    m_Ruler->Show_Length(m_Track.Is_Loaded(), m_Track.Place().Length_Seconds());
 }
 
 void Document::Show_Position()
 {
-    const View_Audio_Wave& view = *viewAudioPlot;
-    if (m_Track.Place().Length_Seconds() > 0 && view.f_AudioPlot_Width > 0) {
-        const float x = m_Track.Place().Play_Position_Seconds() / m_Track.Place().Length_Seconds() * view.f_AudioPlot_Width;
-        scrollviewAudioPlot->ensureVisible(int(x), 0, 50, 0);
+    const View_Audio_Wave& view = *m_Wave;
+    if (m_Track.Place().Length_Seconds() > 0 && view.Plot_Width() > 0) {
+        const double x = m_Track.Place().Play_Position_Seconds() / m_Track.Place().Length_Seconds() * view.Plot_Width();
+        m_Scroll_Area->ensureVisible(int(x), 0, 50, 0);
     }
-    viewAudioPlot->update();
+    m_Wave->update();
 }
 
 void Document::Reload_Track(const QColor& colour)
 {
-    changeColor(colour);
+    Set_Waveform_Colour(colour);
     m_Track.Reload();
+}
+
+void Document::Lay_Out_At_Zoom()
+{
+    Lay_Out_Zoom(m_Scroll_Area, m_Ruler_And_Wave, m_Ruler, m_Wave, m_Zoom_Factor);
 }
 
 void Document::OnToolbarZoomPlus()
 {
-    ++u_Zoom_Factor;
-    Lay_Out_Zoom(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor);
+    ++m_Zoom_Factor;
+    Lay_Out_At_Zoom();
 }
 
 void Document::OnToolbarZoomMinus()
 {
-    u_Zoom_Factor = u_Zoom_Factor > 1 ? u_Zoom_Factor - 1 : 1;
-    Lay_Out_Zoom(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor);
+    m_Zoom_Factor = m_Zoom_Factor > 1 ? m_Zoom_Factor - 1 : 1;
+    Lay_Out_At_Zoom();
 }
 
 void Document::OnMenuWaveformColour()
 {
-    const QColor colour = QColorDialog::getColor(audioPlot->Waveform_Colour(), this, tr("Waveform Colour"));
+    const QColor colour = QColorDialog::getColor(m_Plot->Waveform_Colour(), this, tr("Waveform Colour"));
     if (colour.isValid())
-        changeColor(colour);
+        Set_Waveform_Colour(colour);
 }
 
-void Document::changeColor(const QColor& colour)
+void Document::Set_Waveform_Colour(const QColor& colour)
 {
-    audioPlot->Set_Waveform_Colour(colour);
+    m_Plot->Set_Waveform_Colour(colour);
+}
+
+QColor Document::Waveform_Colour() const
+{
+    return m_Plot->Waveform_Colour();
 }
 
 void Document::Refresh_Readout()
 {
-    if (m_RecordStatus == Transport::Recording || m_RecordStatus == Transport::Recording_Paused)
-        return readout->Show_Recording(soundRecorder->Recorded_Seconds(), soundRecorder->Recent_Peak());
+    const Transport::Record_Status status = m_Transport->Status();
+    if (status == Transport::Recording || status == Transport::Recording_Paused)
+        return m_Readout->Show_Recording(m_Transport->Recorder()->Recorded_Seconds(), m_Transport->Recorder()->Recent_Peak());
     if (!m_Track.Is_Loaded())
-        return readout->Show_No_Track();
-    readout->Show_Track(m_Track.Place().Play_Position_Seconds(), m_Track.Place().Seconds_Of_Sample(m_Track.Place().Selection_Start_Sample()),
+        return m_Readout->Show_No_Track();
+    m_Readout->Show_Track(m_Track.Place().Play_Position_Seconds(), m_Track.Place().Seconds_Of_Sample(m_Track.Place().Selection_Start_Sample()),
                         m_Track.Place().Seconds_Of_Sample(m_Track.Place().Selection_End_Sample()),
                         m_Track.Place().Seconds_Of_Sample(m_Track.Place().Length_Samples()));
 }
@@ -299,14 +304,14 @@ bool Document::Agrees_To_Close()
                                             {QStringLiteral("Export…"), QStringLiteral("Close Without Exporting"),
                                              QStringLiteral("Cancel")}});
     if (answer == Export)
-        return SaveWAVFile();
+        return Export_Track();
     return answer == Close_Without_Exporting;
 }
 
 void Document::closeEvent(QCloseEvent* event)
 {
     // A take in progress is finished first: it is then the track the question is about.
-    stopAudio();
+    m_Transport->Stop();
     if (!Agrees_To_Close())
         return event->ignore();
     // What only this window named goes with it; the journal forgets it on the way.
@@ -340,17 +345,16 @@ void Document::dropEvent(QDropEvent* event)
 
 void Document::Build_Transport()
 {
-    connect(transport, &Transport::State_Changed, this, [this] {
+    connect(m_Transport, &Transport::State_Changed, this, [this] {
         Show_Transport_State();
-        viewAudioPlot->b_Recording =
-            m_RecordStatus == Transport::Recording || m_RecordStatus == Transport::Recording_Paused;
-        viewAudioPlot->update();
+        const Transport::Record_Status status = m_Transport->Status();
+        m_Wave->Show_Recording(status == Transport::Recording || status == Transport::Recording_Paused);
     });
-    connect(transport, &Transport::Ticked, this, [this] { viewAudioPlot->update(); });
-    connect(transport, &Transport::Take_Started, this, &Document::Show_Take);
-    connect(transport, &Transport::Take_Discarded, this, [this] {
+    connect(m_Transport, &Transport::Ticked, this, [this] { m_Wave->update(); });
+    connect(m_Transport, &Transport::Take_Started, this, &Document::Show_Take);
+    connect(m_Transport, &Transport::Take_Discarded, this, [this] {
         if (m_Track.Is_Loaded())
-            openFileWithFilePathURL(QUrl::fromLocalFile(m_Track.Current_File()));
+            Request_Waveform(m_Track.Current_File());
     });
 }
 
@@ -358,64 +362,41 @@ void Document::Build_Transport()
 // detail of the track over it: nothing until the input arrives.
 void Document::Show_Take()
 {
-    audioPlot->Clear();
-    connect(soundRecorder, &Sound_Recorder::Live_Values, audioPlot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
-    zoomDetail->Follow_File(QString());
-    connect(soundRecorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
+    m_Plot->Clear();
+    const Sound_Recorder* recorder = m_Transport->Recorder();
+    connect(recorder, &Sound_Recorder::Live_Values, m_Plot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
+    m_Zoom_Detail->Follow_File(QString());
+    connect(recorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
 }
 
 void Document::Play_Or_Stop()
 {
-    if (m_RecordStatus == Transport::Playing)
-        stopAudio();
-    else if (m_RecordStatus == Transport::Idle && Commands().Button(Toolbar_Action::Play)->isEnabled())
+    const Transport::Record_Status status = m_Transport->Status();
+    if (status == Transport::Playing)
+        m_Transport->Stop();
+    else if (status == Transport::Idle && Commands().Button(Toolbar_Action::Play)->isEnabled())
         OnPopupMenuPlayFromCurrentPosition();
-    else if (m_RecordStatus == Transport::Playback_Paused)
-        OnToolbarPlay();
+    else if (status == Transport::Playback_Paused)
+        m_Transport->Resume();
 }
 
 void Document::OnToolbarPlay()
 {
-    if (m_RecordStatus != Transport::Playback_Paused)
+    if (m_Transport->Status() != Transport::Playback_Paused)
         return m_Commands->Menu(Command_Place::Play_Popup)->popup(QCursor::pos());
-    transport->Resume();
+    m_Transport->Resume();
 }
-
-void Document::OnPopupMenuPlayFromStart()
-{
-    b_Play_Selection = false;
-    playFromStart();
-}
-
-void Document::OnPopupMenuPlayFromCurrentPosition()
-{
-    b_Play_Selection = false;
-    playFromCurrent();
-}
-
-void Document::OnPopupMenuPlaySelection()
-{
-    b_Play_Selection = true;
-    playSelection();
-}
-
-void Document::playFromStart() { transport->Play(Transport::Start_Point::Track_Start); }
-void Document::playFromCurrent() { transport->Play(Transport::Start_Point::Marker); }
-void Document::playSelection() { transport->Play(Transport::Start_Point::Selection_Start); }
-void Document::pauseAudio() { transport->Pause(); }
-void Document::stopAudio() { transport->Stop(); }
-void Document::recordAudio() { transport->Record(); }
 
 void Document::OnToolbarOpen()
 {
     // The new track replaces the one being played, and with it the history: changes that
     // were not exported are asked about as when the window closes.
-    stopAudio();
+    m_Transport->Stop();
     if (Agrees_To_Close())
-        Open_And_Select_An_Audio_File();
+        Open_And_Select_An_Audio_File(m_Track, this);
 }
 
-void Document::OnUserShowSoundPreferences()
+void Document::OnToolbarSoundPreferences()
 {
     QString hint;
     if (!Open_Sound_Settings(&hint))
@@ -430,25 +411,25 @@ void Document::Operation_Paste()
 
 void Document::Operation_Save()
 {
-    timerSaveAudioTrack.stop();
-    timerSaveAudioTrack.start(Deferred_Save_ms);
+    m_Export_Step.stop();
+    m_Export_Step.start(Deferred_Save_ms);
 }
 
-void Document::TimerSaveAudioTrackRoutine()
+void Document::Export_When_Tools_Idle()
 {
     if (Tool_Is_Running())
-        return When_Tools_Idle(timerSaveAudioTrack);
-    SaveWAVFile();
+        return When_Tools_Idle(m_Export_Step);
+    Export_Track();
 }
 
 void Document::OnMenuZoomToSelection()
 {
-    if (!Zoom_To_Selection(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor))
+    if (!Zoom_To_Selection(m_Scroll_Area, m_Ruler_And_Wave, m_Ruler, m_Wave, m_Zoom_Factor))
         m_Track.Show_Notice(tr("Select a part of the track to zoom to it."));
 }
 
 void Document::OnMenuFitTrack()
 {
-    u_Zoom_Factor = 1;
-    Lay_Out_Zoom(scrollviewAudioPlot, viewTimePlusAudioPlot, viewTimeRule, viewAudioPlot, u_Zoom_Factor);
+    m_Zoom_Factor = 1;
+    Lay_Out_At_Zoom();
 }

@@ -3,25 +3,18 @@
 #include "app/Command_Window.h"
 #include "document/Recovery_Journal.h"
 #include "document/Track_Model.h"
-#include "editing/Editing_Commands.h"
-#include "effects/Effect_Catalogue.h"
-#include "effects/Noise_Reduction.h"
-#include "media/Track_Opening.h"
 #include "media/Transport.h"
 #include "media/Window_AF_WAV.h"
 
 #include <QColor>
 #include <QMainWindow>
 #include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
 class Command_Actions;
 class QScrollArea;
 class QToolBar;
-class Sound_Player;
-class Sound_Recorder;
 class Track_Readout;
 class View_Audio_Wave;
 class View_Time_Rule;
@@ -56,9 +49,9 @@ struct First_Track {
 };
 
 // The window over one track: its toolbar, menus, ruler, waveform and status bar. The
-// track's history, place and commits are the model's; the commands are functions on
-// the model that the window's actions run (the handlers below, under their own names).
-class Document : public QMainWindow, public Command_Window {
+// track's history, place and commits are the track's own; the window's actions run the
+// commands on it, and the window shows what the track and its transport announce.
+class Document : public QMainWindow, private Command_Window {
     Q_OBJECT
     // First: the transport and the views work on it.
     Track_Model m_Track;
@@ -70,111 +63,29 @@ public:
 
     bool Closed_At_Construction() const { return m_Closed_At_Construction; }
 
-    // The track this window shows.
+    // The track this window shows, and its player and recorder.
     Track_Model& Track() { return m_Track; }
     const Track_Model& Track() const { return m_Track; }
+    Transport& Track_Transport() const { return *m_Transport; }
 
-    // The current file, written again by a split or a mix, becomes a new track drawn in
-    // `colour`.
-    void Reload_Track(const QColor& colour);
-
-    // Opening.
-    void Open_And_Select_An_Audio_File() { ::Open_And_Select_An_Audio_File(m_Track, this); }
-    void Open_And_Select_Silence_File() { ::Open_And_Select_Silence_File(m_Track); }
-    // Converts and loads a file the user named; false (with an alert) when it is not audio.
-    bool Open_Audio_File(const QString& path) { return ::Open_Audio_File(m_Track, path); }
     // A document made for silence that has not shown it yet: the start-up may give it
     // a recovered track instead.
     bool Waits_For_First_Track() const;
     void Show_Recovered_Instead(const Recovered_Track& track) { m_First_Track = First_Track::Recovered(track); }
 
-    // Copy, cut, delete and paste, reached from the toolbar and the application's menus.
-    void Operation_Copy() { ::Operation_Copy(m_Track); }
-    void Operation_Cut() { ::Operation_Cut(m_Track); }
-    // Shows the Paste menu, or says that nothing was copied.
-    void Operation_Paste() override;
-    void Operation_Delete() { ::Operation_Delete(m_Track); }
-
-    // --- Editing: paste placement, paste mixing, silence, split ---
-    void OnPopupMenuPasteAtStart() { ::OnPopupMenuPasteAtStart(m_Track); }
-    void OnPopupMenuPasteAtEnd() { ::OnPopupMenuPasteAtEnd(m_Track); }
-    void OnPopupMenuPasteAtCurrentPosition() { ::OnPopupMenuPasteAtCurrentPosition(m_Track); }
-    void OnPopupMenuPasteAtStartOfSelection() { ::OnPopupMenuPasteAtStartOfSelection(m_Track); }
-    void OnPopupMenuPasteAtEndOfSelection() { ::OnPopupMenuPasteAtEndOfSelection(m_Track); }
-    void OnPopupPasteMixingAtStart() { ::OnPopupPasteMixingAtStart(m_Track); }
-    void OnPopupPasteMixingAtCurrentPosition() { ::OnPopupPasteMixingAtCurrentPosition(m_Track); }
-    void OnPopupPasteMixingAtStartOfSelection() { ::OnPopupPasteMixingAtStartOfSelection(m_Track); }
-    void OnPopupPasteMixingAtEndOfSelection() { ::OnPopupPasteMixingAtEndOfSelection(m_Track); }
-    // The silence length the user types, in milliseconds; 0 when cancelled.
-    quint64 Get_Silence_Duration_In_MS() { return ::Get_Silence_Duration_In_MS(); }
-    void OnPopupSilenceInsertAtStart() { ::OnPopupSilenceInsertAtStart(m_Track); }
-    void OnPopupSilenceInsertAtEnd() { ::OnPopupSilenceInsertAtEnd(m_Track); }
-    void OnPopupSilenceInsertAtCurrentPosition() { ::OnPopupSilenceInsertAtCurrentPosition(m_Track); }
-    void OnPopupSilenceSelection() { ::OnPopupSilenceSelection(m_Track); }
-    void OnPopupSplit2PartsCurrentPosition() { ::OnPopupSplit2PartsCurrentPosition(m_Track); }
-    void OnPopupSplit3PartsBeforeSelectionAfter() { ::OnPopupSplit3PartsBeforeSelectionAfter(m_Track); }
-    void OnPopupSplitOnSilence() { ::OnPopupSplitOnSilence(m_Track); }
-
-    // --- Effects ---
-    void OnPopupEqualizerEntireTrack() { Apply_Catalogue_Entry(m_Track, QStringLiteral("OnPopupEqualizerEntireTrack")); }
-    void OnPopupNoiseReduction() { ::OnPopupNoiseReduction(m_Track); }
-    void OnPopupSilenceTrim() { Apply_Catalogue_Entry(m_Track, QStringLiteral("OnPopupSilenceTrim")); }
-
-    // --- Playback and recording, through the transport ---
-    void OnToolbarPlay() override;
-    void OnToolbarRecord() override { recordAudio(); }
-    void OnToolbarPause() override { pauseAudio(); }
-    void OnToolbarStop() override { stopAudio(); }
-    void OnToolbarSoundPreferences() override { OnUserShowSoundPreferences(); }
-    void OnPopupMenuPlayFromStart() override;
-    void OnPopupMenuPlayFromCurrentPosition() override;
-    void OnPopupMenuPlaySelection() override;
-    void stopAudio();
-    Transport* transport = nullptr;
-    // The transport's state and devices, under the names they have always had here.
-    Sound_Player*& sound;
-    Sound_Recorder*& soundRecorder;
-    const Transport::Record_Status& m_RecordStatus;
-    bool& b_Play_Selection;
-    const QString& s_Sound_File_Source;
-
-    // --- Export ---
-    void OnToolbarSave() override { SaveWAVFile(); }
-    // Shows the export dialog a moment later, so that the menu closes first.
-    void Operation_Save() override;
+    // The current file, written again by a split or a mix, becomes a new track drawn in
+    // `colour`.
+    void Reload_Track(const QColor& colour);
+    void Set_Waveform_Colour(const QColor& colour);
+    QColor Waveform_Colour() const;
     // Runs the export dialog; true when it exported the track.
-    bool SaveWAVFile() { return Export_Track(m_Track, this); }
+    bool Export_Track() { return ::Export_Track(m_Track, this); }
 
-    // Toolbar.
-    void OnToolbarOpen() override;
-    void OnToolbarZoomPlus() override;
-    void OnToolbarZoomMinus() override;
-    // The selection fills the window, or the whole track does.
-    void OnMenuZoomToSelection() override;
-    void OnMenuFitTrack() override;
-    void OnMenuWaveformColour() override;
-    void changeColor(const QColor& colour);
+    // How many times the window's width the waveform is drawn at.
+    quint64 Zoom_Factor() const { return m_Zoom_Factor; }
 
     // The toolbar's, the menus' and the pop-ups' actions, laid out from the command table.
     Command_Actions& Commands() const override { return *m_Commands; }
-    void Play_Or_Stop() override;
-
-    // The status bar's readout shows the position and selection the view shows, or the
-    // take under way.
-    void Refresh_Readout();
-
-    View_Time_Rule* viewTimeRule = nullptr;
-    View_Audio_Wave* viewAudioPlot = nullptr;
-    Waveform_Plot* audioPlot = nullptr;
-    Track_Readout* readout = nullptr;
-    QWidget* viewTimePlusAudioPlot = nullptr;
-    QScrollArea* scrollviewAudioPlot = nullptr;
-
-    Waveform_Reader* audioFile = nullptr;
-    Zoom_Detail* zoomDetail = nullptr;
-    quint64 u_Zoom_Factor = 1;
-
-    QTimer timerSaveAudioTrack;
 
 signals:
     // The window became the active one.
@@ -190,21 +101,27 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The waveform of that file is read, off the main thread, and drawn when it is ready.
-    void openFileWithFilePathURL(const QUrl& url);
-    void OnUserShowSoundPreferences();
-    void playFromStart();
-    void playFromCurrent();
-    void playSelection();
-    void pauseAudio();
-    void recordAudio();
-    void TimerSaveAudioTrackRoutine();
+    // The window's own commands, which its actions run.
+    void OnToolbarOpen() override;
+    void Operation_Save() override;
+    void OnToolbarSave() override { Export_Track(); }
+    void Operation_Paste() override;
+    void OnToolbarZoomPlus() override;
+    void OnToolbarZoomMinus() override;
+    void OnMenuZoomToSelection() override;
+    void OnMenuFitTrack() override;
+    void OnMenuWaveformColour() override;
+    void OnToolbarPlay() override;
+    void OnPopupMenuPlayFromStart() override { m_Transport->Play(Transport::Start_Point::Track_Start); }
+    void OnPopupMenuPlayFromCurrentPosition() override { m_Transport->Play(Transport::Start_Point::Marker); }
+    void OnPopupMenuPlaySelection() override { m_Transport->Play(Transport::Start_Point::Selection_Start); }
+    void OnToolbarRecord() override { m_Transport->Record(); }
+    void OnToolbarPause() override { m_Transport->Pause(); }
+    void OnToolbarStop() override { m_Transport->Stop(); }
+    void OnToolbarSoundPreferences() override;
+    void Play_Or_Stop() override;
+
     void Build_Window();
-    // The title, waveform and views follow every change of the current file.
-    void Show_Current_File(Track_Change how, float marker);
-    void Show_Place(bool markerMoved);
-    // The ruler's lengths follow the track's.
-    void Show_Lengths();
     void Build_Views();
     void Build_Toolbar();
     // The toolbar's buttons lose their texts when the window is too narrow for them all,
@@ -214,21 +131,46 @@ private:
     void Build_Transport();
     void Apply_Toolbar_State(Toolbar_State state);
     void Show_Transport_State();
-    // While a take runs the waveform shows the live input.
-    void Show_Take();
     // The deferred first step: the track the document was made for.
     void Show_First_Track();
+    // The title, waveform and views follow every change of the current file.
+    void Show_Current_File(Track_Change how, float marker);
+    // The waveform of that file is read, off the main thread, and drawn when it is ready.
+    void Request_Waveform(const QString& path);
+    void Show_Place(bool markerMoved);
+    // The ruler reads out the track's length.
+    void Show_Length();
     // The marker stays in sight when a command moves it while zoomed in.
     void Show_Position();
+    // While a take runs the waveform shows the live input.
+    void Show_Take();
+    // The status bar's readout shows the position and selection the view shows, or the
+    // take under way.
+    void Refresh_Readout();
+    void Lay_Out_At_Zoom();
     // After the question about unexported changes: false when the window stays open.
     bool Agrees_To_Close();
+    void Export_When_Tools_Idle();
     // A deferred step that would run a tool waits while another tool runs.
     void When_Tools_Idle(QTimer& timer);
 
+    Transport* m_Transport = nullptr;
     First_Track m_First_Track;
     QTimer m_First_Track_Step;
+    QTimer m_Export_Step;
     Command_Actions* m_Commands = nullptr;
     QToolBar* m_Toolbar = nullptr;
     int m_Toolbar_Labelled_Width = 0;
     bool m_Closed_At_Construction = false;
+
+    QScrollArea* m_Scroll_Area = nullptr;
+    // The ruler over the waveform view, which the scroll area scrolls together.
+    QWidget* m_Ruler_And_Wave = nullptr;
+    View_Time_Rule* m_Ruler = nullptr;
+    View_Audio_Wave* m_Wave = nullptr;
+    Waveform_Plot* m_Plot = nullptr;
+    Track_Readout* m_Readout = nullptr;
+    Waveform_Reader* m_Waveform_Reader = nullptr;
+    Zoom_Detail* m_Zoom_Detail = nullptr;
+    quint64 m_Zoom_Factor = 1;
 };

@@ -47,26 +47,14 @@ void Track_Model::Probe_Current_File()
     // The views and the cut points work with the exact length, so that nothing after
     // the last whole second is lost by an edit. It is read from the header at once.
     const Exact_Length exact = Exact_Length_Of(m_Current_File);
-    m_Track_Length = exact.Seconds();
     m_Place.Set_Length(exact.frames, exact.rate);
     m_Place.Put_Play_Position_Seconds(0);
 }
 
-void Track_Model::Probe_Whole_Seconds()
-{
-    m_Whole_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(m_Current_File));
-    if (m_Track_Length <= 0) {
-        m_Track_Length = double(m_Whole_Seconds);
-        m_Place.Set_Length(m_Whole_Seconds * m_Place.Sample_Rate(), m_Place.Sample_Rate());
-    }
-    emit m_Events.Place_Moved(false);
-}
-
 void Track_Model::Announce_Current_File(Track_Change how, float marker)
 {
-    // What shows the file starts reading its waveform while ffmpeg reports its length.
     emit m_Events.Current_File_Changed(how, marker);
-    Probe_Whole_Seconds();
+    emit m_Events.Place_Moved(false);
 }
 
 void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
@@ -189,7 +177,7 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     m_History_Position = recovered.position;
     m_Exported_File = recovered.exported;
     m_Place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
-    m_Place.Put_Play_Position_Seconds(std::clamp(recovered.playPosition, 0.0f, float(m_Track_Length)));
+    m_Place.Put_Play_Position_Seconds(std::clamp(recovered.playPosition, 0.0f, float(m_Place.Length_Seconds())));
     m_Journal_Stand_In.reset();
     // Whole before anything is announced: the journal never holds a part of the history.
     Record_Open_Tracks();

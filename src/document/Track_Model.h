@@ -67,8 +67,6 @@ public:
     // The cut points of the selection and play position, as the tools need them.
     Segment_Times Calculate_Segment_Variables() const;
 
-    // The exact length of the current file, with its fraction, in seconds.
-    double Track_Length() const { return m_Track_Length; }
     Recovered_Track Recovery_State() const;
     // The track differs from what was opened or last exported.
     bool Has_Unexported_Changes() const;
@@ -97,8 +95,6 @@ public:
     qint64 History_Length() const { return m_History.size(); }
     // A track was loaded: until then the document holds nothing to edit.
     bool Is_Loaded() const { return m_Loaded; }
-    // ffmpeg's whole seconds of the current file, which the ruler and the mixer show.
-    qint64 Whole_Seconds() const { return m_Whole_Seconds; }
     // What the track was opened from, its extension and size as the user reads it.
     const QString& Source_Path() const { return m_Source_Path; }
     const QString& Source_Extension() const { return m_Source_Extension; }
@@ -122,9 +118,6 @@ private:
     // written) and changes nothing.
     bool Commit_Whole_Result(const QString& path, const QString& failure);
     void Probe_Current_File();
-    // ffmpeg's whole seconds, which the ruler and the mixer show, and the length when the
-    // header told none.
-    void Probe_Whole_Seconds();
     void Announce_Current_File(Track_Change how, float marker);
     void Move_To_History_Entry(qint64 position);
     void Remove_Unnamed_Files(const QStringList& paths);
@@ -137,12 +130,10 @@ private:
     QString m_Exported_File;
     std::optional<Recovered_Track> m_Journal_Stand_In;
     QString m_Take_In_Progress;
-    double m_Track_Length = 0;
     QString m_Current_File;
     QStringList m_History;
     qint64 m_History_Position = 0;
     bool m_Loaded = false;
-    qint64 m_Whole_Seconds = 0;
     QString m_Source_Path;
     QString m_Source_Extension;
     QString m_Source_Size_Text;

@@ -30,7 +30,7 @@ void Track_Place::Set_Length(qint64 samples, int rate)
     m_Length_Samples = samples;
     if (rate > 0)
         m_Sample_Rate = rate;
-    m_Length_Seconds = float(double(samples) / m_Sample_Rate);
+    m_Length_Known = true;
 }
 
 void Track_Place::Set_Play_Position_Seconds(float seconds, bool keepInSight)

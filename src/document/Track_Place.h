@@ -17,7 +17,9 @@ public:
     // track announces its length once it is known.
     void Set_Length(qint64 samples, int rate);
     // The length with its fraction; 0 until a length was set.
-    float Length_Seconds() const { return m_Length_Seconds; }
+    double Length_Seconds() const { return m_Length_Known ? double(m_Length_Samples) / m_Sample_Rate : 0; }
+    // The whole seconds of the length, as the mixer lists them.
+    qint64 Whole_Seconds() const { return m_Length_Known ? m_Length_Samples / m_Sample_Rate : 0; }
     qint64 Length_Samples() const { return m_Length_Samples; }
     int Sample_Rate() const { return m_Sample_Rate; }
 
@@ -66,6 +68,6 @@ private:
     int m_Sample_Rate = 44100;
     qint64 m_Selection_Start = 0;
     qint64 m_Selection_End = 0;
-    float m_Length_Seconds = 0;
+    bool m_Length_Known = false;
     float m_Play_Position_Seconds = 0;
 };

@@ -19,7 +19,7 @@ double Selected_Seconds(const Segment_Times& cut)
 // peak the disk holds the rest twice, and a cut adds its clip.
 bool Delete_Refused(const Track_Model& track, const Segment_Times& cut, double clipSeconds)
 {
-    const double rest = track.Track_Length() - Selected_Seconds(cut);
+    const double rest = track.Place().Length_Seconds() - Selected_Seconds(cut);
     return Refused(Output_Refusal(rest, rest + clipSeconds));
 }
 

@@ -18,7 +18,7 @@ namespace {
 bool Mix_Refused(const Track_Model& track, int start, bool padded)
 {
     const double clip = start + Exact_Length_Seconds(track.Host().Clipboard_Path());
-    return Refused(Output_Refusal(std::max(track.Track_Length(), clip), padded ? clip : 0));
+    return Refused(Output_Refusal(std::max(track.Place().Length_Seconds(), clip), padded ? clip : 0));
 }
 
 // The clipboard audio after `seconds` of silence, beside the clipboard file, so that

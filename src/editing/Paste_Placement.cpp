@@ -12,8 +12,8 @@ namespace {
 // two pieces writes those first, the whole track.
 bool Paste_Refused(const Track_Model& track, bool inPieces)
 {
-    const double result = track.Track_Length() + Exact_Length_Seconds(track.Host().Clipboard_Path());
-    return Refused(Output_Refusal(result, inPieces ? track.Track_Length() : 0));
+    const double result = track.Place().Length_Seconds() + Exact_Length_Seconds(track.Host().Clipboard_Path());
+    return Refused(Output_Refusal(result, inPieces ? track.Place().Length_Seconds() : 0));
 }
 
 // The track and the clipboard, whole, one after the other.

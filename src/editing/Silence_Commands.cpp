@@ -31,7 +31,7 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
 {
     const quint64 length = Get_Silence_Duration_In_MS();
     const double silenceSeconds = double(length) / 1000;
-    if (length == 0 || Refused(Output_Refusal(track.Track_Length() + silenceSeconds, silenceSeconds)))
+    if (length == 0 || Refused(Output_Refusal(track.Place().Length_Seconds() + silenceSeconds, silenceSeconds)))
         return;
     Tool_Command command;
     const QString& audio = track.Current_File();
@@ -47,7 +47,7 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
 void Insert_Between(Track_Model& track, const QString& silenceDuration, double added, const QString& point,
                     const QString& resume, const QString& durationAfter)
 {
-    const double resultSeconds = track.Track_Length() + added;
+    const double resultSeconds = track.Place().Length_Seconds() + added;
     if (Refused(Output_Refusal(resultSeconds, resultSeconds)))
         return;
     Tool_Command command;

@@ -20,7 +20,7 @@ QString Parameters_Not_Accepted()
 void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request)
 {
     const std::optional<Effect_Words> words = request();
-    if (!words || Refused(Output_Refusal(track.Track_Length() * words->lengthFactor)))
+    if (!words || Refused(Output_Refusal(track.Place().Length_Seconds() * words->lengthFactor)))
         return;
     Tool_Command command;
     const QString result = command.Output();
@@ -36,8 +36,8 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     const Segment_Times cut = track.Calculate_Segment_Variables();
     const double selected = cut.f_EndSelection - cut.f_StartSelection;
     // On the way: the three pieces (the whole track) and the processed selection.
-    const double resultSeconds = track.Track_Length() + selected * (words->lengthFactor - 1);
-    if (Refused(Output_Refusal(resultSeconds, track.Track_Length() + selected * words->lengthFactor)))
+    const double resultSeconds = track.Place().Length_Seconds() + selected * (words->lengthFactor - 1);
+    if (Refused(Output_Refusal(resultSeconds, track.Place().Length_Seconds() + selected * words->lengthFactor)))
         return;
     Tool_Command command;
     const QString input = track.Current_File();

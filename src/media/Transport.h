@@ -27,7 +27,7 @@ public:
     };
 
     enum class Start_Point { Track_Start, Marker, Selection_Start };
-    // Playback from there; b_Play_Selection ends it at the selection's end.
+    // Playback from there; from the selection's start it ends at the selection's end.
     void Play(Start_Point from);
     // A paused playback goes on.
     void Resume();
@@ -43,17 +43,15 @@ public:
     // The state the toolbar shows: an idle transport tells an empty track from a loaded one.
     Toolbar_State State() const;
 
-    // The player of the latest playback, and the recorder, which is also the live
-    // microphone source; both are let go after the transport (see the destructor).
-    Sound_Player* sound = nullptr;
-    Sound_Recorder* soundRecorder = nullptr;
-    Record_Status m_RecordStatus = Idle;
-    QString s_Sound_File_Source;
-    quint64 u_Last_Position = 0;
-    bool b_Play_Selection = false;
-    // Where the last tick left the marker: any other value means the user moved it.
-    float f_Marker_At_Last_Tick = 0;
-    QTimer timerHandleAudioPlaying;
+    Record_Status Status() const { return m_RecordStatus; }
+    // The player of the latest playback (none before the first), and the recorder, which
+    // is also the live microphone source.
+    Sound_Player* Player() const { return m_Player; }
+    Sound_Recorder* Recorder() const { return m_Recorder; }
+    // The file the latest take was recorded into.
+    const QString& Take_File() const { return m_Take_File; }
+    // The playback under way ends at the selection's end.
+    bool Plays_Selection() const { return m_Plays_Selection; }
 
 signals:
     void State_Changed();
@@ -66,8 +64,10 @@ signals:
     void Take_Discarded();
 
 private:
+    // `toSelectionEnd`: the playback ends at the selection's end.
+    void Start_Playback(Start_Point from, bool toSelectionEnd);
     void Set_Status(Record_Status status);
-    void TimerHandleAudioPlayingRoutine();
+    void Tick();
     void Playback_Reached_End();
     void Show_Stopped();
     float Selection_End_Seconds() const;
@@ -79,4 +79,13 @@ private:
     void End_Recording_Cut_Short();
 
     Track_Model& m_Track;
+    // Both are let go after the transport (see the destructor).
+    Sound_Player* m_Player = nullptr;
+    Sound_Recorder* m_Recorder = nullptr;
+    Record_Status m_RecordStatus = Idle;
+    QString m_Take_File;
+    bool m_Plays_Selection = false;
+    // Where the last tick left the marker: any other value means the user moved it.
+    float m_Marker_At_Last_Tick = 0;
+    QTimer m_Tick;
 };

@@ -158,8 +158,8 @@ void Window_Multiple_Tracks::Refresh_List()
         Object_Audio_Track track;
         track.s_Name = QFileInfo(open->Current_File()).fileName();
         track.s_Path = open->Current_File();
-        track.f_Duration = quint64(std::max<qint64>(0, open->Whole_Seconds()));
-        track.f_Exact_Length = open->Track_Length();
+        track.f_Duration = quint64(std::max<qint64>(0, open->Place().Whole_Seconds()));
+        track.f_Exact_Length = open->Place().Length_Seconds();
         track.f_Position_To_Start = start;
         start = Start_After(track);
         arrayTracks << track;

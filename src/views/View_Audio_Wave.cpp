@@ -33,6 +33,18 @@ View_Audio_Wave::View_Audio_Wave(Track_Place& place, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void View_Audio_Wave::Show_Loaded(bool loaded)
+{
+    m_Audio_Loaded = loaded;
+    update();
+}
+
+void View_Audio_Wave::Show_Recording(bool recording)
+{
+    m_Recording = recording;
+    update();
+}
+
 QPointF View_Audio_Wave::Lower_Left_Point(const QPointF& widgetPoint) const
 {
     return {widgetPoint.x(), height() - widgetPoint.y()};
@@ -54,9 +66,9 @@ void View_Audio_Wave::Paint()
     QPainter painter(this);
     const double H = height();
     painter.fillRect(rect(), Qt::black);
-    if (b_Recording)
+    if (m_Recording)
         return;
-    if (!b_Audio_Loaded) {
+    if (!m_Audio_Loaded) {
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(24);
         painter.setFont(font);
@@ -66,28 +78,28 @@ void View_Audio_Wave::Paint()
         painter.drawText(lowerLeft - QPointF(0, QFontMetricsF(font).descent()), QStringLiteral("No Audio Loaded"));
         return;
     }
-    if (f_AudioPlot_Width == 0)
-        f_AudioPlot_Width = float(width());
-    const float W = f_AudioPlot_Width;
+    if (m_Plot_Width == 0)
+        m_Plot_Width = float(width());
+    const float W = m_Plot_Width;
     const float xs = float(m_Place.Selection_Start_Percent() * W / 100);
     const float xe = float(m_Place.Selection_End_Percent() * W / 100);
     painter.fillRect(QRectF(std::min(xs, xe), 0, std::fabs(xe - xs), H), Qt::white);
 
-    rect_Selection_Start = QRectF(xs - 10, H / 2 - 10, 20, 20);
-    rect_Selection_End = QRectF(xe - 10, H / 2 - 10, 20, 20);
+    m_Selection_Start_Handle = QRectF(xs - 10, H / 2 - 10, 20, 20);
+    m_Selection_End_Handle = QRectF(xe - 10, H / 2 - 10, 20, 20);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawEllipse(Top_Left_Rect(rect_Selection_Start));
-    painter.drawEllipse(Top_Left_Rect(rect_Selection_End));
+    painter.drawEllipse(Top_Left_Rect(m_Selection_Start_Handle));
+    painter.drawEllipse(Top_Left_Rect(m_Selection_End_Handle));
 
     if (m_Place.Length_Seconds() > 0) {
         const float xp = (m_Place.Play_Position_Seconds() * 100 / m_Place.Length_Seconds()) * W / 100;
-        rect_Position_Top = QRectF(xp - 10, -10, 20, 20);
-        rect_Position_Bottom = QRectF(xp - 10, H - 10, 20, 20);
+        m_Position_Top_Handle = QRectF(xp - 10, -10, 20, 20);
+        m_Position_Bottom_Handle = QRectF(xp - 10, H - 10, 20, 20);
         painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(Top_Left_Rect(rect_Position_Top));
-        painter.drawEllipse(Top_Left_Rect(rect_Position_Bottom));
+        painter.drawEllipse(Top_Left_Rect(m_Position_Top_Handle));
+        painter.drawEllipse(Top_Left_Rect(m_Position_Bottom_Handle));
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(xp - 1, 0, 2, H), QColor(255, 0, 0));
     }
@@ -95,47 +107,47 @@ void View_Audio_Wave::Paint()
 
 void View_Audio_Wave::mousePressEvent(QMouseEvent* event)
 {
-    if (!b_Audio_Loaded || event->button() != Qt::LeftButton)
+    if (!m_Audio_Loaded || event->button() != Qt::LeftButton)
         return;
     const QPointF p = Lower_Left_Point(event->position());
-    if (Lies_In(rect_Selection_Start, p)) {
-        b_Mouse_Down_Start = true;
+    if (Lies_In(m_Selection_Start_Handle, p)) {
+        m_Dragging_Start = true;
         return;
     }
-    if (Lies_In(rect_Selection_End, p)) {
-        b_Mouse_Down_End = true;
+    if (Lies_In(m_Selection_End_Handle, p)) {
+        m_Dragging_End = true;
         return;
     }
     // Until the first drawing there is no width to turn the column into a time.
-    if (f_AudioPlot_Width == 0)
+    if (m_Plot_Width == 0)
         return;
     // The position lands on the sample nearest to the column.
-    m_Place.Set_Play_Position_Seconds(float(m_Place.Seconds_Of_Sample(m_Place.Sample_At_Share(p.x() / f_AudioPlot_Width))));
+    m_Place.Set_Play_Position_Seconds(float(m_Place.Seconds_Of_Sample(m_Place.Sample_At_Share(p.x() / m_Plot_Width))));
     emit Mouse_Changed();
 }
 
 void View_Audio_Wave::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!b_Audio_Loaded || !(event->buttons() & Qt::LeftButton) || f_AudioPlot_Width == 0)
+    if (!m_Audio_Loaded || !(event->buttons() & Qt::LeftButton) || m_Plot_Width == 0)
         return;
-    if (!b_Mouse_Down_Start && !b_Mouse_Down_End)
+    if (!m_Dragging_Start && !m_Dragging_End)
         return;
     // A handle dragged beyond an edge stays on the track's end there.
-    const qint64 sample = m_Place.Sample_At_Share(event->position().x() / f_AudioPlot_Width);
-    if (b_Mouse_Down_Start)
+    const qint64 sample = m_Place.Sample_At_Share(event->position().x() / m_Plot_Width);
+    if (m_Dragging_Start)
         m_Place.Set_Selection_Start_Sample(sample);
-    if (b_Mouse_Down_End)
+    if (m_Dragging_End)
         m_Place.Set_Selection_End_Sample(sample);
     emit Mouse_Changed();
 }
 
 void View_Audio_Wave::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!b_Audio_Loaded || event->button() != Qt::LeftButton)
+    if (!m_Audio_Loaded || event->button() != Qt::LeftButton)
         return;
-    const bool dragged = b_Mouse_Down_Start || b_Mouse_Down_End;
-    b_Mouse_Down_Start = false;
-    b_Mouse_Down_End = false;
+    const bool dragged = m_Dragging_Start || m_Dragging_End;
+    m_Dragging_Start = false;
+    m_Dragging_End = false;
     const bool swapped = m_Place.Selection_Start_Sample() > m_Place.Selection_End_Sample();
     if (swapped)
         m_Place.Select_Samples(m_Place.Selection_End_Sample(), m_Place.Selection_Start_Sample());

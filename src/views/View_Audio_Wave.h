@@ -19,20 +19,23 @@ public:
     Track_Place& Place() { return m_Place; }
     const Track_Place& Place() const { return m_Place; }
 
-    bool b_Audio_Loaded = false;
-    bool b_Recording = false;
-private:
-    Track_Place m_Own_Place;
-    Track_Place& m_Place;
+    // Until a track is loaded the view shows a hint and ignores the mouse.
+    void Show_Loaded(bool loaded);
+    bool Shows_Audio() const { return m_Audio_Loaded; }
+    // While a take runs the view shows only the live input drawn over it.
+    void Show_Recording(bool recording);
+    bool Shows_Recording() const { return m_Recording; }
 
-public:
-    float f_AudioPlot_Width = 0;   // 0 until the first drawing with audio
-    QRectF rect_Selection_Start;
-    QRectF rect_Selection_End;
-    QRectF rect_Position_Top;
-    QRectF rect_Position_Bottom;
-    bool b_Mouse_Down_Start = false;
-    bool b_Mouse_Down_End = false;
+    // The width the waveform is drawn at (the zoom's); 0 until it was laid out.
+    float Plot_Width() const { return m_Plot_Width; }
+    void Set_Plot_Width(float width) { m_Plot_Width = width; }
+
+    // The selection's handles, in the lower-left coordinates they are kept in, and
+    // whether the mouse holds one.
+    QRectF Selection_Start_Handle() const { return m_Selection_Start_Handle; }
+    QRectF Selection_End_Handle() const { return m_Selection_End_Handle; }
+    bool Drags_Start_Handle() const { return m_Dragging_Start; }
+    bool Drags_End_Handle() const { return m_Dragging_End; }
 
 signals:
     // The mouse changed the position or the selection.
@@ -48,6 +51,18 @@ protected:
 
 private:
     void Paint();
+
+    Track_Place m_Own_Place;
+    Track_Place& m_Place;
+    bool m_Audio_Loaded = false;
+    bool m_Recording = false;
+    float m_Plot_Width = 0;
+    QRectF m_Selection_Start_Handle;
+    QRectF m_Selection_End_Handle;
+    QRectF m_Position_Top_Handle;
+    QRectF m_Position_Bottom_Handle;
+    bool m_Dragging_Start = false;
+    bool m_Dragging_End = false;
     QPointF Lower_Left_Point(const QPointF& widgetPoint) const;
     QRectF Top_Left_Rect(const QRectF& lowerLeftRect) const;
 };

@@ -46,15 +46,13 @@ QString Fraction_Label_Text(float t, int decimals)
 
 }  // namespace
 
-QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, qint64 durationSeconds, float lengthSeconds, double width,
-                                  int fromK, int toK)
+QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, double lengthSeconds, double width, int fromK, int toK)
 {
     QVector<Ruler_Label> labels;
     if (width <= 0)
         return labels;
     const int spacing = View_Time_Rule::Tick_Spacing;
-    const float D = lengthSeconds > 0 ? lengthSeconds : float(durationSeconds);
-    const float step = D / float(width / spacing);
+    const float step = float(lengthSeconds) / float(width / spacing);
     const int decimals = Decimals_For_Step(step);
     // The times are summed from the first pass on, also where no label is wanted, so each
     // label keeps the rounding of the whole sum.
@@ -86,6 +84,13 @@ View_Time_Rule::View_Time_Rule(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void View_Time_Rule::Show_Length(bool audioLoaded, double lengthSeconds)
+{
+    m_Audio_Loaded = audioLoaded;
+    m_Length_Seconds = lengthSeconds;
+    update();
+}
+
 void View_Time_Rule::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -107,7 +112,7 @@ void View_Time_Rule::paintEvent(QPaintEvent* event)
     const int fromK = std::max(1, (exposed.left() - Glyph_Margin) / Tick_Spacing);
     const int toK = exposed.right() / Tick_Spacing + 2;
     for (const Ruler_Label& label :
-         Ruler_Labels(b_Audio_Loaded, i_Audio_Duration_Seconds, f_Audio_Length, W, fromK, toK)) {
+         Ruler_Labels(m_Audio_Loaded, m_Length_Seconds, W, fromK, toK)) {
         const int end = Tick_Spacing * label.k;
         const int tick = end - Tick_Spacing;
         if (tick >= exposed.left() && tick <= exposed.right())

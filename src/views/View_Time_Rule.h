@@ -12,11 +12,11 @@ struct Ruler_Label {
     QString text;
 };
 
-// The labels of a ruler of the given width, those of the passes fromK to toK. The step is
-// the exact length when known, else the whole seconds; no audio gives 3 s per tick. A step
-// under a second adds as many places after the point as keep neighbours apart.
-QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, qint64 durationSeconds, float lengthSeconds, double width,
-                                  int fromK = 1, int toK = std::numeric_limits<int>::max());
+// The labels of a ruler of the given width, those of the passes fromK to toK. The step
+// follows the exact length; no audio gives 3 s per tick. A step under a second adds as
+// many places after the point as keep neighbours apart.
+QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, double lengthSeconds, double width, int fromK = 1,
+                                  int toK = std::numeric_limits<int>::max());
 
 // The strip above the waveform: a line, a tick every 81 points and the times at the ticks.
 class View_Time_Rule : public QWidget {
@@ -26,10 +26,14 @@ public:
 
     explicit View_Time_Rule(QWidget* parent = nullptr);
 
-    bool b_Audio_Loaded = false;
-    qint64 i_Audio_Duration_Seconds = 0;
-    float f_Audio_Length = 0;   // seconds with the fraction; 0 falls back to the whole seconds
+    // The ruler reads out the track's length once a track is loaded.
+    void Show_Length(bool audioLoaded, double lengthSeconds);
+    bool Shows_Audio() const { return m_Audio_Loaded; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_Audio_Loaded = false;
+    double m_Length_Seconds = 0;
 };

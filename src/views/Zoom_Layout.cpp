@@ -69,7 +69,7 @@ void Lay_Out_Zoom(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPl
     const int waveHeight = height - Time_Rule_Height;
 
     viewAudioPlot->setGeometry(0, Time_Rule_Height, width, waveHeight);
-    viewAudioPlot->f_AudioPlot_Width = float(viewAudioPlot->width());
+    viewAudioPlot->Set_Plot_Width(float(viewAudioPlot->width()));
     viewTimePlusAudioPlot->resize(width, height);
     viewTimeRule->setGeometry(0, 0, width, Time_Rule_Height);
     if (scrollviewAudioPlot->widget() != viewTimePlusAudioPlot)

@@ -13,7 +13,7 @@ constexpr int Time_Rule_Height = 34;
 
 // Lays the ruler and the waveform view out inside the container (which has no layout of
 // its own) at u_Zoom_Factor times the scroll area's width, the ruler directly above the
-// waveform, and hands the new width to the waveform view's f_AudioPlot_Width.
+// waveform, and hands the new width to the waveform view's Plot_Width().
 void Lay_Out_Zoom(QScrollArea* scrollviewAudioPlot, QWidget* viewTimePlusAudioPlot, View_Time_Rule* viewTimeRule,
                   View_Audio_Wave* viewAudioPlot, quint64 u_Zoom_Factor);
 

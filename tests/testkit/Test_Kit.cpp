@@ -4,10 +4,13 @@
 #include "app/AppDelegate.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "media/Track_Opening.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
+#include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"
+#include "views/View_Time_Rule.h"
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QDir>
 #include <QFile>
@@ -138,7 +142,7 @@ Document* New_Document()
 Document* Open_Document(const QString& path)
 {
     Document* document = New_Document();
-    if (!document->Open_Audio_File(path))
+    if (!Open_Audio_File(document->Track(), path))
         qWarning("could not open %s", qPrintable(path));
     return document;
 }
@@ -175,9 +179,16 @@ void Trigger(QObject* within, const QString& action)
     found->trigger();
 }
 
+Waveform_Plot* Plot(const Document* d) { return d->findChild<Waveform_Plot*>(); }
+View_Audio_Wave* Wave(const Document* d) { return d->findChild<View_Audio_Wave*>(); }
+View_Time_Rule* Ruler(const Document* d) { return d->findChild<View_Time_Rule*>(); }
+Track_Readout* Readout(const Document* d) { return d->findChild<Track_Readout*>(); }
+QScrollArea* Scroll_Area(const Document* d) { return d->findChild<QScrollArea*>(); }
+QWidget* Ruler_And_Wave(const Document* d) { return d->findChild<QWidget*>(QStringLiteral("viewTimePlusAudioPlot")); }
+
 float Plot_Peak(const Document* d)
 {
-    const QVector<float>& values = d->audioPlot->Values();
+    const QVector<float>& values = kit::Plot(d)->Values();
     return values.isEmpty() ? 0.0f : *std::max_element(values.begin(), values.end());
 }
 

@@ -13,7 +13,12 @@
 #include <functional>
 
 class QEvent;
+class QScrollArea;
 class QWidget;
+class Track_Readout;
+class View_Audio_Wave;
+class View_Time_Rule;
+class Waveform_Plot;
 
 class AppDelegate;
 class Document;
@@ -70,6 +75,15 @@ void Place(Document* d, float selectionStart, float selectionEnd, float position
 // Triggers the action named `action` among the children of `within` (a window or one of its
 // menus); fails the test, naming it, when there is none.
 void Trigger(QObject* within, const QString& action);
+
+// The document's views, as the user sees them.
+Waveform_Plot* Plot(const Document* d);
+View_Audio_Wave* Wave(const Document* d);
+View_Time_Rule* Ruler(const Document* d);
+Track_Readout* Readout(const Document* d);
+QScrollArea* Scroll_Area(const Document* d);
+// The widget the scroll area scrolls: the ruler over the waveform view.
+QWidget* Ruler_And_Wave(const Document* d);
 
 // The loudest value the document's waveform shows; 0 when it shows none.
 float Plot_Peak(const Document* d);
