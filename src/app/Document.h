@@ -4,7 +4,7 @@
 #include "document/Recovery_Journal.h"
 #include "document/Track_Model.h"
 #include "media/Transport.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 
 #include <QColor>
 #include <QMainWindow>

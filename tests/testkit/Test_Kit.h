@@ -20,7 +20,7 @@ class View_Audio_Wave;
 class View_Time_Rule;
 class Waveform_Plot;
 
-class AppDelegate;
+class Application;
 class Document;
 
 // Shared helpers of the test programs: real sox/ffmpeg runs on small generated files,
@@ -51,7 +51,7 @@ Audio_Stats Stats(const QString& path, double from = 0, double length = -1);
 qint64 Frames(const QString& path);
 
 // The application's start-up as the program runs it (once per test process).
-AppDelegate& Start_Application();
+Application& Start_Application();
 
 // A new document from the controller, once it has loaded its first track (silence).
 Document* New_Document();
