@@ -4,6 +4,7 @@
 #include "document/Track_Model.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "tools/Media_Tags.h"
 #include "tools/Output_Space.h"
 #include "tools/Silent_File.h"
 #include "tools/Time_Text.h"
@@ -62,6 +63,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
     Tool_Command command;
     const QString wav = command.Output();
     const Conversion_Bound bound = Conversion_Bound_Now();
+    const Media_Tags tags = source.isFile() ? Read_Source_Tags(command, source.absoluteFilePath()) : Media_Tags();
     if (source.isFile())
         Convert_To_Working_WAV(command, source.absoluteFilePath(), report, wav, bound.bytes);
     if (command.Cancelled()) {
@@ -81,6 +83,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
         return false;
     }
     track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
+    track.Set_Tags(tags);
     track.Set_Exported_File(wav);
     return true;
 }
