@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(dialog.comboChannels->currentText(), QString("Stereo"));
         QCOMPARE(dialog.comboResolution->currentText(), QString("16-bit"));
         QVERIFY(dialog.comboResolution->isEnabled());
-        // A WAV file has no bit rate; the list waits at a rate no lossy format is worse for.
+        // A WAV file has no bit rate to choose.
         QVERIFY(!dialog.comboBitrate->isEnabled());
         QCOMPARE(dialog.comboBitrate->currentText(), QString("192k"));
     }
