@@ -22,8 +22,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const Media_Tags Song_Tags = {{"title", "Night = Day; #2"}, {"artist", "Ünï Artist"}, {"album", "The Album"},
@@ -231,8 +234,16 @@ private slots:
         QCOMPARE(panel.defaultSuffix, suggestedExtension);
         QCOMPARE(shown.isEmpty() ? chosen : shown, written);
         const QString probe = Probe(path);
-        for (const QString& word : stream)
-            QVERIFY2(probe.contains(word), qPrintable(probe));
+        for (const QString& word : stream) {
+            // An encoder's average rate may miss the one asked for by a few kbit/s (AAC: 191).
+            const QRegularExpressionMatch rate = QRegularExpression("^(\\d+) kb/s$").match(word);
+            const QRegularExpressionMatch written = QRegularExpression("Audio: .*, (\\d+) kb/s").match(probe);
+            if (rate.hasMatch())
+                QVERIFY2(written.hasMatch() && std::abs(written.captured(1).toInt() - rate.captured(1).toInt()) <= 4,
+                         qPrintable(probe));
+            else
+                QVERIFY2(probe.contains(word), qPrintable(probe));
+        }
     }
 
     void a_format_refuses_what_it_cannot_hold_data()

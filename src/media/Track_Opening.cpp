@@ -63,7 +63,6 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
     Tool_Command command;
     const QString wav = command.Output();
     const Conversion_Bound bound = Conversion_Bound_Now();
-    const Media_Tags tags = source.isFile() ? Read_Source_Tags(command, source.absoluteFilePath()) : Media_Tags();
     if (source.isFile())
         Convert_To_Working_WAV(command, source.absoluteFilePath(), report, wav, bound.bytes);
     if (command.Cancelled()) {
@@ -82,6 +81,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
                                                 .arg(source.fileName()));
         return false;
     }
+    const Media_Tags tags = Read_Source_Tags(command, source.absoluteFilePath());
     track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
     track.Set_Tags(tags);
     track.Set_Exported_File(wav);

@@ -3,8 +3,6 @@
 
 #include "tools/Tool_Command.h"
 
-#include <QFile>
-
 namespace {
 // Other writers' names for the same tags (Vorbis comments, older ID3 frames).
 QString Kept_Key(const QString& key)
@@ -15,12 +13,6 @@ QString Kept_Key(const QString& key)
     if (lower == QLatin1String("year"))
         return QStringLiteral("date");
     return Kept_Tag_Keys().contains(lower) ? lower : QString();
-}
-
-QString Read_Text(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 }
 
@@ -71,17 +63,12 @@ Media_Tags Parse_FFmetadata(const QString& text)
 
 Media_Tags Read_Source_Tags(Tool_Command& command, const QString& source)
 {
-    const QString container = command.Temporary(QStringLiteral("-tags"));
-    const QString stream = command.Temporary(QStringLiteral("-stream-tags"));
-    command.FFmpeg({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), source,
-                    QStringLiteral("-f"), QStringLiteral("ffmetadata"), container, QStringLiteral("-map_metadata"),
-                    QStringLiteral("0:s:a:0"), QStringLiteral("-f"), QStringLiteral("ffmetadata"), stream});
-    Media_Tags tags = Parse_FFmetadata(Read_Text(container));
-    const Media_Tags ofStream = Parse_FFmetadata(Read_Text(stream));
-    for (auto tag = ofStream.cbegin(); tag != ofStream.cend(); ++tag)
-        if (!tags.contains(tag.key()))
-            tags.insert(tag.key(), tag.value());
-    return tags;
+    // Quiet, ffmpeg's output is the text alone. The container's tags are copied last, so
+    // they win over the audio stream's where both have one.
+    return Parse_FFmetadata(command.FFmpeg(
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-i"), source, QStringLiteral("-map_metadata:g"),
+         QStringLiteral("0:s:a:0"), QStringLiteral("-map_metadata:g"), QStringLiteral("0:g"), QStringLiteral("-f"),
+         QStringLiteral("ffmetadata"), QStringLiteral("-")}));
 }
 
 QStringList Tag_Arguments(const Media_Tags& tags)

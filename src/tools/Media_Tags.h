@@ -15,7 +15,7 @@ const QStringList& Kept_Tag_Keys();
 
 // The kept tags of a source file, as one of the command's runs: the container's, and for
 // a file that holds them on its audio stream (Ogg Vorbis, Opus) the stream's. Empty
-// when the file has none or cannot be read.
+// when the file has none or cannot be read. It writes no file.
 Media_Tags Read_Source_Tags(Tool_Command& command, const QString& source);
 
 // The tags in ffmpeg's "ffmetadata" text: the file's own part, before any section.
