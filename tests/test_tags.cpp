@@ -8,7 +8,7 @@
 #include "app/Document.h"
 #include "document/Recovery_Journal.h"
 #include "media/Track_Opening.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 #include "platform/Parameter_Dialog.h"
 #include "tools/Regular_Files.h"
 
@@ -92,12 +92,12 @@ void Amplify(Document* d)
 
 // Runs the export dialog of the document: `act` looks at it and sets it, then OK goes on
 // to the save panel, answered with `path` (empty: cancelled). False when it did not show.
-bool Run_Export(Document* d, const QString& path, const std::function<void(Window_AF_WAV*)>& act,
+bool Run_Export(Document* d, const QString& path, const std::function<void(Export_Dialog*)>& act,
                 bool* saved = nullptr)
 {
     bool shown = false;
     kit::Answer_Save_Panel(path);
-    kit::Answer_Dialog<Window_AF_WAV>([&](Window_AF_WAV* dialog) {
+    kit::Answer_Dialog<Export_Dialog>([&](Export_Dialog* dialog) {
         shown = true;
         act(dialog);
         dialog->OnUserOK();
@@ -157,7 +157,7 @@ private slots:
                                  : working.channels == 2 ? "Stereo"
                                                          : QString("%1 channels").arg(working.channels);
 
-        QVERIFY(Run_Export(d, "", [&](Window_AF_WAV* dialog) {
+        QVERIFY(Run_Export(d, "", [&](Export_Dialog* dialog) {
             QCOMPARE(dialog->comboFormat->currentText(), format);
             // Opus is written at 48000 Hz whatever the track's rate.
             QCOMPARE(dialog->comboSampleRate->currentText(),
@@ -215,7 +215,7 @@ private slots:
 
         QVERIFY(Run_Export(
             d, path,
-            [&](Window_AF_WAV* dialog) {
+            [&](Export_Dialog* dialog) {
                 dialog->comboFormat->setFocus();
                 // As the user would choose it: the keyboard walks the list.
                 while (dialog->comboFormat->currentText() != chosen &&
@@ -277,7 +277,7 @@ private slots:
         QFile::remove(path);
         Alert_Catcher alerts;
 
-        QVERIFY(Run_Export(d, path, [&](Window_AF_WAV* dialog) {
+        QVERIFY(Run_Export(d, path, [&](Export_Dialog* dialog) {
             QCOMPARE(dialog->comboSampleRate->currentText(), sampleRate);
             dialog->comboFormat->setCurrentText(format);
         }));
@@ -312,7 +312,7 @@ private slots:
         QFile::remove(path);
         Alert_Catcher alerts;
 
-        QVERIFY(Run_Export(d, path, [](Window_AF_WAV* dialog) {
+        QVERIFY(Run_Export(d, path, [](Export_Dialog* dialog) {
             for (auto tag = Song_Tags.cbegin(); tag != Song_Tags.cend(); ++tag) {
                 auto* field = dialog->findChild<QLineEdit*>("edit" + tag.key().left(1).toUpper() + tag.key().mid(1));
                 QVERIFY2(field, qPrintable(tag.key()));
@@ -335,7 +335,7 @@ private slots:
         QFile::remove(path);
         Alert_Catcher alerts;
 
-        QVERIFY(Run_Export(d, path, [](Window_AF_WAV* dialog) {
+        QVERIFY(Run_Export(d, path, [](Export_Dialog* dialog) {
             QCOMPARE(dialog->focusWidget(), dialog->comboFormat);
             QWidget* field = dialog->comboFormat;
             for (const char* next : {"comboSampleRate", "comboChannels", "comboResolution", "editTitle"}) {
@@ -384,7 +384,7 @@ private slots:
         const QString path = m_Out + "/recovered.mp3";
         QFile::remove(path);
         Alert_Catcher alerts;
-        QVERIFY(Run_Export(back, path, [](Window_AF_WAV*) {}));
+        QVERIFY(Run_Export(back, path, [](Export_Dialog*) {}));
         QCOMPARE(alerts.texts, QStringList{"Success"});
         QCOMPARE(Probed_Tags(path), Song_Tags);
     }

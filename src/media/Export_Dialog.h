@@ -14,10 +14,10 @@ class Track_Model;
 // then a save panel for the file. It starts at the track's own form and its source's
 // format, and stays open after an export, so the user can export again with other
 // settings, until Cancel or the close box ends it.
-class Window_AF_WAV : public QDialog {
+class Export_Dialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_AF_WAV(QWidget* parent = nullptr);
+    explicit Export_Dialog(QWidget* parent = nullptr);
 
     // Starts at the track: its working file's rate, channels and resolution, its
     // source's format where that can be written, its source's folder, name and tags.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 
 #include "document/Track_Model.h"
 #include "media/Staged_Export.h"
@@ -240,10 +240,10 @@ QComboBox* Add_List(QFormLayout* form, const char* name, const QString& label, c
 }
 }
 
-Window_AF_WAV::Window_AF_WAV(QWidget* parent)
+Export_Dialog::Export_Dialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Window_AF_WAV"));
+    setObjectName(QStringLiteral("Export_Dialog"));
     setWindowTitle(tr("Export Audio"));
     setWindowModality(Qt::ApplicationModal);
 
@@ -275,8 +275,8 @@ Window_AF_WAV::Window_AF_WAV(QWidget* parent)
     QPushButton* ok = buttons->addButton(tr("Export…"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setAccessibleName(ok->text());
-    connect(ok, &QPushButton::clicked, this, &Window_AF_WAV::OnUserOK);
-    connect(cancel, &QPushButton::clicked, this, &Window_AF_WAV::OnUserCancel);
+    connect(ok, &QPushButton::clicked, this, &Export_Dialog::OnUserOK);
+    connect(cancel, &QPushButton::clicked, this, &Export_Dialog::OnUserCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -285,13 +285,13 @@ Window_AF_WAV::Window_AF_WAV(QWidget* parent)
     Answer_To_Enter(*this, *ok);
 
     m_Chosen_Rate = comboSampleRate->currentText();
-    connect(comboFormat, &QComboBox::currentIndexChanged, this, &Window_AF_WAV::Follow_Format);
+    connect(comboFormat, &QComboBox::currentIndexChanged, this, &Export_Dialog::Follow_Format);
     Follow_Format(comboFormat->currentIndex());
 }
 
 // Each format offers what it has: WAV and FLAC a resolution, the others a bit rate, which
 // starts at the format's own; Opus has one sample rate.
-void Window_AF_WAV::Follow_Format(int format)
+void Export_Dialog::Follow_Format(int format)
 {
     comboResolution->setEnabled(Has_Resolution(format));
     comboBitrate->setEnabled(!Has_Resolution(format));
@@ -307,7 +307,7 @@ void Window_AF_WAV::Follow_Format(int format)
     comboSampleRate->setEnabled(format != Opus_Format);
 }
 
-void Window_AF_WAV::Start_At(const Track_Model& track)
+void Export_Dialog::Start_At(const Track_Model& track)
 {
     s_WAV_File_Path = track.Current_File();
     s_Source_Folder = QFileInfo(track.Source_Path()).absolutePath();
@@ -344,7 +344,7 @@ void Window_AF_WAV::Start_At(const Track_Model& track)
     comboFormat->setCurrentIndex(format >= 0 ? format : WAV_Format);
 }
 
-Media_Tags Window_AF_WAV::Tags() const
+Media_Tags Export_Dialog::Tags() const
 {
     Media_Tags tags;
     for (auto field = m_Tag_Fields.cbegin(); field != m_Tag_Fields.cend(); ++field)
@@ -353,18 +353,18 @@ Media_Tags Window_AF_WAV::Tags() const
     return tags;
 }
 
-int Window_AF_WAV::Channel_Count(int index) const
+int Export_Dialog::Channel_Count(int index) const
 {
     return index <= 1 ? index + 1 : m_Track_Channels;
 }
 
-QString Window_AF_WAV::Suggested_Name(int format) const
+QString Export_Dialog::Suggested_Name(int format) const
 {
     const bool ownSource = !s_Source_Name.isEmpty() && !In_Working_Folder(s_Source_Folder);
     return (ownSource ? s_Source_Name : QStringLiteral("output")) + QLatin1Char('.') + Extensions.at(format);
 }
 
-void Window_AF_WAV::OnUserOK()
+void Export_Dialog::OnUserOK()
 {
     const int format = comboFormat->currentIndex();
     if (format < 0 || format >= Formats.size())
@@ -399,7 +399,7 @@ void Window_AF_WAV::OnUserOK()
            comboResolution->currentIndex() == 1 ? 24 : 16, Bitrates.at(bitrate));
 }
 
-void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, int channels, int bits,
+void Export_Dialog::Export(const QString& path, const QString& sampleRate, int channels, int bits,
                            const QString& bitrate)
 {
     const int format = Format_Of_Extension(path);
@@ -469,17 +469,17 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, int c
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void Window_AF_WAV::OnUserCancel()
+void Export_Dialog::OnUserCancel()
 {
     done(0);
 }
 
-void Window_AF_WAV::reject()
+void Export_Dialog::reject()
 {
     OnUserCancel();
 }
 
-void Window_AF_WAV::closeEvent(QCloseEvent* event)
+void Export_Dialog::closeEvent(QCloseEvent* event)
 {
     OnUserCancel();
     event->accept();
@@ -489,7 +489,7 @@ bool Export_Track(Track_Model& track, QWidget* parent)
 {
     if (!track.Is_Loaded())
         return false;
-    Window_AF_WAV dialog(parent);
+    Export_Dialog dialog(parent);
     dialog.Start_At(track);
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
