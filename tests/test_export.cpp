@@ -145,15 +145,21 @@ private slots:
     void lists_start_at_their_initial_entries()
     {
         Export_Dialog dialog;
-        QCOMPARE(dialog.comboFormat->count(), 3);
+        QCOMPARE(dialog.comboFormat->count(), 6);
         QCOMPARE(dialog.comboSampleRate->count(), 12);
-        QCOMPARE(dialog.comboBitrate->count(), 16);
+        QCOMPARE(dialog.comboBitrate->count(), 18);
         QCOMPARE(dialog.comboBitrate->itemText(0), QString("16k"));
         QCOMPARE(dialog.comboBitrate->itemText(15), QString("256k"));
+        QCOMPARE(dialog.comboBitrate->itemText(16), QString("320k"));
+        QCOMPARE(dialog.comboBitrate->itemText(17), QString("VBR"));
         QCOMPARE(dialog.comboFormat->currentText(), QString("WAV"));
         QCOMPARE(dialog.comboSampleRate->currentText(), QString("44100"));
         QCOMPARE(dialog.comboChannels->currentText(), QString("Stereo"));
-        QCOMPARE(dialog.comboBitrate->currentText(), QString("40k"));
+        QCOMPARE(dialog.comboResolution->currentText(), QString("16-bit"));
+        QVERIFY(dialog.comboResolution->isEnabled());
+        // A WAV file has no bit rate to choose.
+        QVERIFY(!dialog.comboBitrate->isEnabled());
+        QCOMPARE(dialog.comboBitrate->currentText(), QString("192k"));
     }
 
     void export_writes_the_chosen_form_data()
@@ -233,7 +239,7 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("sentence");
-        const QString choice = "Choose a name that ends in .wav, .m4a or .mp3.";
+        const QString choice = "Choose a name that ends in .wav, .m4a, .mp3, .flac, .ogg or .opus.";
         QTest::newRow("an extension ffmpeg does not write")
             << "unknown.xyz"
             << "The file \"unknown.xyz\" was not written, because Tarnvale cannot write audio files with the "

@@ -17,6 +17,24 @@
 namespace {
 const QString Silent_File_Name = QStringLiteral("silence.wav");
 
+QJsonObject Tags_Json(const Media_Tags& tags)
+{
+    QJsonObject object;
+    for (auto tag = tags.cbegin(); tag != tags.cend(); ++tag)
+        object.insert(tag.key(), tag.value());
+    return object;
+}
+
+// Only the kept tags, and only texts: the journal may have been damaged.
+Media_Tags Tags_From_Json(const QJsonObject& object)
+{
+    Media_Tags tags;
+    for (const QString& key : Kept_Tag_Keys())
+        if (const QString value = object.value(key).toString(); !value.isEmpty())
+            tags.insert(key, value);
+    return tags;
+}
+
 QJsonObject To_Json(const Recovered_Track& track)
 {
     return {{QStringLiteral("history"), QJsonArray::fromStringList(track.history)},
@@ -25,7 +43,8 @@ QJsonObject To_Json(const Recovered_Track& track)
             {QStringLiteral("selectionEnd"), track.selectionEnd},
             {QStringLiteral("playPosition"), track.playPosition},
             {QStringLiteral("source"), track.source},
-            {QStringLiteral("exported"), track.exported}};
+            {QStringLiteral("exported"), track.exported},
+            {QStringLiteral("tags"), Tags_Json(track.tags)}};
 }
 
 // Only regular files inside the working folder are taken back: the journal is ours,
@@ -66,6 +85,7 @@ Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
     track.playPosition = float(object.value(QStringLiteral("playPosition")).toDouble(0));
     track.source = Own_Spelling(object.value(QStringLiteral("source")).toString());
     track.exported = Own_Spelling(object.value(QStringLiteral("exported")).toString());
+    track.tags = Tags_From_Json(object.value(QStringLiteral("tags")).toObject());
     return track;
 }
 
@@ -88,7 +108,7 @@ QList<Recovered_Track> Loose_Files()
     const QDir folder(Tools().s_Output_Folder);
     for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
         if (file.fileName() != Silent_File_Name && Still_There(file.filePath()))
-            tracks << Recovered_Track{{file.filePath()}, 0, 40, 60, 0, file.filePath(), {}};
+            tracks << Recovered_Track{{file.filePath()}, 0, 40, 60, 0, file.filePath(), {}, {}};
     return tracks;
 }
 

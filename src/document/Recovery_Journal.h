@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "tools/Media_Tags.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // What a document needs to come back after a crash: its history in order, where it
 // stood, its selection and play position (in per cent and seconds, as the view keeps
-// them), its source file, and the history file it last matched on disk.
+// them), its source file, the history file it last matched on disk, and its tags.
 struct Recovered_Track {
     QStringList history;
     qint64 position = 0;
@@ -15,6 +17,7 @@ struct Recovered_Track {
     float playPosition = 0;
     QString source;
     QString exported;
+    Media_Tags tags;
 };
 
 struct Journal_Reading {

@@ -154,6 +154,8 @@ bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failur
 
 void Track_Model::Load_New_Track(const QString& path, const QString& source, const QString& sourceSizeText)
 {
+    if (source != m_Source_Path)
+        m_Tags.clear();
     m_Source_Path = source;
     m_Source_Extension = QFileInfo(source).suffix();
     m_Source_Size_Text = sourceSizeText;
@@ -176,6 +178,7 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     m_History = recovered.history;
     m_History_Position = recovered.position;
     m_Exported_File = recovered.exported;
+    m_Tags = recovered.tags;
     m_Place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
     m_Place.Put_Play_Position_Seconds(std::clamp(recovered.playPosition, 0.0f, float(m_Place.Length_Seconds())));
     m_Journal_Stand_In.reset();
@@ -198,7 +201,8 @@ Recovered_Track Track_Model::Recovery_State() const
                           m_Place.Selection_End_Percent(),
                           m_Place.Play_Position_Seconds(),
                           m_Source_Path,
-                          m_Exported_File};
+                          m_Exported_File,
+                          m_Tags};
     // The take comes back as the track, as Stop would have made it, with the track
     // before it still one Undo away.
     if (!m_Take_In_Progress.isEmpty() && !state.history.contains(m_Take_In_Progress)) {
@@ -218,6 +222,12 @@ void Track_Model::Set_Take_In_Progress(const QString& path)
 void Track_Model::Set_Exported_File(const QString& path)
 {
     m_Exported_File = path;
+    Record_Open_Tracks();
+}
+
+void Track_Model::Set_Tags(const Media_Tags& tags)
+{
+    m_Tags = tags;
     Record_Open_Tracks();
 }
 

@@ -4,6 +4,7 @@
 #include "document/Recovery_Journal.h"
 #include "document/Segment_Times.h"
 #include "document/Track_Place.h"
+#include "tools/Media_Tags.h"
 
 #include <QObject>
 #include <QStringList>
@@ -99,6 +100,11 @@ public:
     const QString& Source_Path() const { return m_Source_Path; }
     const QString& Source_Extension() const { return m_Source_Extension; }
     const QString& Source_Size_Text() const { return m_Source_Size_Text; }
+    // The source's tags, kept through every edit (they belong to the track, not to a
+    // history file); a track from another source starts without. Setting them records
+    // the journal.
+    const Media_Tags& Tags() const { return m_Tags; }
+    void Set_Tags(const Media_Tags& tags);
 
     // The length, play position and selection; its setters keep it whole and announce
     // each move through Events().
@@ -137,4 +143,5 @@ private:
     QString m_Source_Path;
     QString m_Source_Extension;
     QString m_Source_Size_Text;
+    Media_Tags m_Tags;
 };

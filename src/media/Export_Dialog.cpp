@@ -8,6 +8,7 @@
 #include "platform/Dialog_Keys.h"
 #include "tools/File_Identity.h"
 #include "tools/Media_Length.h"
+#include "tools/Regular_Files.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -30,36 +33,105 @@
 #include <cstdint>
 
 namespace {
-const QStringList Formats = {"WAV", "M4A", "MP3"};
+// The formats in the list's order; each one's extension, and the one a name may have too.
+enum Format_Index { WAV_Format, M4A_Format, MP3_Format, FLAC_Format, Vorbis_Format, Opus_Format };
+const QStringList Formats = {"WAV", "M4A", "MP3", "FLAC", "Ogg Vorbis", "Opus"};
+const QStringList Extensions = {"wav", "m4a", "mp3", "flac", "ogg", "opus"};
+const QStringList Other_Extensions = {"", "", "", "", "oga", ""};
+// What each lossy format starts at. A Vorbis encoder set to a fixed rate refuses some
+// rates and channels, its quality setting none.
+const QStringList Default_Bitrates = {"", "192k", "192k", "", "VBR", "128k"};
 const QStringList Sample_Rates = {"6000",  "8000",  "11025", "16000", "22050", "32000",
                                   "44100", "48000", "64000", "88200", "96000", "192000"};
 const QStringList Channels = {"Mono", "Stereo"};
-const QStringList Bitrates = {"16k", "24k", "32k", "40k", "48k", "56k", "64k", "80k",
-                              "96k", "112k", "128k", "144k", "160k", "192k", "224k", "256k"};
-const QStringList Extensions = {"wav", "m4a", "mp3"};
-constexpr int WAV_Format = 0;
+const QStringList Resolutions = {"16-bit", "24-bit"};
+const QStringList Bitrates = {"16k",  "24k",  "32k",  "40k",  "48k",  "56k",  "64k",  "80k",  "96k",
+                              "112k", "128k", "144k", "160k", "192k", "224k", "256k", "320k", "VBR"};
+const QString Variable_Bitrate = QStringLiteral("VBR");
+// Opus encodes at 48000 Hz whatever it is given, and its decoders play it at that rate.
+const QString Opus_Rate = QStringLiteral("48000");
 
-// ffmpeg's encoders refuse these rates and leave an empty file, so they are refused
-// before it runs. The written file is still tested afterwards for anything else.
-struct Encoder_Rates {
-    QString extension;
-    QString format;
-    QStringList refused;
-    QString accepted;
-};
-const Encoder_Rates Refused_Rates[] = {
-    {"m4a", "M4A", {"6000", "192000"}, "8000 to 96000 Hz"},
-    {"mp3", "MP3", {"6000", "64000", "88200", "96000", "192000"}, "8000 to 48000 Hz"},
-};
-
-QString Refused_Rate_Sentence(const QString& path, const QString& sampleRate)
+// The format a file name's extension writes; -1 for an extension none of them has.
+int Format_Of_Extension(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
-    for (const Encoder_Rates& rates : Refused_Rates)
-        if (rates.extension == extension && rates.refused.contains(sampleRate))
-            return QStringLiteral("%1 files cannot have the sample rate %2 Hz. Choose a rate from %3.")
-                .arg(rates.format, sampleRate, rates.accepted);
+    if (extension.isEmpty())
+        return -1;
+    const qsizetype own = Extensions.indexOf(extension);
+    return int(own >= 0 ? own : Other_Extensions.indexOf(extension));
+}
+
+bool Has_Resolution(int format)
+{
+    return format == WAV_Format || format == FLAC_Format;
+}
+
+// The encoder and its settings: the resolution for WAV and FLAC (FLAC holds 24 bits of
+// 32-bit samples), otherwise the bit rate, or the encoder's own variable rate at a
+// quality near 190 kbit/s in stereo (Opus: at its own rate for the channels).
+QStringList Codec_Arguments(int format, int bits, const QString& bitrate)
+{
+    const bool deep = bits > 16;
+    const bool variable = bitrate == Variable_Bitrate;
+    const QString quality = QStringLiteral("-q:a");
+    switch (format) {
+    case WAV_Format:
+        return {QStringLiteral("-c:a"), deep ? QStringLiteral("pcm_s24le") : QStringLiteral("pcm_s16le")};
+    case FLAC_Format:
+        return {QStringLiteral("-c:a"), QStringLiteral("flac"), QStringLiteral("-sample_fmt"),
+                deep ? QStringLiteral("s32") : QStringLiteral("s16")};
+    case M4A_Format:
+        return QStringList{QStringLiteral("-c:a"), QStringLiteral("aac")} +
+               (variable ? QStringList{quality, QStringLiteral("2")} : QStringList{QStringLiteral("-b:a"), bitrate});
+    case MP3_Format:
+        return QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")} +
+               (variable ? QStringList{quality, QStringLiteral("2")} : QStringList{QStringLiteral("-b:a"), bitrate});
+    case Vorbis_Format:
+        return QStringList{QStringLiteral("-c:a"), QStringLiteral("libvorbis")} +
+               (variable ? QStringList{quality, QStringLiteral("6")} : QStringList{QStringLiteral("-b:a"), bitrate});
+    case Opus_Format:
+        return QStringList{QStringLiteral("-c:a"), QStringLiteral("libopus")} +
+               (variable ? QStringList{QStringLiteral("-vbr"), QStringLiteral("on")}
+                         : QStringList{QStringLiteral("-b:a"), bitrate});
+    default:
+        return {QStringLiteral("-ab"), bitrate};
+    }
+}
+
+// ffmpeg's encoders refuse other rates and leave an empty file, so they are refused
+// before it runs. The written file is still tested afterwards for anything else.
+struct Encoder_Rates {
+    int format;
+    QStringList accepted;
+};
+const Encoder_Rates Accepted_Rates[] = {
+    {M4A_Format, {"8000", "11025", "12000", "16000", "22050", "24000", "32000", "44100", "48000", "64000", "88200", "96000"}},
+    {MP3_Format, {"8000", "11025", "12000", "16000", "22050", "24000", "32000", "44100", "48000"}},
+};
+
+QString Refused_Rate_Sentence(int format, const QString& sampleRate)
+{
+    for (const Encoder_Rates& rates : Accepted_Rates)
+        if (rates.format == format && !rates.accepted.contains(sampleRate))
+            return QStringLiteral("%1 files cannot have the sample rate %2 Hz. Choose one of these rates: %3 Hz.")
+                .arg(Formats.at(format), sampleRate, rates.accepted.join(QStringLiteral(", ")));
     return {};
+}
+
+// An MP3 frame holds one or two channels.
+QString Refused_Channels_Sentence(int format, int channels)
+{
+    if (format == MP3_Format && channels > 2)
+        return QStringLiteral("MP3 files cannot have %1 channels. Choose Mono or Stereo, or another format.")
+            .arg(channels);
+    return {};
+}
+
+QString Channels_Text(int channels)
+{
+    return channels == 1 ? QStringLiteral("mono")
+           : channels == 2 ? QStringLiteral("stereo")
+                           : QStringLiteral("%1 channels").arg(channels);
 }
 
 // The tools leave an export cut short when its disk fills up; what a player would play
@@ -69,16 +141,16 @@ constexpr double Length_Tolerance_Seconds = 0.1;
 // What the encoder adds at the end: it fills its last frame (1024 samples for AAC; 1152
 // for MP3 from 32 kHz on, 576 below), which at 8000 Hz is 128 ms of AAC. ffmpeg's decoder
 // drops both encoders' priming (the M4A's edit list, the MP3's encoder header), so only
-// the last frame makes the file play longer than the track.
-double Last_Frame_Seconds(const QString& path, const QString& sampleRate)
+// the last frame makes the file play longer than the track. FLAC, Vorbis and Opus files
+// decode to exactly the track's length: Ogg's last page tells where the sound ends.
+double Last_Frame_Seconds(int format, const QString& sampleRate)
 {
-    const QString extension = QFileInfo(path).suffix().toLower();
     const double rate = sampleRate.toDouble();
     if (!(rate > 0))
         return 0;
-    if (extension == QLatin1String("m4a"))
+    if (format == M4A_Format)
         return 1024 / rate;
-    if (extension == QLatin1String("mp3"))
+    if (format == MP3_Format)
         return (rate >= 32000 ? 1152 : 576) / rate;
     return 0;
 }
@@ -102,7 +174,7 @@ QString No_Space_Sentence(const QFileInfo& target)
 // A name whose extension names no format ffmpeg writes: the name is the cause, not the settings.
 QString Unknown_Extension_Sentence(const QFileInfo& target)
 {
-    const QString choice = QStringLiteral("Choose a name that ends in .wav, .m4a or .mp3.");
+    const QString choice = QStringLiteral("Choose a name that ends in .wav, .m4a, .mp3, .flac, .ogg or .opus.");
     if (target.suffix().isEmpty())
         return QStringLiteral("The file \"%1\" was not written, because a name without an extension does not say "
                               "which format to write. %2")
@@ -176,10 +248,25 @@ Export_Dialog::Export_Dialog(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
 
     auto* form = new QFormLayout;
-    comboFormat = Add_List(form, "comboFormat", tr("Format"), Formats, 0);
+    comboFormat = Add_List(form, "comboFormat", tr("Format"), Formats, WAV_Format);
     comboSampleRate = Add_List(form, "comboSampleRate", tr("Sample rate (Hz)"), Sample_Rates, 6);
     comboChannels = Add_List(form, "comboChannels", tr("Channels"), Channels, 1);
-    comboBitrate = Add_List(form, "comboBitrate", tr("Bit rate"), Bitrates, 3);
+    comboResolution = Add_List(form, "comboResolution", tr("Resolution"), Resolutions, 0);
+    comboBitrate = Add_List(form, "comboBitrate", tr("Bit rate"), Bitrates, int(Bitrates.indexOf("192k")));
+
+    auto* tags = new QFormLayout;
+    const QStringList tagLabels = {tr("Title"), tr("Artist"), tr("Album"), tr("Track"),
+                                   tr("Year"),  tr("Genre"),  tr("Comment")};
+    for (qsizetype i = 0; i < Kept_Tag_Keys().size(); ++i) {
+        const QString& key = Kept_Tag_Keys().at(i);
+        auto* field = new QLineEdit;
+        field->setObjectName(QStringLiteral("edit") + key.left(1).toUpper() + key.mid(1));
+        field->setAccessibleName(tagLabels.at(i));
+        tags->addRow(tagLabels.at(i) + QLatin1Char(':'), field);
+        m_Tag_Fields.insert(key, field);
+    }
+    auto* tagGroup = new QGroupBox(tr("Tags"));
+    tagGroup->setLayout(tags);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
@@ -193,13 +280,82 @@ Export_Dialog::Export_Dialog(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(tagGroup);
     layout->addWidget(buttons);
     Answer_To_Enter(*this, *ok);
 
-    // A WAV file has no bit rate to choose.
-    const auto Show_Bitrate = [this](int format) { comboBitrate->setEnabled(format != WAV_Format); };
-    connect(comboFormat, &QComboBox::currentIndexChanged, this, Show_Bitrate);
-    Show_Bitrate(comboFormat->currentIndex());
+    m_Chosen_Rate = comboSampleRate->currentText();
+    connect(comboFormat, &QComboBox::currentIndexChanged, this, &Export_Dialog::Follow_Format);
+    Follow_Format(comboFormat->currentIndex());
+}
+
+// Each format offers what it has: WAV and FLAC a resolution, the others a bit rate, which
+// starts at the format's own; Opus has one sample rate.
+void Export_Dialog::Follow_Format(int format)
+{
+    comboResolution->setEnabled(Has_Resolution(format));
+    comboBitrate->setEnabled(!Has_Resolution(format));
+    if (const QString bitrate = Default_Bitrates.value(format); !bitrate.isEmpty())
+        comboBitrate->setCurrentText(bitrate);
+    if (format == Opus_Format) {
+        if (comboSampleRate->isEnabled())
+            m_Chosen_Rate = comboSampleRate->currentText();
+        comboSampleRate->setCurrentText(Opus_Rate);
+    } else if (!comboSampleRate->isEnabled()) {
+        comboSampleRate->setCurrentText(m_Chosen_Rate);
+    }
+    comboSampleRate->setEnabled(format != Opus_Format);
+}
+
+void Export_Dialog::Start_At(const Track_Model& track)
+{
+    s_WAV_File_Path = track.Current_File();
+    s_Source_Folder = QFileInfo(track.Source_Path()).absolutePath();
+    s_Source_Name = QFileInfo(track.Source_Path()).completeBaseName();
+    for (auto field = m_Tag_Fields.cbegin(); field != m_Tag_Fields.cend(); ++field)
+        field.value()->setText(track.Tags().value(field.key()));
+
+    const Sound_File_Facts facts = Probe_Sound_File(s_WAV_File_Path);
+    if (facts.readable && facts.sampleRate > 0) {
+        const QString rate = QString::number(facts.sampleRate);
+        if (comboSampleRate->findText(rate) < 0) {
+            qsizetype place = 0;
+            while (place < comboSampleRate->count() && comboSampleRate->itemText(int(place)).toInt() < facts.sampleRate)
+                ++place;
+            comboSampleRate->insertItem(int(place), rate);
+        }
+        comboSampleRate->setCurrentText(rate);
+        m_Chosen_Rate = rate;
+    }
+    if (facts.channels > 2) {
+        m_Track_Channels = facts.channels;
+        comboChannels->addItem(tr("%1 channels").arg(facts.channels));
+    }
+    if (facts.channels > 0)
+        comboChannels->setCurrentIndex(std::min(facts.channels, 3) - 1);
+    const int subtype = facts.format & SF_FORMAT_SUBMASK;
+    const bool deep = subtype == SF_FORMAT_PCM_24 || subtype == SF_FORMAT_PCM_32 || subtype == SF_FORMAT_FLOAT ||
+                      subtype == SF_FORMAT_DOUBLE;
+    comboResolution->setCurrentIndex(deep ? 1 : 0);
+
+    // A source the editor made itself (silence, a recording, a mix) has no format of its own.
+    const bool ownSource = !track.Source_Path().isEmpty() && !In_Working_Folder(s_Source_Folder);
+    const int format = ownSource ? Format_Of_Extension(track.Source_Path()) : -1;
+    comboFormat->setCurrentIndex(format >= 0 ? format : WAV_Format);
+}
+
+Media_Tags Export_Dialog::Tags() const
+{
+    Media_Tags tags;
+    for (auto field = m_Tag_Fields.cbegin(); field != m_Tag_Fields.cend(); ++field)
+        if (const QString text = field.value()->text().trimmed(); !text.isEmpty())
+            tags.insert(field.key(), text);
+    return tags;
+}
+
+int Export_Dialog::Channel_Count(int index) const
+{
+    return index <= 1 ? index + 1 : m_Track_Channels;
 }
 
 QString Export_Dialog::Suggested_Name(int format) const
@@ -211,15 +367,14 @@ QString Export_Dialog::Suggested_Name(int format) const
 void Export_Dialog::OnUserOK()
 {
     const int format = comboFormat->currentIndex();
-    const int sampleRate = comboSampleRate->currentIndex();
-    const int channels = comboChannels->currentIndex();
-    const int bitrate = comboBitrate->currentIndex();
     if (format < 0 || format >= Formats.size())
         return;
 
     Panel_Question question;
     question.title = tr("Export Audio");
-    question.nameFilters = {tr("WAV audio (*.wav)"), tr("M4A audio (*.m4a)"), tr("MP3 audio (*.mp3)"),
+    question.nameFilters = {tr("WAV audio (*.wav)"),   tr("M4A audio (*.m4a)"),
+                            tr("MP3 audio (*.mp3)"),   tr("FLAC audio (*.flac)"),
+                            tr("Ogg Vorbis audio (*.ogg *.oga)"), tr("Opus audio (*.opus)"),
                             tr("All files (*)")};
     question.nameFilter = format;
     // A name typed without an extension gets the chosen format's.
@@ -230,18 +385,27 @@ void Export_Dialog::OnUserOK()
     if (path.isEmpty())
         return;
 
-    if (sampleRate < 0 || sampleRate >= Sample_Rates.size() || channels < 0 || channels >= Channels.size() ||
-        bitrate < 0 || bitrate >= Bitrates.size())
+    // The name's extension decides what is written: the list follows it, and a format
+    // that changed starts at its own bit rate.
+    const int typed = Format_Of_Extension(path);
+    if (typed >= 0)
+        comboFormat->setCurrentIndex(typed);
+    const int sampleRate = comboSampleRate->currentIndex();
+    const int channels = comboChannels->currentIndex();
+    const int bitrate = comboBitrate->currentIndex();
+    if (sampleRate < 0 || channels < 0 || bitrate < 0 || bitrate >= Bitrates.size())
         return;
-    Export(path, Sample_Rates.at(sampleRate), channels == 0 ? QStringLiteral("1") : QStringLiteral("2"),
-           Bitrates.at(bitrate));
+    Export(path, comboSampleRate->itemText(sampleRate), Channel_Count(channels),
+           comboResolution->currentIndex() == 1 ? 24 : 16, Bitrates.at(bitrate));
 }
 
-void Export_Dialog::Export(const QString& path, const QString& sampleRate, const QString& channels,
+void Export_Dialog::Export(const QString& path, const QString& sampleRate, int channels, int bits,
                            const QString& bitrate)
 {
-    const QString refused = Refused_Rate_Sentence(path, sampleRate);
-    if (!refused.isEmpty())
+    const int format = Format_Of_Extension(path);
+    if (const QString refused = Refused_Rate_Sentence(format, sampleRate); !refused.isEmpty())
+        return Show_Error(refused);
+    if (const QString refused = Refused_Channels_Sentence(format, channels); !refused.isEmpty())
         return Show_Error(refused);
     const QFileInfo target(path);
     if (!QFileInfo(target.absolutePath()).isWritable())
@@ -266,27 +430,32 @@ void Export_Dialog::Export(const QString& path, const QString& sampleRate, const
                                          "name or folder.")
                               .arg(target.fileName(), target.absolutePath()));
     Tool_Command command;
-    // -y: the hidden file was made empty for this run to fill.
-    const QString report = command.FFmpeg({QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path,
-                                           QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
-                                           QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate,
-                                           staged.Path()});
+    // -y: the hidden file was made empty for this run to fill. WAV's INFO chunk holds
+    // all seven kept tags, as every other format does.
+    const QString report = command.FFmpeg(
+        QStringList{QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path, QStringLiteral("-vn"),
+                    QStringLiteral("-ar"), format == Opus_Format ? Opus_Rate : sampleRate, QStringLiteral("-ac"),
+                    QString::number(channels)} +
+        Tag_Arguments(Tags()) + Codec_Arguments(format, bits, bitrate) + QStringList{staged.Path()});
     const bool written = File_Was_Written(staged.Path());
     const double length = written ? Playable_Length_Seconds(command, staged.Path()) : 0;
     if (command.Cancelled())
         return;
     if (!written ||
-        !Holds_The_Track(length, Exact_Length_Seconds(s_WAV_File_Path), Last_Frame_Seconds(path, sampleRate))) {
+        !Holds_The_Track(length, Exact_Length_Seconds(s_WAV_File_Path), Last_Frame_Seconds(format, sampleRate))) {
         staged.Discard();
         if (Report_Says_No_Space(report))
             return Show_Error(No_Space_Sentence(target));
-        if (Report_Says_Unknown_Format(report) || !Extensions.contains(target.suffix().toLower()))
+        if (Report_Says_Unknown_Format(report) || format < 0)
             return Show_Error(Unknown_Extension_Sentence(target));
+        if (Has_Resolution(format))
+            return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
+                                             "and %4 bits. Nothing was saved.")
+                                  .arg(target.fileName(), Channels_Text(channels), sampleRate)
+                                  .arg(bits));
         return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
                                          "and the bit rate %4. Nothing was saved.")
-                              .arg(target.fileName(),
-                                   channels == QLatin1String("1") ? QStringLiteral("mono") : QStringLiteral("stereo"),
-                                   sampleRate, bitrate));
+                              .arg(target.fileName(), Channels_Text(channels), sampleRate, bitrate));
     }
     if (!staged.Replace_Target())
         return Show_Error(notReplaced);
@@ -321,11 +490,10 @@ bool Export_Track(Track_Model& track, QWidget* parent)
     if (!track.Is_Loaded())
         return false;
     Export_Dialog dialog(parent);
-    dialog.s_WAV_File_Path = track.Current_File();
-    dialog.s_Source_Folder = QFileInfo(track.Source_Path()).absolutePath();
-    dialog.s_Source_Name = QFileInfo(track.Source_Path()).completeBaseName();
+    dialog.Start_At(track);
     Asker().Run_Dialog(dialog);
     if (dialog.b_Saved) {
+        track.Set_Tags(dialog.Tags());
         track.Set_Exported_File(track.Current_File());
         Track_Model::Record_Open_Tracks();
     }

@@ -1,21 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "tools/Media_Tags.h"
+
 #include <QDialog>
+#include <QMap>
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
+class Track_Model;
 
-// The export dialog: format, sample rate, channels and bit rate, then a save panel
-// for the file. It stays open after an export, so the user can export again with
-// other settings, until Cancel or the close box ends it.
+// The export dialog: format, sample rate, channels, resolution or bit rate, the tags,
+// then a save panel for the file. It starts at the track's own form and its source's
+// format, and stays open after an export, so the user can export again with other
+// settings, until Cancel or the close box ends it.
 class Export_Dialog : public QDialog {
     Q_OBJECT
 public:
     explicit Export_Dialog(QWidget* parent = nullptr);
 
+    // Starts at the track: its working file's rate, channels and resolution, its
+    // source's format where that can be written, its source's folder, name and tags.
+    void Start_At(const Track_Model& track);
+    // What the tag fields hold.
+    Media_Tags Tags() const;
+
     QComboBox* comboFormat = nullptr;
     QComboBox* comboSampleRate = nullptr;
     QComboBox* comboChannels = nullptr;
+    QComboBox* comboResolution = nullptr;
     QComboBox* comboBitrate = nullptr;
     QString s_WAV_File_Path;
     // The folder of the track's source file, where the save panel opens. None, or one
@@ -36,11 +49,17 @@ protected:
 
 private:
     QString Suggested_Name(int format) const;
-    void Export(const QString& path, const QString& sampleRate, const QString& channels, const QString& bitrate);
+    void Follow_Format(int format);
+    // The channel counts the list offers, in its order.
+    int Channel_Count(int index) const;
+    void Export(const QString& path, const QString& sampleRate, int channels, int bits, const QString& bitrate);
+
+    QMap<QString, QLineEdit*> m_Tag_Fields;
+    int m_Track_Channels = 2;
+    // The rate chosen before a format that has one rate of its own (Opus) showed it.
+    QString m_Chosen_Rate;
 };
 
-class Track_Model;
-
 // Runs the export dialog for the track; true when it exported it, which the track then
-// remembers as what is on disk.
+// remembers as what is on disk, with the tags as the dialog wrote them.
 bool Export_Track(Track_Model& track, QWidget* parent);

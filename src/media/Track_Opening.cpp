@@ -4,6 +4,7 @@
 #include "document/Track_Model.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "tools/Media_Tags.h"
 #include "tools/Output_Space.h"
 #include "tools/Silent_File.h"
 #include "tools/Time_Text.h"
@@ -80,7 +81,9 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
                                                 .arg(source.fileName()));
         return false;
     }
+    const Media_Tags tags = Read_Source_Tags(command, source.absoluteFilePath());
     track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
+    track.Set_Tags(tags);
     track.Set_Exported_File(wav);
     return true;
 }
