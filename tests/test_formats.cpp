@@ -5,7 +5,7 @@
 // ffmpeg or sox, opens through File > Open with its length and level.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "document/Track_Model.h"
@@ -217,7 +217,7 @@ private slots:
 
         const qsizetype before = kit::Answers().panels.size();
         kit::Answer_Open_Panel(QString());
-        AppDelegate::Instance().openDocument();
+        Application::Instance().OnMenuOpen();
         QTRY_VERIFY2_WITH_TIMEOUT(kit::Answers().panels.size() > before, "the open panel within 30 s",
                                   kit::Longest_Wait_ms);
         const Panel_Question asked = kit::Answers().panels.constLast();
@@ -240,7 +240,7 @@ private slots:
         }
 
         kit::Answer_Open_Panel(path);
-        AppDelegate::Instance().openDocument();
+        Application::Instance().OnMenuOpen();
         Document* opened = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY_WITH_TIMEOUT(opened->Track().Is_Loaded(), kit::Longest_Wait_ms);
         QCOMPARE(opened->Track().Source_Path(), path);

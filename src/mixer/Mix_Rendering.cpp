@@ -37,9 +37,9 @@ QString Mix_Refusal(const QList<Object_Audio_Track>& rows)
     double padding = 0;
     for (const Object_Audio_Track& row : rows) {
         const double length = Exact_Length_Seconds(row.s_Path);
-        const double end = double(row.f_Position_To_Start) + (length > 0 ? length : double(row.f_Duration));
+        const double end = double(row.u_Start_Seconds) + (length > 0 ? length : double(row.u_Whole_Seconds));
         longest = std::max(longest, end);
-        if (row.f_Position_To_Start > 0)
+        if (row.u_Start_Seconds > 0)
             padding += end;
     }
     return Output_Refusal(longest, padding);
@@ -52,7 +52,7 @@ void Window_Multiple_Tracks::OnMix()
     timerCloseWindowOK.stop();
     QList<Object_Audio_Track> rows = arrayTracks;
     std::stable_sort(rows.begin(), rows.end(), [](const Object_Audio_Track& a, const Object_Audio_Track& b) {
-        return a.f_Position_To_Start < b.f_Position_To_Start;
+        return a.u_Start_Seconds < b.u_Start_Seconds;
     });
     if (Refused(Mix_Refusal(rows)))
         return;
@@ -66,10 +66,10 @@ void Window_Multiple_Tracks::OnMix()
     QStringList arguments{QStringLiteral("-m")};
     for (const Object_Audio_Track& row : std::as_const(rows)) {
         QString input = row.s_Path;
-        if (row.f_Position_To_Start > 0) {
+        if (row.u_Start_Seconds > 0) {
             input = Padded_Path(row.s_Path, used);
             padded << input;
-            command.Sox({row.s_Path, input, QStringLiteral("pad"), QString::number(row.f_Position_To_Start)});
+            command.Sox({row.s_Path, input, QStringLiteral("pad"), QString::number(row.u_Start_Seconds)});
         }
         // Unity gain: sox -m would otherwise scale every input by 1/N.
         arguments << QStringLiteral("-v") << QStringLiteral("1") << input;

@@ -27,7 +27,7 @@ void Extract_Segment(Tool_Command& command, const QString& input, const QString&
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output);
 
 // Whole seconds of a file's length as ffmpeg reports it.
-QString GetMediaFileDuration(const QString& path);
+QString Media_Duration_Text(const QString& path);
 
 // The exact length of a WAV file, read from its header: no frames when unreadable or when
 // the file is larger than its header's sizes can describe.
