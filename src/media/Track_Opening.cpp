@@ -2,6 +2,7 @@
 #include "media/Track_Opening.h"
 
 #include "document/Track_Model.h"
+#include "media/Audio_Formats.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
 #include "tools/Media_Tags.h"
@@ -14,9 +15,6 @@
 #include <QFileInfo>
 
 namespace {
-const QStringList Accepted_Types = {"ac3", "aifc", "aiff", "aif", "amr", "au", "caf", "cda",
-                                    "flac", "mp3", "ogg", "raw", "spx", "wav", "wma"};
-
 // Why a source cannot become a track, judged before anything is converted; empty when
 // nothing stands in the way. A source without a reported length is judged by what the
 // conversion writes.
@@ -30,21 +28,13 @@ QString Source_Refusal(const QFileInfo& source, const QString& report)
             .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
     return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
 }
-
-QString Accepted_Types_Filter()
-{
-    QStringList patterns;
-    for (const QString& type : Accepted_Types)
-        patterns << QStringLiteral("*.") + type << QStringLiteral("*.") + type.toUpper();
-    return QObject::tr("Audio files (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
 }
 
 void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
 {
     Panel_Question question;
     question.title = QStringLiteral("Select an audio file.");
-    question.nameFilters = {Accepted_Types_Filter()};
+    question.nameFilters = Open_Panel_Filters();
     const QString chosen = Asker().Open_Panel(parent, question);
     // A document that already shows a track keeps it when nothing new could be loaded.
     if (!(!chosen.isEmpty() && Open_Audio_File(track, chosen)) && !track.Is_Loaded())
