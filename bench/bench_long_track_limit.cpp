@@ -8,9 +8,9 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "platform/Ask.h"
 #include "app/Document_Controller.h"
 #include "media/Track_Opening.h"
+#include "platform/Ask.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,9 +5,9 @@
 #include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "editing/Editing_Commands.h"
 #include "editing/Window_Silence_Insert.h"
-#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 

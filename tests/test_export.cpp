@@ -8,9 +8,9 @@
 #include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "editing/Editing_Commands.h"
 #include "media/Export_Dialog.h"
-#include "app/Document_Controller.h"
 #include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
 

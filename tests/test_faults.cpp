@@ -7,12 +7,12 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "media/Track_Opening.h"
-#include "editing/Editing_Commands.h"
-#include "document/Recovery_Journal.h"
-#include "media/Export_Dialog.h"
-#include "effects/Effect_Application.h"
 #include "app/Document_Controller.h"
+#include "document/Recovery_Journal.h"
+#include "editing/Editing_Commands.h"
+#include "effects/Effect_Application.h"
+#include "media/Export_Dialog.h"
+#include "media/Track_Opening.h"
 #include "tools/Output_Space.h"
 #include "tools/Working_Files.h"
 

@@ -7,9 +7,9 @@
 #include "app/Command_Actions.h"
 #include "app/Command_Table.h"
 #include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "editing/Editing_Commands.h"
 #include "effects/Effect_Catalogue.h"
-#include "app/Document_Controller.h"
 
 #include <QAction>
 #include <QMenu>

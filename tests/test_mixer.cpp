@@ -5,8 +5,8 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "mixer/Window_Multiple_Tracks.h"
 #include "app/Document_Controller.h"
+#include "mixer/Window_Multiple_Tracks.h"
 #include "platform/Sound_Player.h"
 #include "tools/Output_Space.h"
 #include "tools/Time_Text.h"

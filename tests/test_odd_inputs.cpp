@@ -7,8 +7,8 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "media/Track_Opening.h"
 #include "app/Document_Controller.h"
+#include "media/Track_Opening.h"
 #include "tools/Working_Files.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "editing/Editing_Commands.h"
 #include "editing/Window_Select_Range.h"
-#include "app/Document_Controller.h"
 #include "tools/Time_Text.h"
 #include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"

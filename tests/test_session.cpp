@@ -7,10 +7,10 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "document/Recovery_Journal.h"
 #include "editing/Editing_Commands.h"
 #include "media/Export_Dialog.h"
-#include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 

@@ -6,9 +6,9 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
+#include "app/Document_Controller.h"
 #include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
-#include "app/Document_Controller.h"
 #include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"

@@ -7,8 +7,8 @@
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "document/Recovery_Journal.h"
-#include "media/Track_Opening.h"
 #include "media/Export_Dialog.h"
+#include "media/Track_Opening.h"
 #include "platform/Parameter_Dialog.h"
 #include "tools/Regular_Files.h"
 

@@ -6,8 +6,8 @@
 #include "Test_Kit.h"
 
 #include "app/Document.h"
-#include "platform/Alert_Box.h"
 #include "app/Document_Controller.h"
+#include "platform/Alert_Box.h"
 #include "platform/Window_Placement.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"

@@ -8,9 +8,9 @@
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "editing/Editing_Commands.h"
 #include "app/Document_Controller.h"
 #include "document/Recovery_Journal.h"
+#include "editing/Editing_Commands.h"
 #include "media/Export_Dialog.h"
 #include "platform/Ask.h"
 #include "tools/File_Identity.h"

@@ -5,8 +5,8 @@
 
 #include "app/Command_Actions.h"
 #include "app/Document.h"
-#include "editing/Editing_Commands.h"
 #include "app/Document_Controller.h"
+#include "editing/Editing_Commands.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
 

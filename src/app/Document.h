@@ -3,8 +3,8 @@
 #include "app/Command_Window.h"
 #include "document/Recovery_Journal.h"
 #include "document/Track_Model.h"
-#include "media/Transport.h"
 #include "media/Export_Dialog.h"
+#include "media/Transport.h"
 
 #include <QColor>
 #include <QMainWindow>
