@@ -46,12 +46,11 @@ bool Near(const QColor& c, int r, int g, int b)
 // A loaded view drawn once, so its width and hit areas are known.
 std::unique_ptr<View_Audio_Wave> Loaded_View(float start, float end, float length = 10, float position = 0)
 {
-    auto view = std::make_unique<View_Audio_Wave>();
+    // A length of 0 is one not known yet: the selection keeps its share of the track.
+    auto view = length > 0 ? std::make_unique<View_Audio_Wave>(std::llround(double(length) * Rate), Rate)
+                           : std::make_unique<View_Audio_Wave>();
     view->resize(W, H);
     view->Show_Loaded(true);
-    // A length of 0 is one not known yet: the selection keeps its share of the track.
-    if (length > 0)
-        view->Place().Set_Length(std::llround(double(length) * Rate), Rate);
     view->Place().Select_Percent(start, end);
     view->Place().Set_Play_Position_Seconds(position);
     view->grab();
@@ -73,9 +72,8 @@ private slots:
 
     void empty_View_Shows_Placeholder_And_Ignores_Presses()
     {
-        View_Audio_Wave view;
+        View_Audio_Wave view(10 * Rate, Rate);
         view.resize(600, H);
-        view.Place().Set_Length(10 * Rate, Rate);
         const QImage image = Picture(view);
         // The text stands on (trunc(600 / 20), trunc(200 / 6)) from the lower-left corner.
         const int left = 30, bottom = H - 33;
@@ -255,10 +253,9 @@ private slots:
 
     void plot_Covers_View_And_Lets_The_Mouse_Through()
     {
-        View_Audio_Wave view;
+        View_Audio_Wave view(10 * Rate, Rate);
         view.resize(W, H);
         view.Show_Loaded(true);
-        view.Place().Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         QCOMPARE(plot->geometry(), view.rect());
         view.show();
@@ -274,11 +271,10 @@ private slots:
 
     void plot_Half_Transparent_Over_View()
     {
-        View_Audio_Wave view;
+        View_Audio_Wave view(10 * Rate, Rate);
         view.resize(W, H);
         view.Show_Loaded(true);
         view.Place().Select_Percent(40, 60);
-        view.Place().Set_Length(10 * Rate, Rate);
         auto* plot = new Waveform_Plot(&view);
         plot->Set_Plot_Style(Waveform_Plot::Plot_Style_Buffer);
         plot->Set_Fill(true);

@@ -20,6 +20,11 @@ qint64 Nearest(double value)
 }
 }  // namespace
 
+Track_Place::Track_Place(qint64 lengthSamples, int rate)
+{
+    Set_Length(lengthSamples, rate);
+}
+
 void Track_Place::Set_Length(qint64 samples, int rate)
 {
     samples = qMax<qint64>(samples, 0);

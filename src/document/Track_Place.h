@@ -12,10 +12,10 @@
 class Track_Place : public QObject {
     Q_OBJECT
 public:
-    // The track's length in samples at its rate. The selection keeps its proportion of
-    // the track, each end on the nearest sample of the new length. Not announced: the
-    // track announces its length once it is known.
-    void Set_Length(qint64 samples, int rate);
+    // A place whose length is not known yet, or one of `lengthSamples` at `rate`.
+    Track_Place() = default;
+    Track_Place(qint64 lengthSamples, int rate);
+
     // The length with its fraction; 0 until a length was set.
     double Length_Seconds() const { return m_Length_Known ? double(m_Length_Samples) / m_Sample_Rate : 0; }
     // The whole seconds of the length, as the mixer lists them.
@@ -57,6 +57,10 @@ signals:
 
 private:
     friend class Track_Model;
+    // The track's length in samples at its rate, which only the track knows. The
+    // selection keeps its proportion of the track, each end on the nearest sample of the
+    // new length. Not announced: the track announces its length once it is known.
+    void Set_Length(qint64 samples, int rate);
     // The track's own moves, on loading, which it announces with the new file.
     void Put_Play_Position_Seconds(float seconds) { m_Play_Position_Seconds = seconds; }
     qint64 On_Track(qint64 sample) const { return qBound<qint64>(0, sample, m_Length_Samples); }

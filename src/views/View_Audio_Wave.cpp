@@ -23,9 +23,22 @@ View_Audio_Wave::View_Audio_Wave(QWidget* parent)
 {
 }
 
+View_Audio_Wave::View_Audio_Wave(qint64 lengthSamples, int rate, QWidget* parent)
+    : QWidget(parent)
+    , m_Own_Place(lengthSamples, rate)
+    , m_Place(m_Own_Place)
+{
+    Set_Up();
+}
+
 View_Audio_Wave::View_Audio_Wave(Track_Place& place, QWidget* parent)
     : QWidget(parent)
     , m_Place(place)
+{
+    Set_Up();
+}
+
+void View_Audio_Wave::Set_Up()
 {
     connect(&m_Place, &Track_Place::Moved, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("viewAudioPlot"));

@@ -14,7 +14,9 @@ public:
     // The view shows the track's own place, or one of its own, moves it through its
     // setters and repaints when it moves.
     View_Audio_Wave(Track_Place& place, QWidget* parent);
+    // A view of its own place, of a length not known yet or of `lengthSamples` at `rate`.
     explicit View_Audio_Wave(QWidget* parent = nullptr);
+    View_Audio_Wave(qint64 lengthSamples, int rate, QWidget* parent = nullptr);
 
     Track_Place& Place() { return m_Place; }
     const Track_Place& Place() const { return m_Place; }
@@ -50,6 +52,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Set_Up();
     void Paint();
 
     Track_Place m_Own_Place;
