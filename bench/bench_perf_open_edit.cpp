@@ -205,6 +205,8 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
 
     QList<double> floorTimes, editTimes, gaps, rates, progress, undoTimes, redoTimes, probeTimes, undoDone, redoDone;
     for (int i = 0; i < runs; ++i) {
+        // A delete leaves only the point where the selection was, and Delete needs a selection.
+        document->Track().Place().Select_Percent(40, 60);
         const Segment_Times cut = document->Track().Calculate_Segment_Variables();
         const QString wav = document->Track().Current_File();
         const QString before = data + QStringLiteral("/Before.wav"), after = data + QStringLiteral("/After.wav"),
