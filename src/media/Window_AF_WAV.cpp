@@ -267,10 +267,15 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
                               .arg(target.fileName(), target.absolutePath()));
     Tool_Command command;
     // -y: the hidden file was made empty for this run to fill.
-    const QString report = command.FFmpeg({QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path,
-                                           QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
-                                           QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate,
-                                           staged.Path()});
+    // ffmpeg writes 16-bit WAV unless told otherwise; FLAC keeps the input's resolution.
+    const QStringList resolution = target.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0 &&
+                                           Working_Form_Of(s_WAV_File_Path).bits > 16
+                                       ? QStringList{QStringLiteral("-acodec"), QStringLiteral("pcm_s24le")}
+                                       : QStringList{};
+    const QString report = command.FFmpeg(QStringList{QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path,
+                                                      QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
+                                                      QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate} +
+                                          resolution + QStringList{staged.Path()});
     const bool written = File_Was_Written(staged.Path());
     const double length = written ? Playable_Length_Seconds(command, staged.Path()) : 0;
     if (command.Cancelled())

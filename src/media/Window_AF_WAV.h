@@ -29,6 +29,9 @@ public:
 
     void OnUserOK();
     void OnUserCancel();
+    // Writes the track to `path` in the format its extension names; WAV keeps the
+    // track's resolution.
+    void Export(const QString& path, const QString& sampleRate, const QString& channels, const QString& bitrate);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,7 +39,6 @@ protected:
 
 private:
     QString Suggested_Name(int format) const;
-    void Export(const QString& path, const QString& sampleRate, const QString& channels, const QString& bitrate);
 };
 
 class Track_Model;
