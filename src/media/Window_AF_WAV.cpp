@@ -268,10 +268,13 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
     Tool_Command command;
     // -y: the hidden file was made empty for this run to fill.
     // ffmpeg writes 16-bit WAV unless told otherwise; FLAC keeps the input's resolution.
-    const QStringList resolution = target.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0 &&
-                                           Working_Form_Of(s_WAV_File_Path).bits > 16
-                                       ? QStringList{QStringLiteral("-acodec"), QStringLiteral("pcm_s24le")}
-                                       : QStringList{};
+    // Its own upmix of one channel pans it at -3 dB on each side: a mono track is copied.
+    const Working_Form trackForm = Working_Form_Of(s_WAV_File_Path);
+    QStringList resolution;
+    if (target.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0 && trackForm.bits > 16)
+        resolution << QStringLiteral("-acodec") << QStringLiteral("pcm_s24le");
+    if (trackForm.channels == 1 && channels == QLatin1String("2"))
+        resolution << QStringLiteral("-af") << QStringLiteral("pan=stereo|c0=c0|c1=c0");
     const QString report = command.FFmpeg(QStringList{QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path,
                                                       QStringLiteral("-vn"), QStringLiteral("-ar"), sampleRate,
                                                       QStringLiteral("-ac"), channels, QStringLiteral("-ab"), bitrate} +

@@ -41,13 +41,13 @@ public:
 
     double Duration_Seconds() const { return double(m_Info.frames) / m_Info.samplerate; }
 
-    // The file's own form, which the sink is asked for first: the server then does any
-    // conversion the output device needs.
-    QAudioFormat File_Format() const
+    // The file's own form, which the sink is asked for first, so the server does any
+    // change of rate; channels beyond the device's are left to the feeder's own mapping.
+    QAudioFormat File_Format(int deviceChannels) const
     {
         QAudioFormat format;
         format.setSampleRate(m_Info.samplerate);
-        format.setChannelCount(m_Info.channels);
+        format.setChannelCount(deviceChannels > 0 ? std::min(m_Info.channels, deviceChannels) : m_Info.channels);
         format.setSampleFormat((m_Info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16 ? QAudioFormat::Int16
                                                                                        : QAudioFormat::Float);
         return format;
@@ -311,7 +311,7 @@ bool Sound_Player::Start_Sink(double fromSeconds)
     standard.setSampleRate(44100);
     standard.setChannelCount(2);
     standard.setSampleFormat(QAudioFormat::Int16);
-    const QAudioFormat own = m_Feeder->File_Format();
+    const QAudioFormat own = m_Feeder->File_Format(device.preferredFormat().channelCount());
     m_Format = device.isFormatSupported(own)        ? own
                : device.isFormatSupported(standard) ? standard
                                                     : device.preferredFormat();
