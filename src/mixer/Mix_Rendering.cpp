@@ -38,7 +38,7 @@ Working_Form Mix_Form(const QList<Object_Audio_Track>& rows)
         const Working_Form form = Working_Form_Of(row.s_Path);
         mix = {std::max(mix.rate, form.rate), std::max(mix.channels, form.channels), std::max(mix.bits, form.bits)};
     }
-    return mix;
+    return mix.rate > 0 ? mix : Working_Form{};
 }
 
 // The mix lasts until the row that ends last; each row of another form is converted and
