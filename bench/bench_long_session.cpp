@@ -5,7 +5,7 @@
 // working folder holds exactly what the history and the clipboard name.
 // Run: build/bench/tarnvale_bench_long_session [steps] [minutes]
 #include "Perf_Kit.h"
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -50,9 +50,9 @@ int main(int argc, char* argv[])
     const int steps = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
     const int minutes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
 
-    AppDelegate app;
-    app.awakeFromNib();
-    if (!app.applicationDidFinishLaunching())
+    Application app;
+    app.Begin_Start_Up();
+    if (!app.Start_Up())
         return 1;
     const QString track = home.path() + QStringLiteral("/session.wav");
     QProcess::execute(QStringLiteral("ffmpeg"),
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     }
 
     QSet<QString> named(d->Track().History().begin(), d->Track().History().end());
-    named << app.sSilenceWavPath << app.s_Copied_WAV_File;
+    named << app.s_Silence_WAV_Path << app.s_Copied_WAV_File;
     QSet<QString> present;
     for (const QString& name : QDir(Tools().s_Output_Folder).entryList(QDir::Files))
         present << Tools().s_Output_Folder + QLatin1Char('/') + name;

@@ -6,7 +6,7 @@
 // Run: tarnvale_bench_long_track_limit; runs: TARNVALE_BENCH_RUNS (default 5).
 #include "Perf_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "platform/Ask.h"
 #include "app/Document_Controller.h"
@@ -58,10 +58,10 @@ int main(int argc, char* argv[])
     });
     std::printf("a 7-hour FLAC of %.1f MB generated in %.1f s\n", QFileInfo(source).size() / 1048576.0, made);
 
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Document* document = Document_Controller::Instance().New_Document();
-    if (!app.applicationDidFinishLaunching() || !document ||
+    if (!app.Start_Up() || !document ||
         !QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000))
         return 1;
     const QDir folder(home.path() + QStringLiteral("/Documents/Tarnvale"));

@@ -3,7 +3,7 @@
 // against: the waveform of an hour of audio against reading the file, and undo
 // against one duration probe. Run: build/bench/tarnvale_bench_main [minutes]
 #include "Perf_Kit.h"
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
@@ -55,9 +55,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
 
-    AppDelegate app;
-    app.awakeFromNib();
-    if (!app.applicationDidFinishLaunching())
+    Application app;
+    app.Begin_Start_Up();
+    if (!app.Start_Up())
         return 1;
     const QString track = perf::Make_Long_Track(home.path(), minutes);
 
@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, 60000, "the waveform");
     QList<double> undoTimes, probeTimes;
     for (int i = 0; i < 5; ++i) {
-        probeTimes << Seconds_Of([&] { GetMediaFileDuration(track); });
+        probeTimes << Seconds_Of([&] { Media_Duration_Text(track); });
         undoTimes << Seconds_Of([&] {
             i % 2 ? document->Track().Operation_Redo() : document->Track().Operation_Undo();
             perf::Wait_Or_Exit([document] { return document->audioPlot->Values().size() == 1024; }, 60000,

@@ -8,7 +8,7 @@
 // unless told); runs: TARNVALE_BENCH_RUNS (default 5).
 #include "Perf_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Patterns.h"
@@ -193,10 +193,10 @@ void Bench_Open(const QString& track, const QString& data, int runs)
 
 void Bench_Edit(const QString& track, const QString& data, int runs)
 {
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Document* document = Document_Controller::Instance().New_Document();
-    if (!app.applicationDidFinishLaunching() || !document)
+    if (!app.Start_Up() || !document)
         std::exit(1);
     if (!QTest::qWaitFor([document] { return document->Track().Is_Loaded(); }, 20000) || !document->Open_Audio_File(track))
         std::exit(1);

@@ -5,7 +5,7 @@
 // Run: tarnvale_bench_zoom [minutes] [zoom]
 #include "Perf_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "platform/Waveform_Reader.h"
@@ -60,9 +60,9 @@ int main(int argc, char* argv[])
     const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
     const int zoom = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 64;
 
-    AppDelegate app;
-    app.awakeFromNib();
-    if (!app.applicationDidFinishLaunching())
+    Application app;
+    app.Begin_Start_Up();
+    if (!app.Start_Up())
         return 1;
     const QString track = perf::Make_Long_Track(home.path(), minutes);
 

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each field is read from at most two characters.
     constexpr std::int64_t Largest = 99 * 3600 + 99 * 60 + 99;
     for (const QString& piece : {text, report})
-        if (std::llabs(Return_Seconds_From_Duration_Str(piece)) > Largest)
+        if (std::llabs(Whole_Seconds_Of_Duration_Text(piece)) > Largest)
             std::abort();
     return 0;
 }

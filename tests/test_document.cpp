@@ -2,7 +2,7 @@
 // Documents: opening, the edit history, the selection's cut points, the views.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "document/Segment_Times.h"
@@ -48,7 +48,7 @@ private slots:
     {
         Document* d = kit::New_Document();
         QCOMPARE(d->windowTitle(), QString("silence.wav"));
-        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
         QCOMPARE(d->Track().Whole_Seconds(), qint64(60));
         QCOMPARE(d->Track().Place().Length_Seconds(), 60.0f);
         QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 40.0f);
@@ -96,12 +96,12 @@ private slots:
         const QString wav = Make_File("chosen.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-ac", "2"});
         kit::Answer_Open_Panel(wav);
         const qsizetype before = Document_Controller::Instance().Documents().size();
-        AppDelegate::Instance().OnMenuNew();
-        AppDelegate::Instance().openDocument();
+        Application::Instance().OnMenuNew();
+        Application::Instance().OnMenuOpen();
         const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
         QCOMPARE(made.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(made[0]->Track().Is_Loaded() && made[1]->Track().Is_Loaded(), 20000);
-        QCOMPARE(made[0]->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(made[0]->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
         QCOMPARE(made[1]->Track().Source_Path(), wav);
     }
 
@@ -109,7 +109,7 @@ private slots:
     {
         const QString mp3 = Make_File("song.mp3", {"-f", "lavfi", "-i", "sine=frequency=440:duration=205.87", "-ac", "2", "-ar", "22050"});
         kit::Answer_Open_Panel(mp3);
-        AppDelegate::Instance().openDocument();
+        Application::Instance().OnMenuOpen();
         Document* d = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY_WITH_TIMEOUT(d->Track().Is_Loaded(), 20000);
         QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$").match(d->windowTitle()).hasMatch(),
@@ -162,10 +162,10 @@ private slots:
             QCOMPARE(alerts.texts, QStringList{"Export the changes to keep.wav before closing?"});
         } else {
             kit::Answer_Open_Panel(QString());
-            AppDelegate::Instance().openDocument();
+            Application::Instance().OnMenuOpen();
             d = Document_Controller::Instance().Documents().constLast();
             QTRY_VERIFY_WITH_TIMEOUT(d->Track().Is_Loaded(), 10000);
-            history = {AppDelegate::Instance().sSilenceWavPath};
+            history = {Application::Instance().s_Silence_WAV_Path};
         }
         QCOMPARE(d->Track().History(), history);
         for (const QString& file : history)
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(d->Track().History_Position(), qint64(1));
         QCOMPARE(d->Track().Current_File(), commits[0]);
         QCOMPARE(d->Track().Whole_Seconds(), qint64(1));
-        AppDelegate::Instance().s_Copied_WAV_File = commits[2];   // the clipboard keeps its file
+        Application::Instance().s_Copied_WAV_File = commits[2];   // the clipboard keeps its file
         const QString fresh = kit::Edit_Result(5);
         d->Track().Commit_New_WAV(fresh);
         QCOMPARE(d->Track().History_Length(), quint64(3));
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(d->Track().History().at(2), fresh);
         QVERIFY(!QFileInfo::exists(commits[1]));
         QVERIFY(QFileInfo::exists(commits[2]));
-        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        Application::Instance().s_Copied_WAV_File.clear();
     }
 
     void undo_and_redo_at_the_ends_reload_and_rewind()
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(d->Track().History_Length(), quint64(1));
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(QFileInfo::exists(shared));
-        QVERIFY(QFileInfo::exists(AppDelegate::Instance().sSilenceWavPath));
+        QVERIFY(QFileInfo::exists(Application::Instance().s_Silence_WAV_Path));
         QVERIFY(QFileInfo::exists(d->Track().Current_File()));
     }
 
@@ -371,7 +371,7 @@ private slots:
         d->Operation_Cut();
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 0.72) < 0.02);
-        QVERIFY(qAbs(kit::Stats(AppDelegate::Instance().s_Copied_WAV_File).seconds - 0.18) < 0.02);
+        QVERIFY(qAbs(kit::Stats(Application::Instance().s_Copied_WAV_File).seconds - 0.18) < 0.02);
     }
 
     void press_and_drag_on_the_waveform()

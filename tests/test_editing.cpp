@@ -2,7 +2,7 @@
 // Editing: copy, cut, delete, the five paste placements, paste mixing, silence.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
@@ -41,7 +41,7 @@ QString Tone_On_Clipboard(double seconds, int frequency, double volume)
     const QString clip = Working_File_Name(Unique_Timestamp(), QString());
     kit::Run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", clip, "synth", QString::number(seconds), "sine",
                      QString::number(frequency), "vol", QString::number(volume)});
-    AppDelegate::Instance().s_Copied_WAV_File = clip;
+    Application::Instance().s_Copied_WAV_File = clip;
     return clip;
 }
 
@@ -153,7 +153,7 @@ private slots:
 
     void paste_needs_a_copy_and_then_offers_the_menu()
     {
-        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        Application::Instance().s_Copied_WAV_File.clear();
         Document* d = kit::Open_Document(Tone("menu.wav", 4, 440, 0.5));
         {
             Alert_Catcher alerts;
@@ -163,7 +163,7 @@ private slots:
         }
         QVERIFY(!d->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
         d->Operation_Copy();
-        QVERIFY(QFileInfo::exists(AppDelegate::Instance().s_Copied_WAV_File));
+        QVERIFY(QFileInfo::exists(Application::Instance().s_Copied_WAV_File));
         d->Operation_Paste();
         QVERIFY(d->Commands().Menu(Command_Place::Paste_Popup)->isVisible());
         d->Commands().Menu(Command_Place::Paste_Popup)->close();
@@ -212,12 +212,12 @@ private slots:
         QCOMPARE(d->Track().Place().Selection_End_Sample(), qint64(88200));
         for (QAction* action : {d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete)})
             QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-        const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
+        const QString clipboard = Application::Instance().s_Copied_WAV_File;
         d->Operation_Delete();
         d->Operation_Cut();
         d->Operation_Copy();
         QCOMPARE(d->Track().History_Length(), quint64(2));
-        QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clipboard);
+        QCOMPARE(Application::Instance().s_Copied_WAV_File, clipboard);
         d->findChild<QAction*>("selectAll")->trigger();
         for (QAction* action : {d->Commands().Button(Toolbar_Action::Copy), d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete)})
             QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
@@ -230,7 +230,7 @@ private slots:
             kit::Make_Wav("cut.wav", {"synth", "2", "sine", "440", "vol", "0.5", "pad", "4", "4"}));
         kit::Place(d, 40, 60, 0);
         d->Operation_Cut();
-        const QString clip = AppDelegate::Instance().s_Copied_WAV_File;
+        const QString clip = Application::Instance().s_Copied_WAV_File;
         QVERIFY(clip != d->Track().Current_File());
         QVERIFY(Silent(d->Track().Current_File(), 0, -1));
         d->OnPopupMenuPasteAtStart();
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(Sounding(result, 0.05, 1.9));
         QVERIFY(Silent(result, 2.05, 7.9));
         QVERIFY(QFileInfo::exists(clip));
-        QCOMPARE(AppDelegate::Instance().s_Copied_WAV_File, clip);
+        QCOMPARE(Application::Instance().s_Copied_WAV_File, clip);
     }
 
     void each_placement_puts_the_clipboard_at_its_place_data()

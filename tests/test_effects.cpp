@@ -3,7 +3,7 @@
 // silence trim, run through the Tools menu and real sox on small generated tracks.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "effects/Effect_Catalogue.h"

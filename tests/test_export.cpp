@@ -5,10 +5,10 @@
 #include "Child_Process.h"
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Progress_Window.h"
 #include "tools/Working_Files.h"
@@ -47,7 +47,7 @@ Outcome Export(Document* d, const Settings& settings, const QString& path)
     bool answered = false;
     bool saved = false;
     kit::Answer_Save_Panel(path);
-    kit::Answer_Dialog<Window_AF_WAV>([&answered, &saved, settings](Window_AF_WAV* dialog) {
+    kit::Answer_Dialog<Export_Dialog>([&answered, &saved, settings](Export_Dialog* dialog) {
         dialog->comboFormat->setCurrentText(settings.format);
         dialog->comboSampleRate->setCurrentText(settings.sampleRate);
         dialog->comboChannels->setCurrentText(settings.channels);
@@ -143,7 +143,7 @@ private slots:
 
     void lists_start_at_their_initial_entries()
     {
-        Window_AF_WAV dialog;
+        Export_Dialog dialog;
         QCOMPARE(dialog.comboFormat->count(), 3);
         QCOMPARE(dialog.comboSampleRate->count(), 12);
         QCOMPARE(dialog.comboBitrate->count(), 16);
@@ -275,7 +275,7 @@ private slots:
         const qsizetype asked = kit::Answers().panels.size();
         bool answered = false;
         kit::Answer_Save_Panel("");
-        kit::Answer_Dialog<Window_AF_WAV>([&](Window_AF_WAV* dialog) {
+        kit::Answer_Dialog<Export_Dialog>([&](Export_Dialog* dialog) {
             QCOMPARE(dialog->focusWidget(), dialog->comboFormat);
             QVERIFY(dialog->findChild<QPushButton*>("btnOK")->isDefault());
             for (int press = 0; press < downs; ++press)
@@ -390,7 +390,7 @@ private slots:
         m_Document->activateWindow();
         Document_Controller::Instance().Document_Activated(m_Document);
         bool shown = false;
-        kit::Answer_Dialog<Window_AF_WAV>([&shown](Window_AF_WAV* dialog) {
+        kit::Answer_Dialog<Export_Dialog>([&shown](Export_Dialog* dialog) {
             shown = true;
             dialog->close();
         });
@@ -484,7 +484,7 @@ private slots:
         const Tool_Setup tools = Tools();
         const auto restore = qScopeGuard([tools] { Tools() = tools; });
         // The filter goes to the export's own run, before its output, and to no other.
-        Tools().sFFmpegPath = Tool_Script("filtered", QString("last=\"${@: -1}\"\n"
+        Tools().s_FFmpeg_Path = Tool_Script("filtered", QString("last=\"${@: -1}\"\n"
                                                               "[[ \"$last\" == *.m4a ]] && set -- \"${@:1:$#-1}\" -af '%1' \"$last\"\n"
                                                               "exec \"$real\" \"$@\"")
                                                           .arg(filter));
@@ -527,7 +527,7 @@ private slots:
             QVERIFY(full.Set());
             outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
         } else if (fault == "cancel") {
-            Tools().sFFmpegPath = Slow_FFmpeg();
+            Tools().s_FFmpeg_Path = Slow_FFmpeg();
             kit::Progress_Canceller canceller;
             outcome = Export(m_Long, {"MP3", "44100", "Stereo", "40k"}, path);
             QVERIFY(canceller.pressed);
@@ -587,12 +587,12 @@ private slots:
     {
         if (!Is_Child())
             QSKIP("run by a_signal_during_an_export_keeps_the_old_file");
-        AppDelegate& app = kit::Start_Application();
+        Application& app = kit::Start_Application();
         app.End_On_Termination_Signals();
         Document* d = kit::Open_Document(kit::Make_Wav("long.wav", {"synth", "20", "sine", "440", "vol", "0.5"}));
-        Tools().sFFmpegPath = Slow_FFmpeg();
+        Tools().s_FFmpeg_Path = Slow_FFmpeg();
         kit::Answer_Save_Panel(qEnvironmentVariable(Child_Target));
-        kit::Answer_Dialog<Window_AF_WAV>([](Window_AF_WAV* dialog) {
+        kit::Answer_Dialog<Export_Dialog>([](Export_Dialog* dialog) {
             dialog->comboFormat->setCurrentText("MP3");
             dialog->OnUserOK();
             dialog->OnUserCancel();
@@ -628,7 +628,7 @@ private slots:
         QFile::remove(exported);
         if (button == 0) {
             kit::Answer_Save_Panel(exported);
-            kit::Answer_Dialog<Window_AF_WAV>([](Window_AF_WAV* dialog) {
+            kit::Answer_Dialog<Export_Dialog>([](Export_Dialog* dialog) {
                 dialog->OnUserOK();
                 dialog->OnUserCancel();
             });

@@ -5,10 +5,10 @@
 // user sees the alert, and nothing names a missing or half-written file.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "document/Recovery_Journal.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 #include "effects/Effect_Application.h"
 #include "app/Document_Controller.h"
 #include "tools/Output_Space.h"
@@ -86,7 +86,7 @@ bool Make_Read_Only(const QString& folder)
 void Export_Through_Dialog(Document* d, const QString& path)
 {
     kit::Answer_Save_Panel(path);
-    Window_AF_WAV dialog(d);
+    Export_Dialog dialog(d);
     dialog.s_WAV_File_Path = d->Track().Current_File();
     dialog.OnUserOK();
 }
@@ -136,15 +136,15 @@ struct Snapshot {
 Snapshot Snapshot_Of(const Document* d)
 {
     return {d->Track().History(), d->Track().History_Position(), d->Track().Current_File(),
-            AppDelegate::Instance().s_Copied_WAV_File};
+            Application::Instance().s_Copied_WAV_File};
 }
 
 // Every file the history and the clipboard name is a complete WAV.
 void Check_Named_Files(const Document* d)
 {
     QStringList named = d->Track().History();
-    if (!AppDelegate::Instance().s_Copied_WAV_File.isEmpty())
-        named << AppDelegate::Instance().s_Copied_WAV_File;
+    if (!Application::Instance().s_Copied_WAV_File.isEmpty())
+        named << Application::Instance().s_Copied_WAV_File;
     for (const QString& path : named)
         QVERIFY2(File_Was_Written(path) && kit::Stats(path, 0, 0).seconds > 0, qPrintable(path));
 }
@@ -173,7 +173,7 @@ private slots:
     {
         Tools() = m_Tools;
         kit::Close_All_Documents();
-        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        Application::Instance().s_Copied_WAV_File.clear();
         kit::Answers().Check_All_Used();
     }
 
@@ -205,7 +205,7 @@ private slots:
         script.write(Dying_Tool_Script(tool, when).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        (tool == "sox" ? Tools().sSoxPath : Tools().sFFmpegPath) = script.fileName();
+        (tool == "sox" ? Tools().s_Sox_Path : Tools().s_FFmpeg_Path) = script.fileName();
         const QString exported = QDir::homePath() + "/exports/killed.wav";
         QDir().mkpath(QFileInfo(exported).path());
         QFile::remove(exported);
@@ -346,7 +346,7 @@ private slots:
         }
         QCOMPARE(d->Track().History_Length(), quint64(11));
         QStringList named = d->Track().History();
-        named << AppDelegate::Instance().s_Copied_WAV_File;
+        named << Application::Instance().s_Copied_WAV_File;
         QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
         Check_Named_Files(d);
         // Each entry still holds its own step: 0.9 times the one before it.
@@ -357,7 +357,7 @@ private slots:
             QVERIFY(qAbs(entry.seconds - 10) < 0.001);
             QVERIFY2(qAbs(entry.rms_dB - level(i)) < 0.05, qPrintable(QString::number(i)));
         }
-        const kit::Audio_Stats clip = kit::Stats(AppDelegate::Instance().s_Copied_WAV_File);
+        const kit::Audio_Stats clip = kit::Stats(Application::Instance().s_Copied_WAV_File);
         QVERIFY(qAbs(clip.seconds - 2) < 0.02);
         QVERIFY(qAbs(clip.rms_dB - level(9)) < 0.05);
     }
@@ -395,7 +395,7 @@ private slots:
         // The delete left only the point where the selection was.
         d->Track().Place().Select_Percent(40, 60);
         const Snapshot before = Snapshot_Of(d);
-        const QString fifo = entry < 0 ? AppDelegate::Instance().s_Copied_WAV_File : d->Track().History().at(entry);
+        const QString fifo = entry < 0 ? Application::Instance().s_Copied_WAV_File : d->Track().History().at(entry);
         QVERIFY(QFile::remove(fifo));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const auto remove = qScopeGuard([fifo] { QFile::remove(fifo); });
@@ -429,7 +429,7 @@ private slots:
         Recovery_Journal::Flush();
         QVERIFY(QDir(m_Folder).removeRecursively());
         const auto silence = qScopeGuard([] {
-            QFile::copy(kit::Make_Wav("silence.wav", {"trim", "0", "60"}), AppDelegate::Instance().sSilenceWavPath);
+            QFile::copy(kit::Make_Wav("silence.wav", {"trim", "0", "60"}), Application::Instance().s_Silence_WAV_Path);
         });
 
         Alert_Catcher alerts;

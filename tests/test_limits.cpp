@@ -4,7 +4,7 @@
 // Small stand-in limits take the place of 4 GiB files and a full disk.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "editing/Window_Silence_Insert.h"
@@ -108,7 +108,7 @@ private slots:
     {
         Limits() = m_Limits;
         kit::Close_All_Documents();
-        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        Application::Instance().s_Copied_WAV_File.clear();
         kit::Answers().Check_All_Used();
     }
 
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
         QCOMPARE(kit::Working_Folder_Files(), files);
-        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
     }
 
     // An MP3 without a length header is judged by its first frames: a 320 kbit/s second
@@ -204,7 +204,7 @@ private slots:
         const Tool_Setup tools = Tools();
         const auto restore = qScopeGuard([tools] { Tools() = tools; });
         Document* d = kit::New_Document();
-        Tools().sFFmpegPath = script.fileName();
+        Tools().s_FFmpeg_Path = script.fileName();
         const QStringList files = kit::Working_Folder_Files();
         const qint64 bound = Working_WAV_Bytes(20);
         if (byFreeSpace) {
@@ -218,7 +218,7 @@ private slots:
 
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0), refusal);
-        QCOMPARE(d->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+        QCOMPARE(d->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
         QCOMPARE(kit::Working_Folder_Files(), files);
         QFile written(sizes);
         QVERIFY(written.open(QIODevice::ReadOnly));

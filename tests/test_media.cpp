@@ -7,7 +7,7 @@
 #include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "media/Record_Start_Failure.h"
@@ -430,7 +430,7 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     d->Track().Commit_New_WAV(kit::Edit_Result(1));
     const QStringList oldHistory = d->Track().History();
     QCOMPARE(oldHistory.size(), 2);
-    const QString silence = AppDelegate::Instance().sSilenceWavPath;
+    const QString silence = Application::Instance().s_Silence_WAV_Path;
 
     d->Commands().Button(Toolbar_Action::Record)->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(d->m_RecordStatus, quint64(1), Wait_Ms);

@@ -3,7 +3,7 @@
 // every command; shortcuts are standard and never shared.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Command_Table.h"
 #include "app/Document.h"
@@ -202,7 +202,7 @@ private slots:
     void paste_from_the_edit_menu_offers_every_placement()
     {
         const QString clip = kit::Make_Wav("clip.wav", {"synth", "0.5", "sine", "440"});
-        AppDelegate::Instance().s_Copied_WAV_File = clip;
+        Application::Instance().s_Copied_WAV_File = clip;
         m_Document->show();
         m_Document->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_Document));
@@ -218,7 +218,7 @@ private slots:
                     ++offered;
                 }
         QVERIFY(offered > 0);
-        AppDelegate::Instance().s_Copied_WAV_File.clear();
+        Application::Instance().s_Copied_WAV_File.clear();
     }
 
     void no_two_actions_share_a_shortcut()

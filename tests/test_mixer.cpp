@@ -3,7 +3,7 @@
 // preview buttons, and the mix that opens as a new green document.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "mixer/Window_Multiple_Tracks.h"
 #include "app/Document_Controller.h"
@@ -226,7 +226,7 @@ private slots:
         mixer.OnMix();
         mixer.OnMix();
 
-        const QString result = AppDelegate::Instance().s_Mixed_WAV_File;
+        const QString result = Application::Instance().s_Mixed_WAV_File;
         QCOMPARE(mixer.arrayTracks.value(1).s_Path, second);
         QVERIFY(mixer.timerCloseWindowOK.isActive());
         const kit::Audio_Stats all = kit::Stats(result);
@@ -267,11 +267,11 @@ private slots:
         Window_Multiple_Tracks mixer;
         QList<quint64> starts;
         for (const Object_Audio_Track& track : mixer.arrayTracks)
-            starts << track.f_Position_To_Start;
+            starts << track.u_Start_Seconds;
         // Each starts at the first whole second after the one before it ends.
         QCOMPARE(starts, (QList<quint64>{0, 3, 5}));
         mixer.OnMix();
-        const double seconds = kit::Stats(AppDelegate::Instance().s_Mixed_WAV_File).seconds;
+        const double seconds = kit::Stats(Application::Instance().s_Mixed_WAV_File).seconds;
         QVERIFY2(Near(seconds, 6.6, 0.02), qPrintable(QString::number(seconds)));
     }
 
@@ -285,7 +285,7 @@ private slots:
     {
         QFETCH(int, missingRow);
         Open({m_Ten, m_Twenty});
-        AppDelegate& app = AppDelegate::Instance();
+        Application& app = Application::Instance();
         const QString before = app.s_Mixed_WAV_File;
         const QStringList files = kit::Working_Folder_Files();
         Window_Multiple_Tracks mixer;
@@ -307,7 +307,7 @@ private slots:
         const auto restore = qScopeGuard([saved] { Limits() = saved; });
         const qint64 free = Limits().reserveBytes + 1000000;
         Limits().freeBytes = [free](const QString&) { return free; };
-        AppDelegate& app = AppDelegate::Instance();
+        Application& app = Application::Instance();
         const QString before = app.s_Mixed_WAV_File;
         Window_Multiple_Tracks mixer;
         Alert_Catcher alerts;
@@ -325,7 +325,7 @@ private slots:
     {
         Open({m_Ten});
         Alert_Catcher alerts;
-        AppDelegate::Instance().OnMultipleTrackConcatenate();
+        Application::Instance().OnMenuMixer();
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts, QStringList{"You need more than one audio track to be able to open the mixer."});
     }
@@ -334,14 +334,14 @@ private slots:
     {
         Open({m_Ten, m_Twenty});
         kit::Answer_Dialog<Window_Multiple_Tracks>([](Window_Multiple_Tracks* mixer) { mixer->close(); });
-        AppDelegate::Instance().OnMultipleTrackConcatenate();
+        Application::Instance().OnMenuMixer();
         QCOMPARE(Document_Controller::Instance().Documents().size(), 2);
     }
 
     void the_mix_opens_green_after_ten_seconds()
     {
         const QList<Document*> sources = Open({m_Ten, m_Twenty});
-        auto* menuEntry = sources[0]->menuBar()->findChild<QAction*>("OnMultipleTrackConcatenate");
+        auto* menuEntry = sources[0]->menuBar()->findChild<QAction*>("OnMenuMixer");
         QVERIFY(menuEntry);
         bool mixed = false;
         kit::Answer_Dialog<Window_Multiple_Tracks>([&mixed](Window_Multiple_Tracks* mixer) {
@@ -351,7 +351,7 @@ private slots:
         menuEntry->trigger();
         QVERIFY(mixed);
 
-        const QString result = AppDelegate::Instance().s_Mixed_WAV_File;
+        const QString result = Application::Instance().s_Mixed_WAV_File;
         QTRY_COMPARE(Document_Controller::Instance().Documents().size(), 3);
         Document* opened = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY(opened->Track().Is_Loaded());

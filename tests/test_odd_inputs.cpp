@@ -5,7 +5,7 @@
 // some) and through the program's command line.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -189,7 +189,7 @@ private slots:
         if (viaPanel) {
             kit::Answer_Open_Panel(path);
             Alert_Catcher panelAlerts;
-            AppDelegate::Instance().openDocument();
+            Application::Instance().OnMenuOpen();
             Document* opened = Document_Controller::Instance().Documents().constLast();
             QTRY_VERIFY_WITH_TIMEOUT(opened->Track().Is_Loaded(), 20000);
             QCOMPARE(opened->Track().History_Length(), quint64(1));
@@ -198,7 +198,7 @@ private slots:
                 Check_Converted(opened->Track().Current_File(), path, seconds, level_dB);
             } else {
                 QTRY_COMPARE(panelAlerts.texts, QStringList{"Error"});
-                QCOMPARE(opened->Track().Current_File(), AppDelegate::Instance().sSilenceWavPath);
+                QCOMPARE(opened->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
             }
             delete opened;
             Remove_Working_Files_But_Silence();

@@ -4,7 +4,7 @@
 // made.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "tools/Time_Text.h"
 #include "views/Track_Readout.h"
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(kit::Frames(sweep), frames);
         Document* d = kit::Open_Document(sweep);
         if (selected_by == "kept") {
-            AppDelegate::Instance().s_Copied_WAV_File = Sweep(Rate);
+            Application::Instance().s_Copied_WAV_File = Sweep(Rate);
             d->OnPopupMenuPasteAtEnd();
             QCOMPARE(d->Track().Place().Length_Samples(), frames + Rate);
         } else if (selected_by == "dragged") {
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(d->readout->labelSelectionLength->text(),
                  QString("Selected: %1").arg(Clock_Text(double(last - first) / Rate)));
 
-        const QString clipboard = AppDelegate::Instance().s_Copied_WAV_File;
+        const QString clipboard = Application::Instance().s_Copied_WAV_File;
         if (command == "copy")
             d->Operation_Copy();
         else if (command == "cut")
@@ -112,8 +112,8 @@ private slots:
             d->Operation_Delete();
         const QVector<qint16> whole = Samples(source);
         if (command != "delete") {
-            QVERIFY(AppDelegate::Instance().s_Copied_WAV_File != clipboard);
-            const QVector<qint16> clip = Samples(AppDelegate::Instance().s_Copied_WAV_File);
+            QVERIFY(Application::Instance().s_Copied_WAV_File != clipboard);
+            const QVector<qint16> clip = Samples(Application::Instance().s_Copied_WAV_File);
             QCOMPARE(qint64(clip.size() / 2), last - first);
             QVERIFY2(clip == Frames_Of(whole, first, last), "the clipboard holds other samples than the selection");
         }

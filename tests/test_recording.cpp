@@ -7,7 +7,7 @@
 #include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Command_Actions.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
@@ -163,10 +163,10 @@ void Test_Recording::child_recovers()
 {
     if (!Is_Child())
         QSKIP("run by a_killed_take_is_recovered");
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Alert_Catcher alerts(0);   // Recover
-    QVERIFY(app.applicationDidFinishLaunching());
+    QVERIFY(app.Start_Up());
     const auto loaded = [] {
         const QList<Document*> open = Document_Controller::Instance().Documents();
         return !open.isEmpty() &&

@@ -3,7 +3,7 @@
 // through the real tools, and the keys that move the play position.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "editing/Window_Select_Range.h"
 #include "app/Document_Controller.h"
@@ -135,7 +135,7 @@ private slots:
                  qPrintable("the readout to show the whole track, not " + readout->labelSelection->text()));
         QCOMPARE(readout->labelSelectionLength->text(), QString("Selected: 0:10.000"));
         d->Operation_Copy();
-        QCOMPARE(kit::Frames(AppDelegate::Instance().s_Copied_WAV_File), qint64(10 * Rate));
+        QCOMPARE(kit::Frames(Application::Instance().s_Copied_WAV_File), qint64(10 * Rate));
     }
 
     void ctrl_a_selects_the_whole_track()

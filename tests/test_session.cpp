@@ -5,11 +5,11 @@
 #include "Child_Process.h"
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "document/Recovery_Journal.h"
 #include "editing/Editing_Commands.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
@@ -328,10 +328,10 @@ void Test_Session::a_killed_editor_leaves_its_tracks_to_recover()
     }
     const QStringList left = Working_Folder_Contents();
 
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Alert_Catcher alerts(presses);
-    QCOMPARE(app.applicationDidFinishLaunching(), outcome != "kept");
+    QCOMPARE(app.Start_Up(), outcome != "kept");
     QCOMPARE(alerts.Count(), presses.size());
     QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
     QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 2 tracks it was working on?"));
@@ -418,10 +418,10 @@ void Test_Session::a_signal_while_the_recovery_question_shows_keeps_everything()
     QCOMPARE(editor.exitCode(), 128 + signalNumber);
     QCOMPARE(Working_Folder_Contents(), left);
 
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Alert_Catcher alerts(QStringList{Alert_Catcher::Escape});
-    QVERIFY(!app.applicationDidFinishLaunching());
+    QVERIFY(!app.Start_Up());
     QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 2 tracks it was working on?"));
 }
 
@@ -459,10 +459,10 @@ void Test_Session::a_crashed_editor_offers_only_what_it_held()
     ::kill(pid_t(editor.processId()), SIGKILL);
     QVERIFY2(editor.waitForFinished(kit::Longest_Wait_ms), "the killed editor did not end within 30 s");
 
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Alert_Catcher alerts(QStringList{"Recover"});
-    QVERIFY(app.applicationDidFinishLaunching());
+    QVERIFY(app.Start_Up());
     if (!withFile) {
         QCOMPARE(alerts.Count(), 0);
         QVERIFY(Document_Controller::Instance().Documents().isEmpty());
@@ -508,10 +508,10 @@ void Test_Session::a_damaged_journal_recovers_what_exists()
     file.write(journal.replace("@", Working_Folder().toUtf8()));
     file.close();
 
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Alert_Catcher alerts(0);
-    QVERIFY(app.applicationDidFinishLaunching());
+    QVERIFY(app.Start_Up());
     QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
     QCOMPARE(alerts.texts.value(1), QString("Not everything could be recovered."));
     QVERIFY2(alerts.informativeTexts.value(1).contains(said), qPrintable(alerts.informativeTexts.value(1)));
@@ -575,7 +575,7 @@ void Test_Session::closing_a_changed_window_asks()
     QFile::remove(exported);
     if (button == 0) {
         kit::Answer_Save_Panel(exported);
-        kit::Answer_Dialog<Window_AF_WAV>([](Window_AF_WAV* dialog) {
+        kit::Answer_Dialog<Export_Dialog>([](Export_Dialog* dialog) {
             dialog->OnUserOK();
             dialog->OnUserCancel();
         });
@@ -661,9 +661,9 @@ void Test_Session::child_quits()
     // The editor may end inside the question's answer, so each question is told at once.
     Printing_Alerts alerts(qEnvironmentVariableIntValue("TARNVALE_SESSION_BUTTON"));
     Ask* scripted = Install_Asker(&alerts);
-    AppDelegate::Instance().OnMenuQuit();
+    Application::Instance().OnMenuQuit();
     Install_Asker(scripted);
-    AppDelegate::Terminate_App(3);
+    Application::Terminate_App(3);
 }
 
 void Test_Session::a_killed_editor_takes_its_tools_with_it_data()
@@ -744,10 +744,10 @@ void Test_Session::a_termination_signal_ends_without_questions_and_leaves_the_tr
              "the cancelled ffmpeg still ran 30 s after the editor ended");
     QVERIFY(QFile::exists(Working_Folder() + "/.recovery.json"));
 
-    AppDelegate app;
-    app.awakeFromNib();
+    Application app;
+    app.Begin_Start_Up();
     Alert_Catcher alerts(0);
-    QVERIFY(app.applicationDidFinishLaunching());
+    QVERIFY(app.Start_Up());
     QCOMPARE(alerts.texts.value(0), QString("Tarnvale did not close properly."));
     QCOMPARE(alerts.informativeTexts.value(0), QString("Recover the 1 track it was working on?"));
     QVERIFY2(kit::Wait_For([] {
@@ -766,10 +766,10 @@ void Test_Session::child_edits_then_waits_for_a_signal()
 {
     if (!Is_Child())
         QSKIP("run by a_termination_signal_ends_without_questions_and_leaves_the_tracks");
-    AppDelegate& app = kit::Start_Application();
+    Application& app = kit::Start_Application();
     Document* d = Edited_Document("signalled.wav", "60");
     app.End_On_Termination_Signals();
-    Tools().sFFmpegPath = Slow_FFmpeg_Folder() + "/ffmpeg";
+    Tools().s_FFmpeg_Path = Slow_FFmpeg_Folder() + "/ffmpeg";
     // A question would be answered by exporting: the parent sees that it was asked.
     Printing_Alerts alerts(0);
     Install_Asker(&alerts);

@@ -4,7 +4,7 @@
 // another document, its history or the queue still names.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "editing/Window_Split_Silence.h"
 #include "effects/Effect_Application.h"
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(d->Track().History_Length(), quint64(1));
         QVERIFY(qAbs(d->Track().Track_Length() - 10.0) < 0.001);
 
-        AppDelegate::Instance().OnMenuNew();
+        Application::Instance().OnMenuNew();
         const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
         QCOMPARE(fresh.value(0)->windowTitle(), QString("silence.wav"));
     }
@@ -315,8 +315,8 @@ private slots:
         const QStringList prints = Fingerprints(parts);
         const QStringList files = kit::Working_Folder_Files();
         const QTemporaryDir bin;
-        Tools().sFFmpegPath = Write_Script(bin.filePath("ffmpeg"),
-                                           Second_Cut_Script(m_Tools.sFFmpegPath, bin.filePath("cuts"), cancelled));
+        Tools().s_FFmpeg_Path = Write_Script(bin.filePath("ffmpeg"),
+                                           Second_Cut_Script(m_Tools.s_FFmpeg_Path, bin.filePath("cuts"), cancelled));
         Alert_Catcher alerts;
         std::optional<kit::Progress_Canceller> canceller;
         if (cancelled)
@@ -420,7 +420,7 @@ private slots:
         const QStringList files = kit::Working_Folder_Files();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         const QTemporaryDir bin;
-        Tools().sFFmpegPath = Write_Script(bin.filePath("ffmpeg"), "#!/bin/bash\nexit 1\n");
+        Tools().s_FFmpeg_Path = Write_Script(bin.filePath("ffmpeg"), "#!/bin/bash\nexit 1\n");
         Alert_Catcher alerts;
 
         Answer_Dialog(true);
@@ -450,7 +450,7 @@ private slots:
     void cancelling_runs_nothing()
     {
         Document* d = kit::Open_Document(m_Three_Tones);
-        AppDelegate& app = AppDelegate::Instance();
+        Application& app = Application::Instance();
         const QStringList queue = app.array_Pre_Generated_Docs;
         const QStringList files = kit::Working_Folder_Files();
         const qsizetype before = Document_Controller::Instance().Documents().size();
@@ -468,8 +468,8 @@ private slots:
         QTest::addColumn<QString>("minimum");
         QTest::addColumn<QString>("maximum");
         QTest::addColumn<QString>("refusal");
-        QTest::addColumn<float>("f_Minimum");
-        QTest::addColumn<float>("f_Maximum");
+        QTest::addColumn<float>("f_Minimum_Seconds");
+        QTest::addColumn<float>("f_Maximum_Seconds");
         QTest::newRow("defaults") << "" << "" << "" << 0.5f << 2.0f;
         QTest::newRow("minimum 0.04") << "0.04" << "" << "Minimum duration invalid." << 0.0f << 0.0f;
         QTest::newRow("minimum 0.05") << "0.05" << "" << "" << 0.05f << 2.0f;
@@ -480,8 +480,8 @@ private slots:
         QFETCH(QString, minimum);
         QFETCH(QString, maximum);
         QFETCH(QString, refusal);
-        QFETCH(float, f_Minimum);
-        QFETCH(float, f_Maximum);
+        QFETCH(float, f_Minimum_Seconds);
+        QFETCH(float, f_Maximum_Seconds);
         Alert_Catcher alerts;
         Window_Split_Silence dialog;
         dialog.show();
@@ -494,9 +494,9 @@ private slots:
 
         if (refusal.isEmpty()) {
             QVERIFY(dialog.bOK);
-            QCOMPARE(dialog.f_Minimum, f_Minimum);
-            QCOMPARE(dialog.f_Maximum, f_Maximum);
-            QCOMPARE(QString::asprintf("%.2f", dialog.f_Minimum), QString::asprintf("%.2f", f_Minimum));
+            QCOMPARE(dialog.f_Minimum_Seconds, f_Minimum_Seconds);
+            QCOMPARE(dialog.f_Maximum_Seconds, f_Maximum_Seconds);
+            QCOMPARE(QString::asprintf("%.2f", dialog.f_Minimum_Seconds), QString::asprintf("%.2f", f_Minimum_Seconds));
             QCOMPARE(alerts.Count(), 0);
         } else {
             QVERIFY(!dialog.bOK);
@@ -514,7 +514,7 @@ private slots:
         dialog.sliderThreshold->setValue(7);
         QCOMPARE(dialog.labelThreshold->text(), QString("7"));
         dialog.findChild<QPushButton*>("btnOK")->click();
-        QCOMPARE(dialog.f_Threshold, quint64(7));
+        QCOMPARE(dialog.u_Threshold_Percent, quint64(7));
     }
 
 private:

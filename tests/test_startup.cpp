@@ -2,7 +2,7 @@
 // Application start-up: the working folder, the tools, the silent file.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Working_Files.h"
@@ -36,13 +36,13 @@ private slots:
 
     void first_start_creates_the_folder_with_only_the_silent_file()
     {
-        AppDelegate app;
-        app.awakeFromNib();
+        Application app;
+        app.Begin_Start_Up();
         QVERIFY(app.b_Starting);
-        QVERIFY(app.applicationDidFinishLaunching());
+        QVERIFY(app.Start_Up());
         QCOMPARE(app.s_Output_Folder, Working_Folder());
-        QCOMPARE(app.sSilenceWavPath, Working_Folder() + "/silence.wav");
-        QCOMPARE(app.sSilenceWavURL.toLocalFile(), app.sSilenceWavPath);
+        QCOMPARE(app.s_Silence_WAV_Path, Working_Folder() + "/silence.wav");
+        QCOMPARE(app.s_Silence_WAV_URL.toLocalFile(), app.s_Silence_WAV_Path);
         QCOMPARE(app.s_Title_Bar_Text, QString("Tarnvale"));
         QCOMPARE(app.u_Current_ID, quint64(0));
         QVERIFY(!app.b_Starting);
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"silence.wav"});
 
         SF_INFO info{};
-        SNDFILE* file = sf_open(QFile::encodeName(app.sSilenceWavPath), SFM_READ, &info);
+        SNDFILE* file = sf_open(QFile::encodeName(app.s_Silence_WAV_Path), SFM_READ, &info);
         QVERIFY(file);
         sf_close(file);
         QCOMPARE(info.samplerate, 44100);
@@ -66,9 +66,9 @@ private slots:
             QFile f(Working_Folder() + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        AppDelegate app;
-        app.awakeFromNib();
-        QVERIFY(app.applicationDidFinishLaunching());
+        Application app;
+        app.Begin_Start_Up();
+        QVERIFY(app.Start_Up());
         // The lock is the running editor's own.
         QCOMPARE(QDir(Working_Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{".tarnvale.lock", "silence.wav"}));
@@ -89,9 +89,9 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", Path_With(offered, bin).toLocal8Bit());
         Alert_Catcher alerts;
-        AppDelegate app;
-        app.awakeFromNib();
-        const bool started = app.applicationDidFinishLaunching();
+        Application app;
+        app.Begin_Start_Up();
+        const bool started = app.Start_Up();
         qputenv("PATH", path);
         QVERIFY(!started);
         QVERIFY(app.Exit_Status() != 0);
@@ -109,9 +109,9 @@ private slots:
         blocker.write("keep me");
         blocker.close();
         Alert_Catcher alerts;
-        AppDelegate app;
-        app.awakeFromNib();
-        QVERIFY(!app.applicationDidFinishLaunching());
+        Application app;
+        app.Begin_Start_Up();
+        QVERIFY(!app.Start_Up());
         QCOMPARE(alerts.Count(), 1);
         QVERIFY(alerts.informativeTexts.first().contains(Working_Folder()));
         QFile check(Working_Folder());
@@ -124,14 +124,14 @@ private slots:
     void a_full_disk_at_start_up_leaves_no_broken_silence()
     {
         const QString silence = Working_Folder() + "/silence.wav";
-        AppDelegate app;
-        app.awakeFromNib();
+        Application app;
+        app.Begin_Start_Up();
         Alert_Catcher alerts;
         Document* empty = nullptr;
         {
             const kit::File_Size_Limit full(1 << 20);
             QVERIFY(full.Set());
-            QVERIFY(app.applicationDidFinishLaunching());
+            QVERIFY(app.Start_Up());
             QCOMPARE(alerts.texts, QStringList{"Error"});
             QVERIFY2(alerts.informativeTexts.first().contains("working folder " + Working_Folder()),
                      qPrintable(alerts.informativeTexts.first()));
@@ -185,8 +185,8 @@ private slots:
         QVERIFY(QFile::link(target, Working_Folder()));
 
         Alert_Catcher alerts;
-        AppDelegate app;
-        QCOMPARE(app.Join_Running_Editor({}), AppDelegate::Joining::Failed);
+        Application app;
+        QCOMPARE(app.Join_Running_Editor({}), Application::Joining::Failed);
         QVERIFY(app.Exit_Status() != 0);
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QVERIFY2(alerts.informativeTexts.first().contains(Working_Folder() + " is a symbolic link"),
@@ -203,13 +203,13 @@ private slots:
 
     void only_one_document_is_made_while_starting()
     {
-        AppDelegate app;
-        app.awakeFromNib();
+        Application app;
+        app.Begin_Start_Up();
         Document* first = Document_Controller::Instance().New_Document();
         QVERIFY(first);
         QVERIFY(!Document_Controller::Instance().New_Document());
         QCOMPARE(app.u_Doc_Index, quint64(2));
-        QVERIFY(app.applicationDidFinishLaunching());
+        QVERIFY(app.Start_Up());
         QTRY_VERIFY(first->Track().Is_Loaded());
         QCOMPARE(first->windowTitle(), QString("silence.wav"));
         Document* later = Document_Controller::Instance().New_Document();

@@ -145,21 +145,21 @@ private slots:
     {
         QFETCH(QString, report);
         QFETCH(qint64, seconds);
-        QCOMPARE(Return_Seconds_From_Duration_Str(Duration_Text_From_Report(report)), seconds);
+        QCOMPARE(Whole_Seconds_Of_Duration_Text(Duration_Text_From_Report(report)), seconds);
     }
 
     void duration_text_is_the_eleven_characters_after_the_key()
     {
         QCOMPARE(Duration_Text_From_Report("Duration: 00:03:25.87, start"), QString(" 00:03:25.8"));
-        QCOMPARE(Return_Seconds_From_Duration_Str(" 00:03:25.8"), qint64(205));
+        QCOMPARE(Whole_Seconds_Of_Duration_Text(" 00:03:25.8"), qint64(205));
     }
 
     void probe_of_real_files()
     {
         const QString wav = kit::Make_Wav("probe.wav", {"synth", "10.5", "sine", "440"});
-        QCOMPARE(GetMediaFileDuration(wav), QString(" 00:00:10.5"));
-        QCOMPARE(Return_Seconds_From_Duration_Str(GetMediaFileDuration(wav)), qint64(10));
-        QCOMPARE(GetMediaFileDuration(QDir::homePath() + "/missing.wav"), QString());
+        QCOMPARE(Media_Duration_Text(wav), QString(" 00:00:10.5"));
+        QCOMPARE(Whole_Seconds_Of_Duration_Text(Media_Duration_Text(wav)), qint64(10));
+        QCOMPARE(Media_Duration_Text(QDir::homePath() + "/missing.wav"), QString());
         QCOMPARE(Exact_Length_Seconds(wav), 10.5);
     }
 
@@ -189,7 +189,7 @@ private slots:
     void invalid_utf8_keeps_the_rest_of_the_report()
     {
         const Tool_Result result = Run_Tool("/usr/bin/printf", {"caf\\351 Duration: 00:00:07.50, x"});
-        QCOMPARE(Return_Seconds_From_Duration_Str(Duration_Text_From_Report(result.output)), qint64(7));
+        QCOMPARE(Whole_Seconds_Of_Duration_Text(Duration_Text_From_Report(result.output)), qint64(7));
     }
 
     void ffmpeg_never_waits_on_standard_input()

@@ -107,11 +107,11 @@ private slots:
         const QString slow = QDir::homePath() + "/slow-ffmpeg";
         QFile script(slow);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\nsleep 1\nexec '%1' \"$@\"\n").arg(Tools().sFFmpegPath).toUtf8());
+        script.write(QString("#!/bin/sh\nsleep 1\nexec '%1' \"$@\"\n").arg(Tools().s_FFmpeg_Path).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString ffmpeg = std::exchange(Tools().sFFmpegPath, slow);
-        const auto restore = qScopeGuard([ffmpeg] { Tools().sFFmpegPath = ffmpeg; });
+        const QString ffmpeg = std::exchange(Tools().s_FFmpeg_Path, slow);
+        const auto restore = qScopeGuard([ffmpeg] { Tools().s_FFmpeg_Path = ffmpeg; });
         QPointer<QWidget> progressParent;
         bool shown = false;
         QTimer watch;

@@ -6,11 +6,11 @@
 #include "Child_Process.h"
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "document/Recovery_Journal.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 #include "platform/Ask.h"
 #include "tools/File_Identity.h"
 #include "tools/Folder_Emptying.h"
@@ -250,9 +250,9 @@ void Test_Working_Folder::child_recovers()
     Printing_Ask ask("Recover");
     Install_Asker(&ask);
     const auto restore = qScopeGuard([] { Install_Asker(&kit::Answers()); });
-    AppDelegate app;
-    app.awakeFromNib();
-    QVERIFY(app.applicationDidFinishLaunching());
+    Application app;
+    app.Begin_Start_Up();
+    QVERIFY(app.Start_Up());
     QVERIFY2(kit::Wait_For([] {
                  const QList<Document*> open = Document_Controller::Instance().Documents();
                  return open.size() == 1 && open[0]->Track().Is_Loaded();
@@ -299,9 +299,9 @@ void Test_Working_Folder::child_discards_while_the_folder_is_swapped()
             std::printf("the folder could not be swapped\n");
     });
     Install_Asker(&ask);
-    AppDelegate app;
-    app.awakeFromNib();
-    app.applicationDidFinishLaunching();
+    Application app;
+    app.Begin_Start_Up();
+    app.Start_Up();
     std::printf("the start went on\n");
 }
 
@@ -373,9 +373,9 @@ void Test_Working_Folder::child_starts_on_a_full_disk()
         QSKIP("run by a_file_that_cannot_be_copied_out_ends_the_start_before_anything_is_removed");
     Printing_Ask ask("Close");
     Install_Asker(&ask);
-    AppDelegate app;
+    Application app;
     const QStringList given{Working_Folder() + "/sub/y.wav"};
-    QCOMPARE(app.Join_Running_Editor(given), AppDelegate::Joining::Alone);
+    QCOMPARE(app.Join_Running_Editor(given), Application::Joining::Alone);
     const kit::File_Size_Limit full(4096);
     QStringList notices;
     app.Rescue_From_Working_Folder(given, notices);
@@ -395,7 +395,7 @@ void Test_Working_Folder::an_export_through_a_bind_mount_of_the_working_folder_i
 
     Alert_Catcher alerts;
     kit::Answer_Save_Panel(bound + "/kept.wav");
-    Window_AF_WAV dialog(d);
+    Export_Dialog dialog(d);
     dialog.s_WAV_File_Path = d->Track().Current_File();
     dialog.OnUserOK();
 
@@ -470,7 +470,7 @@ void Test_Working_Folder::a_working_folder_made_again_is_held_again()
 {
     if (Is_Child())
         QSKIP("a parent's test");
-    AppDelegate& app = kit::Start_Application();
+    Application& app = kit::Start_Application();
     Document* d = kit::Open_Document(kit::Make_Wav("lost.wav", {"synth", "4", "sine", "440", "vol", "0.5"}));
     Recovery_Journal::Flush();
     QVERIFY(QDir(app.s_Output_Folder).removeRecursively());
@@ -484,7 +484,7 @@ void Test_Working_Folder::a_working_folder_made_again_is_held_again()
     QCOMPARE(pid, QCoreApplication::applicationPid());
     Recovery_Journal::Flush();
     QVERIFY(QFile::exists(Recovery_Journal::Path()));
-    QVERIFY(QFile::copy(kit::Make_Wav("silence.wav", {"trim", "0", "60"}), app.sSilenceWavPath));
+    QVERIFY(QFile::copy(kit::Make_Wav("silence.wav", {"trim", "0", "60"}), app.s_Silence_WAV_Path));
 
     const qsizetype before = Document_Controller::Instance().Documents().size();
     QProcess later;

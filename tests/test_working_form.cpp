@@ -3,13 +3,13 @@
 // conversion, edits, pastes, mixes and an export in its own format, sample for sample.
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
 #include "editing/Window_Silence_Insert.h"
 #include "effects/Effect_Application.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 #include "mixer/Window_Multiple_Tracks.h"
 #include "tools/Tool_Patterns.h"
 
@@ -102,7 +102,7 @@ const double Tone_dB = 10 * std::log10(0.5 * 0.5 / 2);
 bool Export_As(Document* d, const QString& path, int rate, int channels)
 {
     QFile::remove(path);
-    Window_AF_WAV dialog;
+    Export_Dialog dialog;
     dialog.s_WAV_File_Path = d->Track().Current_File();
     Alert_Catcher alerts;
     dialog.Export(path, QString::number(rate), QString::number(channels), "128k");
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(alerts.informativeTexts.value(0),
                  QString("The tracks differ in form: the mix has 48000 Hz, 6 channels, 16-bit, each track converted "
                          "to it."));
-        const QString result = AppDelegate::Instance().s_Mixed_WAV_File;
+        const QString result = Application::Instance().s_Mixed_WAV_File;
         const Form_Read form = Form_Of(result);
         QCOMPARE(form.rate, 48000);
         QCOMPARE(form.channels, 6);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application as its documents' host: what each answer comes from.
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 
 #include "app/Document.h"
 #include "app/Main_Menu.h"
@@ -9,7 +9,7 @@
 
 #include <QMenuBar>
 
-AppDelegate::AppDelegate()
+Application::Application()
 {
     s_Instance = this;
     m_Host.Is_Named = [this](const QString& path, const Track_Model* except) { return File_Still_Named(path, except); };
@@ -24,7 +24,7 @@ AppDelegate::AppDelegate()
     m_Host.Is_Starting = [this] { return b_Starting; };
     // While the application starts up only its first document is shown.
     m_Host.Admits_Document = [this] { return !(b_Starting && ++u_Doc_Index >= 2); };
-    m_Host.Silence_File_Path = [this] { return sSilenceWavPath; };
+    m_Host.Silence_File_Path = [this] { return s_Silence_WAV_Path; };
     m_Host.Furnish = [](QMainWindow& window) {
         if (auto* document = qobject_cast<Document*>(&window))
             Build_Main_Menu(document->menuBar(), document);
@@ -32,7 +32,7 @@ AppDelegate::AppDelegate()
     Document_Host::Install(&m_Host);
 }
 
-AppDelegate::~AppDelegate()
+Application::~Application()
 {
     Document_Host::Uninstall(&m_Host);
 }

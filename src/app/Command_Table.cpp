@@ -46,7 +46,7 @@ const std::vector<Command_Row>& Command_Table()
         // File, and the toolbar's own Open and Save: Open replaces this window's track, and
         // Save exports at once where the menu's waits for the menu to close.
         {"menuNew", "&New", QKeySequence::New, {{P::File, 0, 0}}, {}, {}, App::New},
-        {"openDocument", "&Open…", QKeySequence::Open, {{P::File, 0, 1}}, {}, {}, App::Open},
+        {"OnMenuOpen", "&Open…", QKeySequence::Open, {{P::File, 0, 1}}, {}, {}, App::Open},
         {"btnOpen", "Open", {}, {{P::Toolbar, 0, 0}}, {"document-open", S::SP_DialogOpenButton}, {A::Open},
          [](Command_Window& w) { w.OnToolbarOpen(); }},
         {"OnMenuSave", "&Save/Export…", QKeySequence::Save, {{P::File, 0, 2}}, {}, {A::Save},
@@ -164,7 +164,7 @@ const std::vector<Command_Row>& Command_Table()
          [](Command_Window& w) { w.OnToolbarSoundPreferences(); }},
 
         // Window and Help.
-        {"OnMultipleTrackConcatenate", "&Mixer…", {}, {{P::Window, 0, 0}}, {}, {}, App::Mixer},
+        {"OnMenuMixer", "&Mixer…", {}, {{P::Window, 0, 0}}, {}, {}, App::Mixer},
         {"OnMenuAppHomePage", "Tarnvale &Home Page", {}, {{P::Help, 0, 0}}, {}, {}, App::Home_Page},
         {"OnMenuCompanyHomePage", "&Maker's Home Page", {}, {{P::Help, 0, 1}}, {}, {}, App::Maker_Home_Page},
         {"OnMenuPrivacyPolicy", "&Privacy Policy", {}, {{P::Help, 0, 2}}, {}, {}, App::Privacy_Policy},

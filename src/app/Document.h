@@ -8,7 +8,7 @@
 #include "effects/Noise_Reduction.h"
 #include "media/Track_Opening.h"
 #include "media/Transport.h"
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 
 #include <QColor>
 #include <QMainWindow>

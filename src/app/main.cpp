@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 
@@ -49,25 +49,25 @@ int main(int argc, char* argv[])
     Describe_Options(options);
     options.process(application);
 
-    AppDelegate app;
+    Application app;
     switch (app.Join_Running_Editor(options.positionalArguments())) {
-    case AppDelegate::Joining::Handed_Over:
-        AppDelegate::Terminate_App(0);
-    case AppDelegate::Joining::Failed:
-        AppDelegate::Terminate_App(app.Exit_Status());
-    case AppDelegate::Joining::Alone:
+    case Application::Joining::Handed_Over:
+        Application::Terminate_App(0);
+    case Application::Joining::Failed:
+        Application::Terminate_App(app.Exit_Status());
+    case Application::Joining::Alone:
         break;
     }
     app.End_On_Termination_Signals();
     QStringList notices;
     const QStringList files = app.Rescue_From_Working_Folder(options.positionalArguments(), notices);
-    app.awakeFromNib();
+    app.Begin_Start_Up();
     // The first document is made while starting, so its window is on screen while sox
     // writes the silent file; it fills itself once the start-up has finished.
     Document* first = Document_Controller::Instance().New_Document(
         files.isEmpty() ? First_Track::Silence() : First_Track::File(files.constFirst()));
-    if (!app.applicationDidFinishLaunching())
-        AppDelegate::Terminate_App(app.Exit_Status());
+    if (!app.Start_Up())
+        Application::Terminate_App(app.Exit_Status());
     for (const QString& file : files.mid(1))
         Document_Controller::Instance().New_Document(First_Track::File(file));
     if (first)

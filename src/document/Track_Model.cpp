@@ -54,7 +54,7 @@ void Track_Model::Probe_Current_File()
 
 void Track_Model::Probe_Whole_Seconds()
 {
-    m_Whole_Seconds = Return_Seconds_From_Duration_Str(GetMediaFileDuration(m_Current_File));
+    m_Whole_Seconds = Whole_Seconds_Of_Duration_Text(Media_Duration_Text(m_Current_File));
     if (m_Track_Length <= 0) {
         m_Track_Length = double(m_Whole_Seconds);
         m_Place.Set_Length(m_Whole_Seconds * m_Place.Sample_Rate(), m_Place.Sample_Rate());

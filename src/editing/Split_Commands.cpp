@@ -200,7 +200,7 @@ void OnPopupSplitOnSilence(Track_Model& track)
         return;
     const std::optional<Silence_Limits> limits = Ask_Dialog<Window_Split_Silence>(
         QString(), [](const Window_Split_Silence& dialog) {
-            return Silence_Limits{dialog.f_Minimum, dialog.f_Maximum, dialog.f_Threshold};
+            return Silence_Limits{dialog.f_Minimum_Seconds, dialog.f_Maximum_Seconds, dialog.u_Threshold_Percent};
         });
     if (!limits || Refused(Output_Refusal(track.Track_Length(), 0, Working_Form_Of(track.Current_File()))))
         return;

@@ -54,12 +54,12 @@ void Window_Split_Silence::OnChangeThreshold()
 
 QString Window_Split_Silence::Read_And_Check()
 {
-    f_Minimum = As_Number(textMinimum->text());
-    f_Maximum = As_Number(textMaximum->text());
-    f_Threshold = quint64(std::max<qint64>(0, As_Integer(labelThreshold->text())));
-    if (f_Minimum < Shortest_Duration)
+    f_Minimum_Seconds = As_Number(textMinimum->text());
+    f_Maximum_Seconds = As_Number(textMaximum->text());
+    u_Threshold_Percent = quint64(std::max<qint64>(0, As_Integer(labelThreshold->text())));
+    if (f_Minimum_Seconds < Shortest_Duration)
         return QStringLiteral("Minimum duration invalid.");
-    if (f_Maximum < Shortest_Duration)
+    if (f_Maximum_Seconds < Shortest_Duration)
         return QStringLiteral("Maximum duration invalid.");
     return {};
 }

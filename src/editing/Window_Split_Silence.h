@@ -13,9 +13,9 @@ class Window_Split_Silence : public Parameter_Dialog {
 public:
     Window_Split_Silence();
 
-    float f_Minimum = 0;
-    float f_Maximum = 0;
-    quint64 f_Threshold = 0;
+    float f_Minimum_Seconds = 0;
+    float f_Maximum_Seconds = 0;
+    quint64 u_Threshold_Percent = 0;
 
     QLineEdit* textMinimum = nullptr;
     QLineEdit* textMaximum = nullptr;

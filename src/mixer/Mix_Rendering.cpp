@@ -49,9 +49,9 @@ QString Mix_Refusal(const QList<Object_Audio_Track>& rows, const Working_Form& f
     double alongside = 0;
     for (const Object_Audio_Track& row : rows) {
         const double length = Exact_Length_Seconds(row.s_Path);
-        const double end = double(row.f_Position_To_Start) + (length > 0 ? length : double(row.f_Duration));
+        const double end = double(row.u_Start_Seconds) + (length > 0 ? length : double(row.u_Whole_Seconds));
         longest = std::max(longest, end);
-        if (row.f_Position_To_Start > 0)
+        if (row.u_Start_Seconds > 0)
             alongside += end;
         if (Working_Form_Of(row.s_Path) != form)
             alongside += length;
@@ -66,7 +66,7 @@ void Window_Multiple_Tracks::OnMix()
     timerCloseWindowOK.stop();
     QList<Object_Audio_Track> rows = arrayTracks;
     std::stable_sort(rows.begin(), rows.end(), [](const Object_Audio_Track& a, const Object_Audio_Track& b) {
-        return a.f_Position_To_Start < b.f_Position_To_Start;
+        return a.u_Start_Seconds < b.u_Start_Seconds;
     });
     const Working_Form form = Mix_Form(rows);
     if (Refused(Mix_Refusal(rows, form)))
@@ -84,11 +84,11 @@ void Window_Multiple_Tracks::OnMix()
         const Object_Audio_Track& row = rows.at(i);
         QString input = In_Form(command, row.s_Path, form, QStringLiteral("Row%1").arg(i + 1));
         converted = converted || input != row.s_Path;
-        if (row.f_Position_To_Start > 0) {
+        if (row.u_Start_Seconds > 0) {
             const QString unpadded = input;
             input = Padded_Path(row.s_Path, used);
             padded << input;
-            command.Sox({unpadded, input, QStringLiteral("pad"), QString::number(row.f_Position_To_Start)});
+            command.Sox({unpadded, input, QStringLiteral("pad"), QString::number(row.u_Start_Seconds)});
         }
         // Unity gain: sox -m would otherwise scale every input by 1/N.
         arguments << QStringLiteral("-v") << QStringLiteral("1") << input;

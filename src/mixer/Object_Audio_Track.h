@@ -10,13 +10,13 @@
 struct Object_Audio_Track {
     QString s_Name;                    // the file name, as shown
     QString s_Path;                    // the document's working file
-    quint64 f_Duration = 0;            // whole seconds
-    double f_Exact_Length = 0;         // seconds, from the file's header
-    quint64 f_Position_To_Start = 0;   // whole seconds from the start of the mix
+    quint64 u_Whole_Seconds = 0;            // whole seconds
+    double f_Length_Seconds = 0;         // seconds, from the file's header
+    quint64 u_Start_Seconds = 0;   // whole seconds from the start of the mix
 };
 
 // End to end: the next row starts at the first whole second after this one ends.
 inline quint64 Start_After(const Object_Audio_Track& track)
 {
-    return track.f_Position_To_Start + quint64(std::ceil(std::max(track.f_Exact_Length, 0.0)));
+    return track.u_Start_Seconds + quint64(std::ceil(std::max(track.f_Length_Seconds, 0.0)));
 }

@@ -36,9 +36,9 @@ QString Cell_Text(const Object_Audio_Track& track, int column)
     case 0:
         return track.s_Name;
     case 1:
-        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.f_Duration));
+        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.u_Whole_Seconds));
     default:
-        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.f_Position_To_Start));
+        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.u_Start_Seconds));
     }
 }
 
@@ -101,7 +101,7 @@ Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
     tableAudioTracks->setSelectionMode(QAbstractItemView::SingleSelection);
     tableAudioTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(tableAudioTracks, &QTableWidget::itemSelectionChanged, this,
-            &Window_Multiple_Tracks::tableViewSelectionDidChange);
+            &Window_Multiple_Tracks::Chosen_Row_Changed);
 
     const QString startLabel = tr("Start (seconds)");
     textPosition = new QLineEdit;
@@ -158,9 +158,9 @@ void Window_Multiple_Tracks::Refresh_List()
         Object_Audio_Track track;
         track.s_Name = QFileInfo(open->Current_File()).fileName();
         track.s_Path = open->Current_File();
-        track.f_Duration = quint64(std::max<qint64>(0, open->Whole_Seconds()));
-        track.f_Exact_Length = open->Track_Length();
-        track.f_Position_To_Start = start;
+        track.u_Whole_Seconds = quint64(std::max<qint64>(0, open->Whole_Seconds()));
+        track.f_Length_Seconds = open->Track_Length();
+        track.u_Start_Seconds = start;
         start = Start_After(track);
         arrayTracks << track;
     }
@@ -168,11 +168,11 @@ void Window_Multiple_Tracks::Refresh_List()
     Forget_Chosen_Row();
 }
 
-void Window_Multiple_Tracks::refreshTableAudioTracks()
+void Window_Multiple_Tracks::Refresh_Table()
 {
     quint64 start = 0;
     for (Object_Audio_Track& track : arrayTracks) {
-        track.f_Position_To_Start = start;
+        track.u_Start_Seconds = start;
         start = Start_After(track);
     }
     Reload_Table();
@@ -212,7 +212,7 @@ void Window_Multiple_Tracks::Show_Preview_State(quint64 status)
     btnStop->setEnabled(Action_Enabled(Toolbar_Action::Stop, state));
 }
 
-void Window_Multiple_Tracks::tableViewSelectionDidChange()
+void Window_Multiple_Tracks::Chosen_Row_Changed()
 {
     if (Status_Play != Preview_Stopped && sound)
         sound->Stop();
@@ -223,7 +223,7 @@ void Window_Multiple_Tracks::tableViewSelectionDidChange()
     const int row = chosen.constFirst()->row();
     u_Current_Index_Selected = row;
     const Object_Audio_Track& track = arrayTracks.at(row);
-    textPosition->setText(QString::asprintf("%llu", static_cast<unsigned long long>(track.f_Position_To_Start)));
+    textPosition->setText(QString::asprintf("%llu", static_cast<unsigned long long>(track.u_Start_Seconds)));
     sound = std::make_unique<Sound_Player>();
     if (!sound->Open(track.s_Path)) {
         sound.reset();
@@ -272,7 +272,7 @@ void Window_Multiple_Tracks::Move_Chosen_Row(int step)
     if (row < 0 || row >= arrayTracks.size() || row + step < 0 || row + step >= arrayTracks.size())
         return;
     arrayTracks.swapItemsAt(row, row + step);
-    refreshTableAudioTracks();
+    Refresh_Table();
 }
 
 void Window_Multiple_Tracks::OnMoveUp()
@@ -293,7 +293,7 @@ void Window_Multiple_Tracks::OnRemove()
     if (row < 0 || row >= arrayTracks.size())
         return;
     arrayTracks.removeAt(row);
-    refreshTableAudioTracks();
+    Refresh_Table();
 }
 
 void Window_Multiple_Tracks::OnUpdatePosition()
@@ -304,15 +304,15 @@ void Window_Multiple_Tracks::OnUpdatePosition()
     static const QRegularExpression whole(QStringLiteral("^\\s*\\+?(\\d{1,9})\\s*$"));
     const QRegularExpressionMatch match = whole.match(textPosition->text());
     if (!match.hasMatch() || match.captured(1).toULongLong() > Latest_Start_Seconds) {
-        textPosition->setText(QString::number(arrayTracks.at(row).f_Position_To_Start));
+        textPosition->setText(QString::number(arrayTracks.at(row).u_Start_Seconds));
         return Show_Error(QStringLiteral("The start must be a whole number of seconds from 0 to %1 (24 hours).")
                               .arg(Latest_Start_Seconds));
     }
-    arrayTracks[row].f_Position_To_Start = match.captured(1).toULongLong();
+    arrayTracks[row].u_Start_Seconds = match.captured(1).toULongLong();
     const bool oneAtZero = std::any_of(arrayTracks.cbegin(), arrayTracks.cend(),
-                                       [](const Object_Audio_Track& track) { return track.f_Position_To_Start == 0; });
+                                       [](const Object_Audio_Track& track) { return track.u_Start_Seconds == 0; });
     if (!oneAtZero)
-        arrayTracks.first().f_Position_To_Start = 0;
+        arrayTracks.first().u_Start_Seconds = 0;
     Reload_Table();
 }
 

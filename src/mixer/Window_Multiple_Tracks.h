@@ -29,8 +29,8 @@ public:
     static QString Get_Time_String_From_Seconds(float seconds);
 
     void Refresh_List();
-    void refreshTableAudioTracks();
-    void tableViewSelectionDidChange();
+    void Refresh_Table();
+    void Chosen_Row_Changed();
     void OnPlay();
     void OnPause();
     void OnStop();

@@ -20,7 +20,7 @@ bool Make_Silent_File(const QString& path)
     // 16 bits, so that documents starting from silence are in the working WAV form; no
     // dither, so the file is true digital silence (and written in about half the time).
     // No progress window offers to cancel it: no document could start without the file.
-    Run_Tool(Tools().sSoxPath,
+    Run_Tool(Tools().s_Sox_Path,
              {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Sample_Rate),
               QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), path,
               QStringLiteral("trim"), QStringLiteral("0.0"), QStringLiteral("60.0")},

@@ -111,7 +111,7 @@ std::int64_t Leading_Integer(const QString& piece)
 }
 }
 
-std::int64_t Return_Seconds_From_Duration_Str(const QString& text)
+std::int64_t Whole_Seconds_Of_Duration_Text(const QString& text)
 {
     const std::int64_t hours = Leading_Integer(text.mid(1, 2));
     const std::int64_t minutes = Leading_Integer(text.mid(4, 2));

@@ -33,4 +33,4 @@ QString File_Size_Text(std::uint64_t bytes);
 QString Duration_Text_From_Report(const QString& report);
 
 // Whole seconds of a duration text (" HH:MM:SS.h"); pieces without digits count 0.
-std::int64_t Return_Seconds_From_Duration_Str(const QString& durationText);
+std::int64_t Whole_Seconds_Of_Duration_Text(const QString& durationText);

@@ -81,12 +81,12 @@ void Tool_Command::Remove_When_Done(const QString& path)
 
 QString Tool_Command::Sox(const QStringList& arguments)
 {
-    return Run(Tools().sSoxPath, arguments);
+    return Run(Tools().s_Sox_Path, arguments);
 }
 
 QString Tool_Command::FFmpeg(const QStringList& arguments)
 {
-    return Run(Tools().sFFmpegPath, arguments);
+    return Run(Tools().s_FFmpeg_Path, arguments);
 }
 
 bool Tool_Command::Stops_On_Unreadable(const QStringList& arguments)

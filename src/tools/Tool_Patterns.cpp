@@ -36,7 +36,7 @@ Working_Form Working_Form_Of(const QString& path)
 
 QString Source_Report(const QString& path)
 {
-    return Run_Tool(Tools().sFFmpegPath, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), path}).output;
+    return Run_Tool(Tools().s_FFmpeg_Path, {QStringLiteral("-hide_banner"), QStringLiteral("-i"), path}).output;
 }
 
 namespace {
@@ -170,7 +170,7 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
     command.FFmpeg(arguments);
 }
 
-QString GetMediaFileDuration(const QString& path)
+QString Media_Duration_Text(const QString& path)
 {
     if (!Is_Regular_File(path))
         return {};

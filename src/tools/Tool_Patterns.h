@@ -55,7 +55,7 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
                    const Working_Form& form);
 
 // Whole seconds of a file's length as ffmpeg reports it.
-QString GetMediaFileDuration(const QString& path);
+QString Media_Duration_Text(const QString& path);
 
 // The exact length of a WAV file, read from its header: no frames when unreadable or when
 // the file is larger than its header's sizes can describe.

@@ -8,8 +8,8 @@
 // the WAV files that commands write into that folder.
 struct Tool_Setup {
     QString s_Output_Folder;
-    QString sSoxPath;
-    QString sFFmpegPath;
+    QString s_Sox_Path;
+    QString s_FFmpeg_Path;
     // How a command tells the user what stopped it or what it mended: a message and one
     // informative sentence. The application shows them as alerts.
     std::function<void(const QString& message, const QString& informativeText)> tell;

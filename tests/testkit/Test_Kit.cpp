@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Test_Kit.h"
 
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "tools/Tool_Command.h"
@@ -39,8 +39,8 @@ QString Use_Fresh_Working_Folder()
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     Tools().s_Output_Folder = folder;
-    Tools().sSoxPath = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    Tools().sFFmpegPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    Tools().s_Sox_Path = QStandardPaths::findExecutable(QStringLiteral("sox"));
+    Tools().s_FFmpeg_Path = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     return folder;
 }
 
@@ -111,15 +111,15 @@ Audio_Stats Stats(const QString& path, double from, double length)
     return stats;
 }
 
-AppDelegate& Start_Application()
+Application& Start_Application()
 {
-    static AppDelegate* app = [] {
+    static Application* app = [] {
         // A test program's earlier run ended without a normal end: its journal is not a
         // crash for this run to recover.
         QFile::remove(QDir::homePath() + QStringLiteral("/Documents/Tarnvale/.recovery.json"));
-        auto* delegate = new AppDelegate;
-        delegate->awakeFromNib();
-        if (!delegate->applicationDidFinishLaunching())
+        auto* delegate = new Application;
+        delegate->Begin_Start_Up();
+        if (!delegate->Start_Up())
             qFatal("the application did not start");
         return delegate;
     }();
@@ -256,7 +256,7 @@ QStringList Working_Folder_Files()
 
 void Finish(int status)
 {
-    AppDelegate::Terminate_App(status);
+    Application::Terminate_App(status);
 }
 
 }  // namespace kit

@@ -15,7 +15,7 @@
 class QEvent;
 class QWidget;
 
-class AppDelegate;
+class Application;
 class Document;
 
 // Shared helpers of the test programs: real sox/ffmpeg runs on small generated files,
@@ -46,7 +46,7 @@ Audio_Stats Stats(const QString& path, double from = 0, double length = -1);
 qint64 Frames(const QString& path);
 
 // The application's start-up as the program runs it (once per test process).
-AppDelegate& Start_Application();
+Application& Start_Application();
 
 // A new document from the controller, once it has loaded its first track (silence).
 Document* New_Document();

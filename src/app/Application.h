@@ -21,12 +21,12 @@ struct Recovered_Track;
 // The application shell: start-up, the paths every document shares, the clipboard
 // file, the queue of generated documents, and the
 // application-level menu commands. It answers what every document asks of its host.
-class AppDelegate : public QObject {
+class Application : public QObject {
     Q_OBJECT
 public:
-    AppDelegate();
-    ~AppDelegate() override;
-    static AppDelegate& Instance();
+    Application();
+    ~Application() override;
+    static Application& Instance();
 
     // Before anything else: a live editor on the same working folder takes the files
     // (none: a new document) and this start ends there.
@@ -38,18 +38,18 @@ public:
     // is named, and the start ends before anything is removed.
     QStringList Rescue_From_Working_Folder(const QStringList& files, QStringList& notices) const;
 
-    void awakeFromNib();
+    void Begin_Start_Up();
     // The start-up; false when the application cannot run (an alert has been shown).
-    bool applicationDidFinishLaunching();
+    bool Start_Up();
     int Exit_Status() const { return m_Exit_Status; }
     // Empties the folder but for the editor's lock and the files in `keep`, never through
     // a link. A folder that is no longer a real folder is left as it is: the editor names
     // it and ends, since it must not work in it either.
-    static void RemoveAllContentInFolder(const QString& folder, const QSet<QString>& keep = {});
+    static void Empty_Folder(const QString& folder, const QSet<QString>& keep = {});
 
     // Menu commands of the application; those of a track are its window's own.
     void OnMenuNew();
-    void openDocument();
+    void OnMenuOpen();
     // Asks once about every window with unexported changes, then ends.
     void OnMenuQuit();
     // The end of a normal run: nothing is left to recover.
@@ -66,7 +66,7 @@ public:
     void OnMenuPrivacyPolicy();
     void OnMenuSubmitTicket();
     // Opens the mixer; a mix it made opens as a new document.
-    void OnMultipleTrackConcatenate();
+    void OnMenuMixer();
 
     // Whether a working file must stay on disk: the silent file, the clipboard, the
     // last mix, a queue entry, or an entry of any document's history but `except`'s.
@@ -80,10 +80,10 @@ public:
     void Open_In_New_Documents(const QStringList& paths);
 
     QString s_Output_Folder;
-    QString sSoxPath;
-    QString sFFmpegPath;
-    QString sSilenceWavPath;
-    QUrl sSilenceWavURL;
+    QString s_Sox_Path;
+    QString s_FFmpeg_Path;
+    QString s_Silence_WAV_Path;
+    QUrl s_Silence_WAV_URL;
     quint64 u_Current_ID = 0;
     QString s_Copied_WAV_File;
     QString s_Mixed_WAV_File;
@@ -99,7 +99,7 @@ public:
     [[noreturn]] static void Terminate_App(int status = 0);
 
 private:
-    static AppDelegate* s_Instance;
+    static Application* s_Instance;
     // The answers every document asks for, as this application gives them.
     Document_Host m_Host;
     bool Locate_Tools();

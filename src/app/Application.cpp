@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 
 #include "app/Document_Controller.h"
 #include "app/Document.h"
@@ -36,20 +36,20 @@ QString Find_Tool(const QString& name)
 }
 }
 
-AppDelegate* AppDelegate::s_Instance = nullptr;
+Application* Application::s_Instance = nullptr;
 
-AppDelegate& AppDelegate::Instance()
+Application& Application::Instance()
 {
     return *s_Instance;
 }
 
-void AppDelegate::awakeFromNib()
+void Application::Begin_Start_Up()
 {
     b_Starting = true;
     u_Doc_Index = 0;
 }
 
-bool AppDelegate::Prepare_Working_Folder()
+bool Application::Prepare_Working_Folder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     s_Output_Folder = QDir::cleanPath(documents + QStringLiteral("/Tarnvale/"));
@@ -78,15 +78,15 @@ bool AppDelegate::Prepare_Working_Folder()
     return true;
 }
 
-bool AppDelegate::Locate_Tools()
+bool Application::Locate_Tools()
 {
-    sSoxPath = Find_Tool(QStringLiteral("sox"));
-    sFFmpegPath = Find_Tool(QStringLiteral("ffmpeg"));
+    s_Sox_Path = Find_Tool(QStringLiteral("sox"));
+    s_FFmpeg_Path = Find_Tool(QStringLiteral("ffmpeg"));
     const struct {
         const QString& path;
         const char* name;
         const char* packages;
-    } needed[] = {{sSoxPath, "sox", "sox libsox-fmt-all"}, {sFFmpegPath, "ffmpeg", "ffmpeg"}};
+    } needed[] = {{s_Sox_Path, "sox", "sox libsox-fmt-all"}, {s_FFmpeg_Path, "ffmpeg", "ffmpeg"}};
     for (const auto& tool : needed) {
         if (tool.path.isEmpty()) {
             Show_Error(QStringLiteral("The program %1 was not found. Install it (sudo apt-get install %2), then start "
@@ -99,7 +99,7 @@ bool AppDelegate::Locate_Tools()
     return true;
 }
 
-void AppDelegate::RemoveAllContentInFolder(const QString& path, const QSet<QString>& keep)
+void Application::Empty_Folder(const QString& path, const QSet<QString>& keep)
 {
     // Checked again here, not only at the start: the folder may have been swapped for a
     // link while a question was open. The handle is the folder itself from here on.
@@ -118,7 +118,7 @@ void AppDelegate::RemoveAllContentInFolder(const QString& path, const QSet<QStri
         qWarning("oops: %s", qPrintable(QStringLiteral("could not remove %1").arg(QDir(path).filePath(name))));
 }
 
-void AppDelegate::OnMultipleTrackConcatenate()
+void Application::OnMenuMixer()
 {
     if (Window_Multiple_Tracks::Open_Tracks().size() < 2)
         return Show_Error(QStringLiteral("You need more than one audio track to be able to open the mixer."));
@@ -129,28 +129,28 @@ void AppDelegate::OnMultipleTrackConcatenate()
     Open_Generated_Documents({s_Mixed_WAV_File}, First_Track::Mix_Colour());
 }
 
-void AppDelegate::OnMenuNew()
+void Application::OnMenuNew()
 {
     Document_Controller::Instance().New_Document();
 }
 
-void AppDelegate::openDocument()
+void Application::OnMenuOpen()
 {
     Document_Controller::Instance().New_Document(First_Track::Chosen_File());
 }
 
-void AppDelegate::Terminate_App(int status)
+void Application::Terminate_App(int status)
 {
     std::fflush(nullptr);
     ::_exit(status);
 }
 
-void AppDelegate::OnMenuAppHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_HOME))); }
-void AppDelegate::OnMenuCompanyHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_COMPANY))); }
-void AppDelegate::OnMenuPrivacyPolicy() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_PRIVACY))); }
-void AppDelegate::OnMenuSubmitTicket() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_SUPPORT))); }
+void Application::OnMenuAppHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_HOME))); }
+void Application::OnMenuCompanyHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_COMPANY))); }
+void Application::OnMenuPrivacyPolicy() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_PRIVACY))); }
+void Application::OnMenuSubmitTicket() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARNVALE_URL_SUPPORT))); }
 
-void AppDelegate::Open_Generated_Documents(const QStringList& paths, const QColor& colour)
+void Application::Open_Generated_Documents(const QStringList& paths, const QColor& colour)
 {
     array_Pre_Generated_Docs = paths;
     // Entries an open document already shows are refreshed there; the new documents
@@ -173,13 +173,13 @@ void AppDelegate::Open_Generated_Documents(const QStringList& paths, const QColo
         Document_Controller::Instance().New_Document(First_Track::Part(entry, colour));
 }
 
-bool AppDelegate::File_Still_Named(const QString& name, const Track_Model* except) const
+bool Application::File_Still_Named(const QString& name, const Track_Model* except) const
 {
     // Working files are named by the working folder's own spelling; any other that
     // reaches the same file is asked about under it.
     const QString own = Working_Folder_Spelling(name);
     const QString& path = own.isEmpty() ? name : own;
-    if (path == sSilenceWavPath || path == s_Copied_WAV_File || path == s_Mixed_WAV_File ||
+    if (path == s_Silence_WAV_Path || path == s_Copied_WAV_File || path == s_Mixed_WAV_File ||
         array_Pre_Generated_Docs.contains(path))
         return true;
     for (const Track_Model* track : Document_Tracks())
@@ -188,7 +188,7 @@ bool AppDelegate::File_Still_Named(const QString& name, const Track_Model* excep
     return false;
 }
 
-QList<Track_Model*> AppDelegate::Document_Tracks()
+QList<Track_Model*> Application::Document_Tracks()
 {
     QList<Track_Model*> tracks;
     for (Document* d : Document_Controller::Instance().Documents())
@@ -197,7 +197,7 @@ QList<Track_Model*> AppDelegate::Document_Tracks()
 }
 
 // Each split replaces the whole queue; the new documents take the parts in order.
-void AppDelegate::Open_Generated_Documents(const QStringList& paths, const Track_Model& source)
+void Application::Open_Generated_Documents(const QStringList& paths, const Track_Model& source)
 {
     QColor colour = First_Track::Mix_Colour();
     for (const Document* d : Document_Controller::Instance().Documents())
@@ -206,7 +206,7 @@ void AppDelegate::Open_Generated_Documents(const QStringList& paths, const Track
     Open_Generated_Documents(paths, colour);
 }
 
-void AppDelegate::Open_In_New_Documents(const QStringList& paths)
+void Application::Open_In_New_Documents(const QStringList& paths)
 {
     for (const QString& path : paths)
         Document_Controller::Instance().New_Document(First_Track::File(path));

@@ -8,10 +8,10 @@ class QComboBox;
 // The export dialog: format, sample rate, channels and bit rate, then a save panel
 // for the file. It stays open after an export, so the user can export again with
 // other settings, until Cancel or the close box ends it.
-class Window_AF_WAV : public QDialog {
+class Export_Dialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Window_AF_WAV(QWidget* parent = nullptr);
+    explicit Export_Dialog(QWidget* parent = nullptr);
 
     QComboBox* comboFormat = nullptr;
     QComboBox* comboSampleRate = nullptr;

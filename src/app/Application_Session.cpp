@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's life beside other starts and after a crash: one editor per working
 // folder, the recovery of the tracks a crash left, and the questions before quitting.
-#include "app/AppDelegate.h"
+#include "app/Application.h"
 
 #include "app/Document.h"
 #include "app/Document_Controller.h"
@@ -83,7 +83,7 @@ QString Free_Name(const QString& folder, const QFileInfo& file)
 }
 }
 
-bool AppDelegate::applicationDidFinishLaunching()
+bool Application::Start_Up()
 {
     s_Title_Bar_Text = QStringLiteral("Tarnvale");
     if (!m_Channel && !Claim_Working_Folder()) {
@@ -96,7 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     if (!Locate_Tools())
         return false;
     // The setup outlives an application that ends before it; a command then asks no one.
-    Tools() = {s_Output_Folder, sSoxPath, sFFmpegPath, Show_Alert, [self = QPointer<AppDelegate>(this)] {
+    Tools() = {s_Output_Folder, s_Sox_Path, s_FFmpeg_Path, Show_Alert, [self = QPointer<Application>(this)] {
                    if (self)
                        self->Hold_Working_Folder();
                }};
@@ -111,9 +111,9 @@ bool AppDelegate::applicationDidFinishLaunching()
         return false;
     }
 
-    sSilenceWavPath = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
-    sSilenceWavURL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
-    if (!Make_Silent_File(sSilenceWavPath))
+    s_Silence_WAV_Path = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
+    s_Silence_WAV_URL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
+    if (!Make_Silent_File(s_Silence_WAV_Path))
         Show_Error(QStringLiteral("The silent file that new documents start from could not be written in the working "
                                   "folder %1; its disk may be full. New documents start empty until it can be "
                                   "written.")
@@ -126,7 +126,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     return true;
 }
 
-bool AppDelegate::Claim_Working_Folder()
+bool Application::Claim_Working_Folder()
 {
     if (!Prepare_Working_Folder())
         return false;
@@ -134,11 +134,11 @@ bool AppDelegate::Claim_Working_Folder()
     if (!channel->Claim(s_Output_Folder))
         return false;
     m_Channel = std::move(channel);
-    connect(m_Channel.get(), &Instance_Channel::Files_Requested, this, &AppDelegate::Open_Requested_Files);
+    connect(m_Channel.get(), &Instance_Channel::Files_Requested, this, &Application::Open_Requested_Files);
     return true;
 }
 
-AppDelegate::Joining AppDelegate::Join_Running_Editor(const QStringList& files)
+Application::Joining Application::Join_Running_Editor(const QStringList& files)
 {
     if (Claim_Working_Folder())
         return Joining::Alone;
@@ -152,7 +152,7 @@ AppDelegate::Joining AppDelegate::Join_Running_Editor(const QStringList& files)
     return Joining::Failed;
 }
 
-void AppDelegate::Hold_Working_Folder()
+void Application::Hold_Working_Folder()
 {
     if (!m_Channel || m_Channel->Holds_Lock())
         return;
@@ -169,7 +169,7 @@ void AppDelegate::Hold_Working_Folder()
     Terminate_App(1);
 }
 
-QStringList AppDelegate::Rescue_From_Working_Folder(const QStringList& files, QStringList& notices) const
+QStringList Application::Rescue_From_Working_Folder(const QStringList& files, QStringList& notices) const
 {
     const QString outside = QFileInfo(s_Output_Folder).absolutePath();
     QStringList opened;
@@ -198,7 +198,7 @@ QStringList AppDelegate::Rescue_From_Working_Folder(const QStringList& files, QS
     return opened;
 }
 
-std::optional<QList<Recovered_Track>> AppDelegate::Tracks_To_Recover()
+std::optional<QList<Recovered_Track>> Application::Tracks_To_Recover()
 {
     const Journal_Reading journal = Recovery_Journal::Read();
     QList<Recovered_Track> tracks;
@@ -223,7 +223,7 @@ std::optional<QList<Recovered_Track>> AppDelegate::Tracks_To_Recover()
         Recovery_Journal::Flush();
         keep.insert(Recovery_Journal::Path());
     }
-    RemoveAllContentInFolder(s_Output_Folder, keep);
+    Empty_Folder(s_Output_Folder, keep);
     if (!tracks.isEmpty() && (!journal.readable || !journal.missing.isEmpty())) {
         QStringList names;
         for (const QString& path : journal.missing)
@@ -236,7 +236,7 @@ std::optional<QList<Recovered_Track>> AppDelegate::Tracks_To_Recover()
     return tracks;
 }
 
-void AppDelegate::Open_Recovered(const QList<Recovered_Track>& tracks)
+void Application::Open_Recovered(const QList<Recovered_Track>& tracks)
 {
     for (const Recovered_Track& track : tracks) {
         Document* waiting = nullptr;
@@ -259,14 +259,14 @@ void AppDelegate::Open_Recovered(const QList<Recovered_Track>& tracks)
     Track_Model::Record_Changed_Open_Tracks();
 }
 
-void AppDelegate::Open_Handed_Over_Files()
+void Application::Open_Handed_Over_Files()
 {
     m_Started = true;
     for (const QStringList& files : std::exchange(m_Handed_Over, {}))
         Open_Requested_Files(files);
 }
 
-void AppDelegate::Open_Requested_Files(const QStringList& files)
+void Application::Open_Requested_Files(const QStringList& files)
 {
     if (!m_Started) {
         m_Handed_Over << files;
@@ -284,7 +284,7 @@ void AppDelegate::Open_Requested_Files(const QStringList& files)
     }
 }
 
-bool AppDelegate::Agrees_To_Quit()
+bool Application::Agrees_To_Quit()
 {
     QList<Document*> changed;
     QStringList names;
@@ -311,7 +311,7 @@ bool AppDelegate::Agrees_To_Quit()
     return true;
 }
 
-void AppDelegate::OnMenuQuit()
+void Application::OnMenuQuit()
 {
     if (!Agrees_To_Quit())
         return;
@@ -319,14 +319,14 @@ void AppDelegate::OnMenuQuit()
     Terminate_App();
 }
 
-void AppDelegate::Finish_Normally()
+void Application::Finish_Normally()
 {
     Recovery_Journal::Remove();
     if (m_Channel)
         m_Channel->Release();
 }
 
-void AppDelegate::End_On_Termination_Signals()
+void Application::End_On_Termination_Signals()
 {
     m_Termination_Signals = std::make_unique<Termination_Signals>();
     connect(m_Termination_Signals.get(), &Termination_Signals::Received, this, [this](int signalNumber) {
@@ -338,7 +338,7 @@ void AppDelegate::End_On_Termination_Signals()
     });
 }
 
-void AppDelegate::Exit_After_Main_Loop(int status)
+void Application::Exit_After_Main_Loop(int status)
 {
     if (m_Ending_Signal == 0)
         Finish_Normally();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "media/Window_AF_WAV.h"
+#include "media/Export_Dialog.h"
 
 #include "document/Track_Model.h"
 #include "media/Staged_Export.h"
@@ -168,10 +168,10 @@ QComboBox* Add_List(QFormLayout* form, const char* name, const QString& label, c
 }
 }
 
-Window_AF_WAV::Window_AF_WAV(QWidget* parent)
+Export_Dialog::Export_Dialog(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Window_AF_WAV"));
+    setObjectName(QStringLiteral("Export_Dialog"));
     setWindowTitle(tr("Export Audio"));
     setWindowModality(Qt::ApplicationModal);
 
@@ -188,8 +188,8 @@ Window_AF_WAV::Window_AF_WAV(QWidget* parent)
     QPushButton* ok = buttons->addButton(tr("Export…"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setAccessibleName(ok->text());
-    connect(ok, &QPushButton::clicked, this, &Window_AF_WAV::OnUserOK);
-    connect(cancel, &QPushButton::clicked, this, &Window_AF_WAV::OnUserCancel);
+    connect(ok, &QPushButton::clicked, this, &Export_Dialog::OnUserOK);
+    connect(cancel, &QPushButton::clicked, this, &Export_Dialog::OnUserCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -197,18 +197,18 @@ Window_AF_WAV::Window_AF_WAV(QWidget* parent)
     Answer_To_Enter(*this, *ok);
 
     // A WAV file has no bit rate to choose.
-    const auto showBitrate = [this](int format) { comboBitrate->setEnabled(format != WAV_Format); };
-    connect(comboFormat, &QComboBox::currentIndexChanged, this, showBitrate);
-    showBitrate(comboFormat->currentIndex());
+    const auto Show_Bitrate = [this](int format) { comboBitrate->setEnabled(format != WAV_Format); };
+    connect(comboFormat, &QComboBox::currentIndexChanged, this, Show_Bitrate);
+    Show_Bitrate(comboFormat->currentIndex());
 }
 
-QString Window_AF_WAV::Suggested_Name(int format) const
+QString Export_Dialog::Suggested_Name(int format) const
 {
     const bool ownSource = !s_Source_Name.isEmpty() && !In_Working_Folder(s_Source_Folder);
     return (ownSource ? s_Source_Name : QStringLiteral("output")) + QLatin1Char('.') + Extensions.at(format);
 }
 
-void Window_AF_WAV::OnUserOK()
+void Export_Dialog::OnUserOK()
 {
     const int format = comboFormat->currentIndex();
     const int sampleRate = comboSampleRate->currentIndex();
@@ -237,7 +237,7 @@ void Window_AF_WAV::OnUserOK()
            Bitrates.at(bitrate));
 }
 
-void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const QString& channels,
+void Export_Dialog::Export(const QString& path, const QString& sampleRate, const QString& channels,
                            const QString& bitrate)
 {
     const QString refused = Refused_Rate_Sentence(path, sampleRate);
@@ -308,17 +308,17 @@ void Window_AF_WAV::Export(const QString& path, const QString& sampleRate, const
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void Window_AF_WAV::OnUserCancel()
+void Export_Dialog::OnUserCancel()
 {
     done(0);
 }
 
-void Window_AF_WAV::reject()
+void Export_Dialog::reject()
 {
     OnUserCancel();
 }
 
-void Window_AF_WAV::closeEvent(QCloseEvent* event)
+void Export_Dialog::closeEvent(QCloseEvent* event)
 {
     OnUserCancel();
     event->accept();
@@ -328,7 +328,7 @@ bool Export_Track(Track_Model& track, QWidget* parent)
 {
     if (!track.Is_Loaded())
         return false;
-    Window_AF_WAV dialog(parent);
+    Export_Dialog dialog(parent);
     dialog.s_WAV_File_Path = track.Current_File();
     dialog.s_Source_Folder = QFileInfo(track.Source_Path()).absolutePath();
     dialog.s_Source_Name = QFileInfo(track.Source_Path()).completeBaseName();
