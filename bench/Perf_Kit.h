@@ -96,14 +96,14 @@ inline void Run_Quietly(const QString& program, const QStringList& arguments)
 }
 
 // A long 16-bit stereo WAV of pink noise in `folder`, the track the benchmarks edit.
-inline QString Make_Long_Track(const QString& folder, int minutes)
+inline QString Make_Long_Track(const QString& folder, int minutes, int rate = 44100, int bits = 16)
 {
     const QString track = folder + QStringLiteral("/long.wav");
-    std::printf("Generating a %d-minute 16-bit stereo WAV…\n", minutes);
+    std::printf("Generating a %d-minute %d-bit %d Hz stereo WAV…\n", minutes, bits, rate);
     std::fflush(stdout);
-    Run_Quietly(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+    Run_Quietly(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate),
                                         QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                        QStringLiteral("16"), track, QStringLiteral("synth"),
+                                        QString::number(bits), track, QStringLiteral("synth"),
                                         QString::number(minutes * 60), QStringLiteral("pinknoise"),
                                         QStringLiteral("vol"), QStringLiteral("0.3")});
     return track;

@@ -4,7 +4,8 @@
 // editor an edit that deletes 40-60 % (against the same three ffmpeg runs and a probe)
 // with the window's repaint rate and the progress window's delay meanwhile, and undo
 // and redo to the redrawn waveform (against one probe).
-// Run: tarnvale_bench_perf_open_edit [minutes]; runs: TARNVALE_BENCH_RUNS (default 5).
+// Run: tarnvale_bench_perf_open_edit [minutes [rate bits]] (a 16-bit 44100 Hz track
+// unless told); runs: TARNVALE_BENCH_RUNS (default 5).
 #include "Perf_Kit.h"
 
 #include "app/Application.h"
@@ -29,9 +30,18 @@
 namespace {
 using perf::Quoted;
 
+// The form of the track under measure, which the editor keeps.
+Working_Form Track_Form;
+
 QString Working_Form_Text()
 {
-    return Working_Form_Arguments().join(QLatin1Char(' '));
+    return Working_Form_Arguments(Track_Form).join(QLatin1Char(' '));
+}
+
+// The pieces of an edit keep a 24-bit track's resolution.
+QString Piece_Codec_Text()
+{
+    return Track_Form.bits > 16 ? Working_Form_Arguments(Track_Form).mid(0, 2).join(QLatin1Char(' ')) : QString();
 }
 
 // A small window that asks to be repainted every 10 ms: the gaps between its paints
@@ -212,10 +222,11 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
         const QString before = data + QStringLiteral("/Before.wav"), after = data + QStringLiteral("/After.wav"),
                       joined = data + QStringLiteral("/Joined.wav");
         const QString floorScript =
-            QStringLiteral("rm -f %3 %4 %5; f=%6; $f -i %1 -ss 0 -t %7 %3; $f -i %1 -ss %8 -t %9 %4; "
+            QStringLiteral("rm -f %3 %4 %5; f=%6; c='%10'; $f -i %1 -ss 0 -t %7 $c %3; $f -i %1 -ss %8 -t %9 $c %4; "
                            "$f -i %3 -i %4 -lavfi concat=n=2:a=1:v=0 %2 %5; $f -i %5")
                 .arg(Quoted(wav), Working_Form_Text(), Quoted(before), Quoted(after), Quoted(joined), Quoted(ffmpeg),
-                     cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment);
+                     cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment)
+                .arg(Piece_Codec_Text());
         floorTimes << perf::Shell_Seconds(floorScript);
         probeTimes << perf::Shell_Seconds(QStringLiteral("%1 -i %2").arg(Quoted(ffmpeg), Quoted(wav)));
         for (const QString& f : {before, after, joined})
@@ -279,9 +290,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
     const int runs = perf::Runs(5);
+    if (argc > 3)
+        Track_Form = {QString::fromLocal8Bit(argv[2]).toInt(), 2, QString::fromLocal8Bit(argv[3]).toInt()};
 
     QTemporaryDir data;
-    const QString track = perf::Make_Long_Track(data.path(), minutes);
+    const QString track = perf::Make_Long_Track(data.path(), minutes, Track_Form.rate, Track_Form.bits);
     perf::Run_Quietly(QStringLiteral("cat"), {track});
 
     if (display)

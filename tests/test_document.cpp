@@ -124,7 +124,7 @@ private slots:
         QVERIFY2(qAbs(cut.f_StartSelection - 82.35f) < 0.05f, qPrintable(QString::number(cut.f_StartSelection)));
         QVERIFY2(qAbs(cut.f_EndSelection - 123.52f) < 0.05f, qPrintable(QString::number(cut.f_EndSelection)));
         const kit::Audio_Stats converted = kit::Stats(d->Track().Current_File());
-        QCOMPARE(converted.sampleRate, 44100);
+        QCOMPARE(converted.sampleRate, 22050);
         QCOMPARE(converted.channels, 2);
     }
 

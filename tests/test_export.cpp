@@ -427,9 +427,13 @@ private slots:
         QFile::remove(exported);
         Alert_Catcher alerts;
         QVERIFY(Export(d, Defaults, exported).saved);
-        // Both sides at the source's level, in the working form and in what was exported.
+        // Every channel of the working form, and both sides of what was exported, at the
+        // source's level.
+        QCOMPARE(kit::Stats(d->Track().Current_File()).channels, channels);
         for (const QString& path : {d->Track().Current_File(), exported})
             for (const char* side : {"1", "2"}) {
+                if (kit::Stats(path).channels < QByteArray(side).toInt())
+                    continue;
                 const QString one = m_Out + "/side.wav";
                 QFile::remove(one);
                 kit::Run("sox", {path, one, "remix", side});

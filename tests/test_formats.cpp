@@ -246,9 +246,16 @@ private slots:
         QCOMPARE(opened->Track().Source_Path(), path);
         QCOMPARE(opened->Track().History_Length(), quint64(1));
         // Lossy coders pad to whole frames and shift the level a little.
+        // The track keeps the source's rate and channels, as ffprobe reads them.
+        const QStringList source =
+            kit::Run("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "stream=sample_rate,channels",
+                                 "-of", "csv=p=0", path})
+                .trimmed()
+                .split(',');
+        QCOMPARE(source.size(), 2);
         const kit::Audio_Stats stats = kit::Stats(opened->Track().Current_File());
-        QCOMPARE(stats.channels, 2);
-        QCOMPARE(stats.sampleRate, 44100);
+        QCOMPARE(stats.sampleRate, source[0].toInt());
+        QCOMPARE(stats.channels, source[1].toInt());
         QVERIFY2(qAbs(stats.seconds - 1.0) < 0.05, qPrintable(QString::number(stats.seconds)));
         QVERIFY2(qAbs(stats.rms_dB - -9.03) < 1.5, qPrintable(QString::number(stats.rms_dB)));
     }

@@ -27,8 +27,8 @@
 #include <memory>
 
 namespace {
-// The level of a sine of amplitude 0.5, as every tone of the corpus is made; one channel
-// is copied to both sides at that level.
+// The level of a sine of amplitude 0.5, as every tone of the corpus is made; every
+// channel keeps that level.
 constexpr double Tone_dB = -9.03;
 
 // The working folder holds one converted file besides the silent one, and ffmpeg has
@@ -40,20 +40,43 @@ bool Converted_File_Written(const QDir& folder)
     return made.size() == 1 && File_Was_Written(folder.filePath(made.first()));
 }
 
-bool In_Working_Form(const QString& path)
+// The rate, channels and resolution a converted source keeps: its own, 16 bits for 8.
+struct Form {
+    int rate = 44100;
+    int channels = 2;
+    int subtype = SF_FORMAT_PCM_16;
+};
+Form Expected_Form(const QString& source)
+{
+    const QString name = QFileInfo(source).fileName();
+    if (name == "pcm-24bit.wav" || name == "float-32bit.wav")
+        return {44100, 2, SF_FORMAT_PCM_24};
+    if (name == "mono.wav")
+        return {44100, 1, SF_FORMAT_PCM_16};
+    if (name == "six-channel.wav")
+        return {48000, 6, SF_FORMAT_PCM_16};
+    if (name == "rate-96k.wav")
+        return {96000, 2, SF_FORMAT_PCM_24};
+    if (name == "one-hour.wav")
+        return {8000, 1, SF_FORMAT_PCM_16};
+    return {};
+}
+
+bool In_Working_Form(const QString& path, const Form& form)
 {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
         return false;
     sf_close(file);
-    return info.samplerate == 44100 && info.channels == 2 && (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16;
+    return info.samplerate == form.rate && info.channels == form.channels &&
+           (info.format & SF_FORMAT_SUBMASK) == form.subtype;
 }
 
-// The length and level of a converted file; the level of a long one from a stretch in the middle.
-void Check_Converted(const QString& wav, double seconds, double level_dB)
+// The form, length and level of a converted file; the level of a long one from a stretch in the middle.
+void Check_Converted(const QString& wav, const QString& source, double seconds, double level_dB)
 {
-    QVERIFY2(In_Working_Form(wav), qPrintable(wav));
+    QVERIFY2(In_Working_Form(wav, Expected_Form(source)), qPrintable(wav));
     const kit::Audio_Stats whole = kit::Stats(wav, 0, 0);
     QVERIFY2(qAbs(whole.seconds - seconds) < 0.005, qPrintable(QString::number(whole.seconds)));
     const double from = seconds > 20 ? seconds / 2 : 0;
@@ -161,7 +184,7 @@ private slots:
             QCOMPARE(d->Track().History_Length(), quint64(1));
             QCOMPARE(QFileInfo(d->Track().Current_File()).path(), Tools().s_Output_Folder);
             QVERIFY(qAbs(d->Track().Place().Length_Seconds() - seconds) < 0.005);
-            Check_Converted(d->Track().Current_File(), seconds, level_dB);
+            Check_Converted(d->Track().Current_File(), path, seconds, level_dB);
         } else {
             QCOMPARE(alerts->texts, QStringList{"Error"});
             QVERIFY2(alerts->informativeTexts.first().contains(QFileInfo(path).fileName()),
@@ -182,7 +205,7 @@ private slots:
             QCOMPARE(opened->Track().History_Length(), quint64(1));
             if (opens) {
                 QCOMPARE(opened->Track().Source_Path(), path);
-                Check_Converted(opened->Track().Current_File(), seconds, level_dB);
+                Check_Converted(opened->Track().Current_File(), path, seconds, level_dB);
             } else {
                 QTRY_COMPARE(panelAlerts.texts, QStringList{"Error"});
                 QCOMPARE(opened->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
@@ -247,7 +270,7 @@ private:
             return;
         }
         QCOMPARE(made.size(), 1);
-        Check_Converted(folder.filePath(made.first()), seconds, level_dB);
+        Check_Converted(folder.filePath(made.first()), QFile::decodeName(name), seconds, level_dB);
     }
 
     QString m_Corpus;

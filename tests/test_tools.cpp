@@ -170,7 +170,8 @@ private slots:
         const QString input = kit::Make_Wav("blank source.wav", {"synth", "0.5", "sine", "440"});
         const QString output = folder + "/out put.wav";
         Tool_Command command;
-        Convert_To_Working_WAV(command, input, Source_Report(input), output);
+        const Source_Audio audio = Source_Audio_Of(Source_Report(input));
+        Convert_To_Working_WAV(command, input, audio, Working_Form_For(audio), output);
         QVERIFY(File_Was_Written(output));
     }
 
@@ -274,8 +275,8 @@ private slots:
         Tool_Command command;
         const QString two = command.Temporary("Two");
         const QString three = command.Temporary("Three");
-        Join_Segments(command, {a, b}, two);
-        Join_Segments(command, {a, b, a}, three);
+        Join_Segments(command, {a, b}, two, Working_Form{});
+        Join_Segments(command, {a, b, a}, three, Working_Form{});
         QCOMPARE(kit::Stats(two).seconds, 1.5);
         QCOMPARE(kit::Stats(three).seconds, 2.5);
         QCOMPARE(kit::Stats(three).channels, 2);

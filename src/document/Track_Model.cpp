@@ -23,7 +23,7 @@ const QString Nothing_Left =
 QString Result_Refusal(const QString& path, const QString& failure)
 {
     if (Exceeds_Working_Form(path))
-        return Too_Long_Refusal() + QStringLiteral(" The track is unchanged.");
+        return Too_Long_Refusal(Working_Form_Of(path)) + QStringLiteral(" The track is unchanged.");
     if (!File_Was_Written(path))
         return failure.isEmpty() ? Nothing_Written : failure;
     if (Exact_Length_Seconds(path) <= 0)

@@ -20,7 +20,7 @@ double Selected_Seconds(const Segment_Times& cut)
 bool Delete_Refused(const Track_Model& track, const Segment_Times& cut, double clipSeconds)
 {
     const double rest = track.Place().Length_Seconds() - Selected_Seconds(cut);
-    return Refused(Output_Refusal(rest, rest + clipSeconds));
+    return Refused(Output_Refusal(rest, rest + clipSeconds, Working_Form_Of(track.Current_File())));
 }
 
 // Copy and cut replace the clipboard only once their command has succeeded, so a failed
@@ -56,7 +56,7 @@ bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command
     const QString result = command.Output();
     Extract_Segment(command, track.Current_File(), QStringLiteral("0"), cut.sStartSelection, before);
     Extract_Segment(command, track.Current_File(), cut.sEndSelection, cut.sDurationLastSegment, after);
-    Join_Segments(command, {before, after}, result);
+    Join_Segments(command, {before, after}, result, Working_Form_Of(track.Current_File()));
     if (!track.Commit_Result(command, result))
         return false;
     // The selection is gone: what remains is the point where it was, so a second
@@ -71,7 +71,7 @@ void Operation_Copy(Track_Model& track)
     if (track.Place().Selection_Is_Empty())
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    if (Refused(Output_Refusal(Selected_Seconds(cut))))
+    if (Refused(Output_Refusal(Selected_Seconds(cut), 0, Working_Form_Of(track.Current_File()))))
         return;
     Tool_Command command;
     const QString clip = command.Output();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QtGlobal>
+#include <QString>
 
+class Tool_Command;
 class Track_Model;
 
 // The editing commands, each a function on a track: it reads the track's place, runs
@@ -15,6 +16,12 @@ void Operation_Cut(Track_Model& track);
 void Operation_Delete(Track_Model& track);
 // False, with an alert, when nothing was copied yet.
 bool Clipboard_Holds_Audio(const Track_Model& track);
+
+// The clipboard in the track's form: itself, or, when it was copied from a track of
+// another form, converted into a temporary of the command; `notice` then holds the
+// sentence that tells so, for the alert once the result is the track.
+QString Clipboard_In_Track_Form(const Track_Model& track, Tool_Command& command, QString& notice);
+void Show_Conversion_Notice(const QString& notice);
 
 // Paste the clipboard, placed at one of five points.
 void OnPopupMenuPasteAtStart(Track_Model& track);

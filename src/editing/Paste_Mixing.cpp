@@ -15,20 +15,26 @@
 namespace {
 // The mix lasts as long as the longer of the track and the clipboard from its start; a
 // padded clipboard of the latter length is written on the way.
+// A clipboard of another form is converted on the way.
 bool Mix_Refused(const Track_Model& track, int start, bool padded)
 {
-    const double clip = start + Exact_Length_Seconds(track.Host().Clipboard_Path());
-    return Refused(Output_Refusal(std::max(track.Place().Length_Seconds(), clip), padded ? clip : 0));
+    const QString clipboard = track.Host().Clipboard_Path();
+    const Working_Form form = Working_Form_Of(track.Current_File());
+    const double clipSeconds = Exact_Length_Seconds(clipboard);
+    const double clip = start + clipSeconds;
+    const double alongside = (padded ? clip : 0) + (Working_Form_Of(clipboard) == form ? 0 : clipSeconds);
+    return Refused(Output_Refusal(std::max(track.Place().Length_Seconds(), clip), alongside, form));
 }
 
-// The clipboard audio after `seconds` of silence, beside the clipboard file, so that
-// one padded file at most exists per clipboard; a run that did not finish leaves none.
-QString Padded_Clipboard(const Track_Model& track, Tool_Command& command, int seconds)
+// The clipboard audio (`audio`, in the track's form) after `seconds` of silence, beside
+// the clipboard file, so that one padded file at most exists per clipboard; a run that
+// did not finish leaves none.
+QString Padded_Clipboard(const Track_Model& track, Tool_Command& command, const QString& audio, int seconds)
 {
     const QFileInfo clip(track.Host().Clipboard_Path());
     const QString padded = clip.absolutePath() + QLatin1Char('/') + clip.completeBaseName() + QStringLiteral("_PAD.wav");
     Remove_Working_File(padded);
-    command.Sox({clip.absoluteFilePath(), padded, QStringLiteral("pad"), QString::asprintf("%d", seconds)});
+    command.Sox({audio, padded, QStringLiteral("pad"), QString::asprintf("%d", seconds)});
     if (command.Cancelled() || !File_Was_Written(padded))
         Remove_Working_File(padded);
     return padded;
@@ -36,7 +42,7 @@ QString Padded_Clipboard(const Track_Model& track, Tool_Command& command, int se
 
 // sox -m would scale each input by 1/N; "-v 1" before each keeps both at their own
 // level, so the untouched audio stays as it was and the overlap is the plain sum.
-void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& addition)
+void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& addition, const QString& notice)
 {
     const QString result = command.Output();
     const QString report = command.Sox({QStringLiteral("-m"), QStringLiteral("-v"), QStringLiteral("1"),
@@ -44,7 +50,10 @@ void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& ad
                                         result});
     const QString clipped =
         Clipped_Mix_Notice(report, QObject::tr("Undo and lower the volume before mixing again."));
-    if (track.Commit_Result(command, result) && !clipped.isEmpty())
+    if (!track.Commit_Result(command, result))
+        return;
+    Show_Conversion_Notice(notice);
+    if (!clipped.isEmpty())
         track.Show_Notice(clipped);
 }
 
@@ -53,8 +62,10 @@ void Mix_At(Track_Model& track, float seconds)
     if (Mix_Refused(track, int(seconds), true))
         return;
     Tool_Command command;
-    const QString padded = Padded_Clipboard(track, command, int(seconds));
-    Mix_Into_Track(track, command, padded);
+    QString notice;
+    const QString clip = Clipboard_In_Track_Form(track, command, notice);
+    const QString padded = Padded_Clipboard(track, command, clip, int(seconds));
+    Mix_Into_Track(track, command, padded, notice);
 }
 }
 
@@ -63,7 +74,9 @@ void OnPopupPasteMixingAtStart(Track_Model& track)
     if (Mix_Refused(track, 0, false))
         return;
     Tool_Command command;
-    Mix_Into_Track(track, command, track.Host().Clipboard_Path());
+    QString notice;
+    const QString clip = Clipboard_In_Track_Form(track, command, notice);
+    Mix_Into_Track(track, command, clip, notice);
 }
 
 void OnPopupPasteMixingAtCurrentPosition(Track_Model& track)

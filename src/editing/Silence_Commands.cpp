@@ -11,13 +11,14 @@
 
 namespace {
 // Made from the track itself, muted and padded, so the silence has the track's rate,
-// channels and layout: the join takes the layout of its first piece, and a silence of
-// any other layout at the start would fold the whole track into it.
+// channels, layout and resolution: the join takes the layout of its first piece, and a
+// silence of any other layout at the start would fold the whole track into it.
 QString Generate_Silence(Tool_Command& command, const QString& track, const QString& duration)
 {
     const QString silence = command.Temporary(QStringLiteral("Silence"));
-    command.FFmpeg({QStringLiteral("-i"), track, QStringLiteral("-af"), QStringLiteral("volume=0,apad"),
-                    QStringLiteral("-t"), duration, silence});
+    command.FFmpeg(QStringList{QStringLiteral("-i"), track, QStringLiteral("-af"), QStringLiteral("volume=0,apad"),
+                               QStringLiteral("-t"), duration} +
+                   Working_Form_Arguments(Working_Form_Of(track)) + QStringList{silence});
     return silence;
 }
 
@@ -31,13 +32,14 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
 {
     const quint64 length = Get_Silence_Duration_In_MS();
     const double silenceSeconds = double(length) / 1000;
-    if (length == 0 || Refused(Output_Refusal(track.Place().Length_Seconds() + silenceSeconds, silenceSeconds)))
+    const Working_Form form = Working_Form_Of(track.Current_File());
+    if (length == 0 || Refused(Output_Refusal(track.Place().Length_Seconds() + silenceSeconds, silenceSeconds, form)))
         return;
     Tool_Command command;
     const QString& audio = track.Current_File();
     const QString silence = Generate_Silence(command, audio, Duration_Of_MS(length));
     const QString result = command.Output();
-    Join_Segments(command, atStart ? QStringList{silence, audio} : QStringList{audio, silence}, result);
+    Join_Segments(command, atStart ? QStringList{silence, audio} : QStringList{audio, silence}, result, form);
     track.Commit_Result(command, result);
 }
 
@@ -48,7 +50,8 @@ void Insert_Between(Track_Model& track, const QString& silenceDuration, double a
                     const QString& resume, const QString& durationAfter)
 {
     const double resultSeconds = track.Place().Length_Seconds() + added;
-    if (Refused(Output_Refusal(resultSeconds, resultSeconds)))
+    const Working_Form form = Working_Form_Of(track.Current_File());
+    if (Refused(Output_Refusal(resultSeconds, resultSeconds, form)))
         return;
     Tool_Command command;
     const QString silence = Generate_Silence(command, track.Current_File(), silenceDuration);
@@ -57,7 +60,7 @@ void Insert_Between(Track_Model& track, const QString& silenceDuration, double a
     Extract_Segment(command, track.Current_File(), QStringLiteral("0"), point, before);
     Extract_Segment(command, track.Current_File(), resume, durationAfter, after);
     const QString result = command.Output();
-    Join_Segments(command, {before, silence, after}, result);
+    Join_Segments(command, {before, silence, after}, result, form);
     track.Commit_Result(command, result);
 }
 }

@@ -98,7 +98,7 @@ bool Every_Part_Holds_Audio(const Track_Model& track, const QList<qint64>& cutSa
 void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
 {
     // The parts together hold the whole track.
-    if (Refused(Output_Refusal(track.Place().Length_Seconds())))
+    if (Refused(Output_Refusal(track.Place().Length_Seconds(), 0, Working_Form_Of(track.Current_File()))))
         return;
     const QStringList parts =
         Free_Part_Names(track.Host(), Fixed_Part, Tools().s_Output_Folder, Base_Name(track), pieces.size());
@@ -202,7 +202,7 @@ void OnPopupSplitOnSilence(Track_Model& track)
         QString(), [](const Window_Split_Silence& dialog) {
             return Silence_Limits{dialog.f_Minimum_Seconds, dialog.f_Maximum_Seconds, dialog.u_Threshold_Percent};
         });
-    if (!limits || Refused(Output_Refusal(track.Place().Length_Seconds())))
+    if (!limits || Refused(Output_Refusal(track.Place().Length_Seconds(), 0, Working_Form_Of(track.Current_File()))))
         return;
 
     // The command first, so that a working folder removed meanwhile is there again.

@@ -20,7 +20,8 @@ QString Parameters_Not_Accepted()
 void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request)
 {
     const std::optional<Effect_Words> words = request();
-    if (!words || Refused(Output_Refusal(track.Place().Length_Seconds() * words->lengthFactor)))
+    if (!words ||
+        Refused(Output_Refusal(track.Place().Length_Seconds() * words->lengthFactor, 0, Working_Form_Of(track.Current_File()))))
         return;
     Tool_Command command;
     const QString result = command.Output();
@@ -37,7 +38,8 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     const double selected = cut.f_EndSelection - cut.f_StartSelection;
     // On the way: the three pieces (the whole track) and the processed selection.
     const double resultSeconds = track.Place().Length_Seconds() + selected * (words->lengthFactor - 1);
-    if (Refused(Output_Refusal(resultSeconds, track.Place().Length_Seconds() + selected * words->lengthFactor)))
+    const Working_Form form = Working_Form_Of(track.Current_File());
+    if (Refused(Output_Refusal(resultSeconds, track.Place().Length_Seconds() + selected * words->lengthFactor, form)))
         return;
     Tool_Command command;
     const QString input = track.Current_File();
@@ -56,7 +58,7 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
         return Show_Error(Parameters_Not_Accepted());
     }
     const QString result = command.Output();
-    Join_Segments(command, {before, processed, after}, result);
+    Join_Segments(command, {before, processed, after}, result, form);
     track.Commit_Result(command, result,
                            QStringLiteral("The processed selection could not be joined to the rest of the track. "
                                           "The track is unchanged."));

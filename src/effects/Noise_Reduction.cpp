@@ -62,7 +62,8 @@ void OnPopupNoiseReduction(Track_Model& track)
         return;
 
     // The stretch of noise is written beside the result.
-    if (Refused(Output_Refusal(track.Place().Length_Seconds(), double(cut.f_EndSelection) - double(cut.f_StartSelection))))
+    if (Refused(Output_Refusal(track.Place().Length_Seconds(), double(cut.f_EndSelection) - double(cut.f_StartSelection),
+                               Working_Form_Of(track.Current_File()))))
         return;
     Tool_Command command;
     const QString profile = Tools().s_Output_Folder + QStringLiteral("/noise.prof");

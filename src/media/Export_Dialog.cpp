@@ -430,13 +430,17 @@ void Export_Dialog::Export(const QString& path, const QString& sampleRate, int c
                                          "name or folder.")
                               .arg(target.fileName(), target.absolutePath()));
     Tool_Command command;
+    // ffmpeg's own upmix of one channel pans it at -3 dB on each side: a mono track is copied.
+    QStringList upmix;
+    if (Working_Form_Of(s_WAV_File_Path).channels == 1 && channels == 2)
+        upmix << QStringLiteral("-af") << QStringLiteral("pan=stereo|c0=c0|c1=c0");
     // -y: the hidden file was made empty for this run to fill. WAV's INFO chunk holds
     // all seven kept tags, as every other format does.
     const QString report = command.FFmpeg(
         QStringList{QStringLiteral("-y"), QStringLiteral("-i"), s_WAV_File_Path, QStringLiteral("-vn"),
                     QStringLiteral("-ar"), format == Opus_Format ? Opus_Rate : sampleRate, QStringLiteral("-ac"),
                     QString::number(channels)} +
-        Tag_Arguments(Tags()) + Codec_Arguments(format, bits, bitrate) + QStringList{staged.Path()});
+        upmix + Tag_Arguments(Tags()) + Codec_Arguments(format, bits, bitrate) + QStringList{staged.Path()});
     const bool written = File_Was_Written(staged.Path());
     const double length = written ? Playable_Length_Seconds(command, staged.Path()) : 0;
     if (command.Cancelled())

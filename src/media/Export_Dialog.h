@@ -42,6 +42,9 @@ public:
 
     void OnUserOK();
     void OnUserCancel();
+    // Writes the track to `path` in the format its extension names, as the dialog's
+    // choices would.
+    void Export(const QString& path, const QString& sampleRate, int channels, int bits, const QString& bitrate);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,7 +55,6 @@ private:
     void Follow_Format(int format);
     // The channel counts the list offers, in its order.
     int Channel_Count(int index) const;
-    void Export(const QString& path, const QString& sampleRate, int channels, int bits, const QString& bitrate);
 
     QMap<QString, QLineEdit*> m_Tag_Fields;
     int m_Track_Channels = 2;

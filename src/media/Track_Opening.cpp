@@ -18,7 +18,7 @@ namespace {
 // Why a source cannot become a track, judged before anything is converted; empty when
 // nothing stands in the way. A source without a reported length is judged by what the
 // conversion writes.
-QString Source_Refusal(const QFileInfo& source, const QString& report)
+QString Source_Refusal(const QFileInfo& source, const QString& report, const Working_Form& form)
 {
     if (!source.isFile())
         return {};
@@ -26,7 +26,24 @@ QString Source_Refusal(const QFileInfo& source, const QString& report)
     if (Exceeds_Working_Form(source.absoluteFilePath()))
         return QStringLiteral("It is a WAV file larger than %1, whose header cannot tell how long it is.")
             .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
-    return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
+    return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)), 0, form);
+}
+
+// What the working form could not keep of a source, in words; empty when it keeps it all.
+QString Conversion_Notice(const QString& name, const Source_Audio& source, const Working_Form& form)
+{
+    QStringList changes;
+    if (source.channels > form.channels && form.channels > 0)
+        changes << QObject::tr("of its %1 channels the track keeps the first %2").arg(source.channels).arg(form.channels);
+    if (source.rate != form.rate && source.rate > 0 && form.rate > 0)
+        changes << QObject::tr("its rate of %1 Hz was converted to %2 Hz, as a track has %3 to %4 Hz")
+                       .arg(source.rate)
+                       .arg(form.rate)
+                       .arg(Working_Form::Lowest_Rate)
+                       .arg(Working_Form::Highest_Rate);
+    if (changes.isEmpty())
+        return {};
+    return QObject::tr("The file \"%1\" was converted: %2.").arg(name, changes.join(QObject::tr("; ")));
 }
 }
 
@@ -47,24 +64,27 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
     const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
     // One look at the source tells its length and its channels.
     const QString report = source.isFile() ? Source_Report(source.absoluteFilePath()) : QString();
-    const QString refusal = Source_Refusal(source, report);
+    const Source_Audio audio = Source_Audio_Of(report);
+    const Working_Form form = Working_Form_For(audio);
+    const QString refusal = Source_Refusal(source, report, form);
     if (Refused(refusal.isEmpty() ? refusal : cannotOpen + refusal))
         return false;
     Tool_Command command;
     const QString wav = command.Output();
     const Conversion_Bound bound = Conversion_Bound_Now();
     if (source.isFile())
-        Convert_To_Working_WAV(command, source.absoluteFilePath(), report, wav, bound.bytes);
+        Convert_To_Working_WAV(command, source.absoluteFilePath(), audio, form, wav, bound.bytes);
     if (command.Cancelled()) {
         Remove_Working_File(wav);
         return false;
     }
     const bool tooLong = Exceeds_Working_Form(wav);
+    const Working_Form written = Working_Form_Of(wav);
     const QString outOfRoom = Out_Of_Room_Refusal(bound, QFileInfo(wav).size(),
-                                                  Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
+                                                  Seconds_From_Duration_Text(Duration_Text_From_Report(report)), written);
     if (tooLong || !outOfRoom.isEmpty() || !File_Was_Written(wav) || Exact_Length_Seconds(wav) <= 0) {
         Remove_Working_File(wav);
-        Show_Error(tooLong                ? cannotOpen + Too_Long_Refusal()
+        Show_Error(tooLong                ? cannotOpen + Too_Long_Refusal(written)
                    : !outOfRoom.isEmpty() ? cannotOpen + outOfRoom
                                           : QStringLiteral("The file \"%1\" could not be opened: it holds no audio "
                                                            "that Tarnvale can read.")
@@ -75,6 +95,8 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
     track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
     track.Set_Tags(tags);
     track.Set_Exported_File(wav);
+    if (const QString notice = Conversion_Notice(source.fileName(), audio, written); !notice.isEmpty())
+        Show_Alert(QObject::tr("Converted"), notice);
     return true;
 }
 

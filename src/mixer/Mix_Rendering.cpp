@@ -29,20 +29,34 @@ QString Padded_Path(const QString& path, QSet<QString>& used)
     return padded;
 }
 
-// The mix lasts until the row that ends last; each row that starts later is padded
-// into a file of its own first.
-QString Mix_Refusal(const QList<Object_Audio_Track>& rows)
+// The mix keeps the most of every row: the highest rate, the most channels and the
+// finest resolution among them.
+Working_Form Mix_Form(const QList<Object_Audio_Track>& rows)
+{
+    Working_Form mix{0, 0, 0};
+    for (const Object_Audio_Track& row : rows) {
+        const Working_Form form = Working_Form_Of(row.s_Path);
+        mix = {std::max(mix.rate, form.rate), std::max(mix.channels, form.channels), std::max(mix.bits, form.bits)};
+    }
+    return mix.rate > 0 ? mix : Working_Form{};
+}
+
+// The mix lasts until the row that ends last; each row of another form is converted and
+// each row that starts later is padded into a file of its own first.
+QString Mix_Refusal(const QList<Object_Audio_Track>& rows, const Working_Form& form)
 {
     double longest = 0;
-    double padding = 0;
+    double alongside = 0;
     for (const Object_Audio_Track& row : rows) {
         const double length = Exact_Length_Seconds(row.s_Path);
         const double end = double(row.u_Start_Seconds) + (length > 0 ? length : double(row.u_Whole_Seconds));
         longest = std::max(longest, end);
         if (row.u_Start_Seconds > 0)
-            padding += end;
+            alongside += end;
+        if (Working_Form_Of(row.s_Path) != form)
+            alongside += length;
     }
-    return Output_Refusal(longest, padding);
+    return Output_Refusal(longest, alongside, form);
 }
 }
 
@@ -54,7 +68,8 @@ void Window_Multiple_Tracks::OnMix()
     std::stable_sort(rows.begin(), rows.end(), [](const Object_Audio_Track& a, const Object_Audio_Track& b) {
         return a.u_Start_Seconds < b.u_Start_Seconds;
     });
-    if (Refused(Mix_Refusal(rows)))
+    const Working_Form form = Mix_Form(rows);
+    if (Refused(Mix_Refusal(rows, form)))
         return;
 
     Tool_Command command;
@@ -64,12 +79,16 @@ void Window_Multiple_Tracks::OnMix()
     QSet<QString> used;
     QStringList padded;
     QStringList arguments{QStringLiteral("-m")};
-    for (const Object_Audio_Track& row : std::as_const(rows)) {
-        QString input = row.s_Path;
+    bool converted = false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Object_Audio_Track& row = rows.at(i);
+        QString input = In_Form(command, row.s_Path, form, QStringLiteral("Row%1").arg(i + 1));
+        converted = converted || input != row.s_Path;
         if (row.u_Start_Seconds > 0) {
+            const QString unpadded = input;
             input = Padded_Path(row.s_Path, used);
             padded << input;
-            command.Sox({row.s_Path, input, QStringLiteral("pad"), QString::number(row.u_Start_Seconds)});
+            command.Sox({unpadded, input, QStringLiteral("pad"), QString::number(row.u_Start_Seconds)});
         }
         // Unity gain: sox -m would otherwise scale every input by 1/N.
         arguments << QStringLiteral("-v") << QStringLiteral("1") << input;
@@ -83,7 +102,7 @@ void Window_Multiple_Tracks::OnMix()
             Remove_Working_File(path);
         if (command.Cancelled())
             return;
-        return Show_Error(tooLong ? Too_Long_Refusal() + QStringLiteral(" Nothing was opened.")
+        return Show_Error(tooLong ? Too_Long_Refusal(form) + QStringLiteral(" Nothing was opened.")
                                   : QStringLiteral("The tracks could not be mixed: no audio was written. "
                                                    "Nothing was opened."));
     }
@@ -92,6 +111,9 @@ void Window_Multiple_Tracks::OnMix()
         Clipped_Mix_Notice(report, tr("Lower the volume of the tracks that overlap before mixing again."));
     if (!clipped.isEmpty())
         Show_Alert(tr("Warning"), clipped);
+    if (converted)
+        Show_Alert(tr("Converted"), tr("The tracks differ in form: the mix has %1, each track converted to it.")
+                                        .arg(Form_Text(form)));
     Document_Host::Instance().Set_Mix(result);
     timerCloseWindowOK.start(Close_After_Mix_ms);
 }

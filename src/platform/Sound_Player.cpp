@@ -41,6 +41,18 @@ public:
 
     double Duration_Seconds() const { return double(m_Info.frames) / m_Info.samplerate; }
 
+    // The file's own form, which the sink is asked for first, so the server does any
+    // change of rate; channels beyond the device's are left to the feeder's own mapping.
+    QAudioFormat File_Format(int deviceChannels) const
+    {
+        QAudioFormat format;
+        format.setSampleRate(m_Info.samplerate);
+        format.setChannelCount(deviceChannels > 0 ? std::min(m_Info.channels, deviceChannels) : m_Info.channels);
+        format.setSampleFormat((m_Info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16 ? QAudioFormat::Int16
+                                                                                       : QAudioFormat::Float);
+        return format;
+    }
+
     void Set_Output(const QAudioFormat& format)
     {
         m_Out = format;
@@ -295,11 +307,14 @@ bool Sound_Player::Start_Sink(double fromSeconds)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return false;
-    QAudioFormat wanted;
-    wanted.setSampleRate(44100);
-    wanted.setChannelCount(2);
-    wanted.setSampleFormat(QAudioFormat::Int16);
-    m_Format = device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
+    QAudioFormat standard;
+    standard.setSampleRate(44100);
+    standard.setChannelCount(2);
+    standard.setSampleFormat(QAudioFormat::Int16);
+    const QAudioFormat own = m_Feeder->File_Format(device.preferredFormat().channelCount());
+    m_Format = device.isFormatSupported(own)        ? own
+               : device.isFormatSupported(standard) ? standard
+                                                    : device.preferredFormat();
 
     fromSeconds = std::clamp(fromSeconds, 0.0, Duration_Seconds());
     m_Feeder->Set_Output(m_Format);

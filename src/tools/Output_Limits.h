@@ -4,11 +4,25 @@
 
 #include <functional>
 
-// The bounds a working file must keep: the working form is 16-bit stereo WAV at
-// 44100 Hz, whose sizes are 32-bit, and the working folder's file system must keep some
-// room free.
+// The bounds a working file must keep: the working form is a WAV file, whose sizes are
+// 32-bit, and the working folder's file system must keep some room free.
 
-inline constexpr qint64 Working_Bytes_Per_Second = 44100 * 4;
+// The form of a track's working WAV files: the rate and channels its source has (within
+// the bounds below), 16-bit PCM or, for sources deeper than 16 bits, 24-bit PCM. File >
+// New's silence and recordings have the standard form, 44100 Hz stereo 16-bit.
+struct Working_Form {
+    static constexpr int Lowest_Rate = 8000;
+    static constexpr int Highest_Rate = 192000;
+    static constexpr int Most_Channels = 8;
+
+    int rate = 44100;
+    int channels = 2;
+    int bits = 16;
+
+    bool operator==(const Working_Form&) const = default;
+    qint64 Bytes_Per_Frame() const { return qint64(channels) * bits / 8; }
+    qint64 Bytes_Per_Second() const { return rate * Bytes_Per_Frame(); }
+};
 
 struct Output_Limits {
     // The largest WAV file the 32-bit sizes describe (4 GiB, about 6 h 45 min).

@@ -32,23 +32,23 @@ bool Is_RIFF(const QString& path)
 }
 }
 
-qint64 Working_WAV_Bytes(double seconds)
+qint64 Working_WAV_Bytes(double seconds, const Working_Form& form)
 {
     if (!(seconds > 0))
         return Header_Bytes;
-    return Header_Bytes + qint64(std::ceil(seconds * 44100.0)) * 4;
+    return Header_Bytes + qint64(std::ceil(seconds * form.rate)) * form.Bytes_Per_Frame();
 }
 
-QString Output_Refusal(double seconds, double alongside)
+QString Output_Refusal(double seconds, double alongside, const Working_Form& form)
 {
     if (!(seconds > 0))
         return {};
     const Output_Limits& limits = Limits();
-    const qint64 bytes = Working_WAV_Bytes(seconds);
+    const qint64 bytes = Working_WAV_Bytes(seconds, form);
     if (bytes > limits.largestWavBytes)
         return QStringLiteral("The track would last %1, longer than %2, the longest track Tarnvale can edit.")
-            .arg(Length_Text(seconds), Longest_Track_Text());
-    const qint64 needed = bytes + (alongside > 0 ? Working_WAV_Bytes(alongside) : 0);
+            .arg(Length_Text(seconds), Longest_Track_Text(form));
+    const qint64 needed = bytes + (alongside > 0 ? Working_WAV_Bytes(alongside, form) : 0);
     const qint64 available = limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
     if (available >= 0 && available - needed < limits.reserveBytes)
         return QStringLiteral("This needs %1 of free space in the working folder and %2 must stay free, "
@@ -68,14 +68,15 @@ Conversion_Bound Conversion_Bound_Now()
     return {std::max<qint64>(room, 0), true};
 }
 
-QString Out_Of_Room_Refusal(const Conversion_Bound& bound, qint64 writtenBytes, double announcedSeconds)
+QString Out_Of_Room_Refusal(const Conversion_Bound& bound, qint64 writtenBytes, double announcedSeconds,
+                            const Working_Form& form)
 {
     if (!bound.byFreeSpace || writtenBytes < bound.bytes)
         return {};
     const QString stopped =
         QStringLiteral("its conversion was stopped after %1, when the working folder had no more room than the %2 "
                        "that must stay free.")
-            .arg(Length_Text(double(std::max<qint64>(writtenBytes - Header_Bytes, 0)) / Working_Bytes_Per_Second),
+            .arg(Length_Text(double(std::max<qint64>(writtenBytes - Header_Bytes, 0)) / form.Bytes_Per_Second()),
                  File_Size_Text(quint64(Limits().reserveBytes)).trimmed());
     if (announcedSeconds > 0)
         return QStringLiteral("It announces %1 of audio but holds more: %2").arg(Length_Text(announcedSeconds), stopped);
@@ -87,20 +88,20 @@ bool Exceeds_Working_Form(const QString& path)
     return QFileInfo(path).size() > Limits().largestWavBytes && Is_RIFF(path);
 }
 
-qint64 Longest_Track_Frames()
+qint64 Longest_Track_Frames(const Working_Form& form)
 {
-    return std::max<qint64>(0, Limits().largestWavBytes - Header_Bytes) / (Working_Bytes_Per_Second / 44100);
+    return std::max<qint64>(0, Limits().largestWavBytes - Header_Bytes) / form.Bytes_Per_Frame();
 }
 
-QString Longest_Track_Text()
+QString Longest_Track_Text(const Working_Form& form)
 {
-    return Length_Text(double(Limits().largestWavBytes - Header_Bytes) / Working_Bytes_Per_Second);
+    return Length_Text(double(Limits().largestWavBytes - Header_Bytes) / double(form.Bytes_Per_Second()));
 }
 
-QString Too_Long_Refusal()
+QString Too_Long_Refusal(const Working_Form& form)
 {
     return QStringLiteral("The audio is longer than %1, the longest track Tarnvale can edit.")
-        .arg(Longest_Track_Text());
+        .arg(Longest_Track_Text(form));
 }
 
 double Seconds_From_Duration_Text(const QString& durationText)

@@ -6,15 +6,32 @@
 #include "tools/Working_Files.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <sndfile.h>
 
 #include <algorithm>
 
-QStringList Working_Form_Arguments()
+QStringList Working_Form_Arguments(const Working_Form& form)
 {
-    return {QStringLiteral("-acodec"), QStringLiteral("pcm_s16le"), QStringLiteral("-ar"), QStringLiteral("44100"),
-            QStringLiteral("-ac"), QStringLiteral("2")};
+    QStringList arguments{QStringLiteral("-acodec"),
+                          form.bits > 16 ? QStringLiteral("pcm_s24le") : QStringLiteral("pcm_s16le")};
+    if (form.rate > 0)
+        arguments << QStringLiteral("-ar") << QString::number(form.rate);
+    if (form.channels > 0)
+        arguments << QStringLiteral("-ac") << QString::number(form.channels);
+    return arguments;
+}
+
+Working_Form Working_Form_Of(const QString& path)
+{
+    const Sound_File_Facts facts = Probe_Sound_File(path);
+    if (!facts.readable || facts.sampleRate <= 0 || facts.channels <= 0)
+        return {};
+    const int subtype = facts.format & SF_FORMAT_SUBMASK;
+    const bool deeper = subtype == SF_FORMAT_PCM_24 || subtype == SF_FORMAT_PCM_32 || subtype == SF_FORMAT_FLOAT ||
+                        subtype == SF_FORMAT_DOUBLE;
+    return {facts.sampleRate, facts.channels, deeper ? 24 : 16};
 }
 
 QString Source_Report(const QString& path)
@@ -23,31 +40,122 @@ QString Source_Report(const QString& path)
 }
 
 namespace {
-bool Has_Mono_Audio(const QString& report)
+// ffmpeg names a layout ("mono", "5.1(side)", "7.1", "hexagonal") or counts it ("10 channels").
+int Channels_Of_Layout(QString layout)
 {
-    static const QRegularExpression mono(QStringLiteral("Stream #[^\\n]*: Audio: [^\\n]*, (mono|1 channels)(,|\\s|$)"));
-    return mono.match(report).hasMatch();
+    layout = layout.section(QLatin1Char('('), 0, 0).trimmed();
+    static const QRegularExpression counted(QStringLiteral("^(\\d+) channels$"));
+    if (const QRegularExpressionMatch match = counted.match(layout); match.hasMatch())
+        return match.captured(1).toInt();
+    static const QRegularExpression numbered(QStringLiteral("^\\d+(\\.\\d+)+$"));
+    if (numbered.match(layout).hasMatch()) {
+        int sum = 0;
+        for (const QString& part : layout.split(QLatin1Char('.')))
+            sum += part.toInt();
+        return sum;
+    }
+    static const QHash<QString, int> named{{QStringLiteral("mono"), 1},      {QStringLiteral("stereo"), 2},
+                                           {QStringLiteral("downmix"), 2},   {QStringLiteral("quad"), 4},
+                                           {QStringLiteral("hexagonal"), 6}, {QStringLiteral("octagonal"), 8},
+                                           {QStringLiteral("cube"), 8},      {QStringLiteral("hexadecagonal"), 16}};
+    return named.value(layout, 0);
+}
+
+bool Is_Lossless_Codec(const QString& codec)
+{
+    static const QStringList lossless{QStringLiteral("flac"), QStringLiteral("alac"), QStringLiteral("wavpack"),
+                                      QStringLiteral("ape"),  QStringLiteral("tta"),  QStringLiteral("tak"),
+                                      QStringLiteral("mlp"),  QStringLiteral("truehd")};
+    return codec.startsWith(QStringLiteral("pcm_")) || lossless.contains(codec);
+}
+
+// The words that bring audio of `from` to `to`: a mono source copied to both sides at
+// its own level, more channels than the form holds cut to its first ones (their layout
+// is often unknown, and ffmpeg cannot mix those down), a rate changed by the high
+// quality resampler.
+QStringList Form_Filter_Arguments(int fromRate, int fromChannels, const Working_Form& to)
+{
+    QStringList filters;
+    if (fromChannels == 1 && to.channels == 2)
+        filters << QStringLiteral("pan=stereo|c0=c0|c1=c0");
+    else if (fromChannels > Working_Form::Most_Channels && to.channels == Working_Form::Most_Channels) {
+        QString pan = QStringLiteral("pan=%1c").arg(to.channels);
+        for (int c = 0; c < to.channels; ++c)
+            pan += QStringLiteral("|c%1=c%1").arg(c);
+        filters << pan;
+    }
+    if (fromRate > 0 && to.rate > 0 && fromRate != to.rate)
+        filters << QStringLiteral("aresample=%1:resampler=soxr:precision=28").arg(to.rate);
+    if (filters.isEmpty())
+        return {};
+    return {QStringLiteral("-af"), filters.join(QLatin1Char(','))};
 }
 }
 
-void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const QString& sourceReport,
-                            const QString& output, qint64 largestBytes)
+Source_Audio Source_Audio_Of(const QString& report)
 {
-    QStringList arguments{QStringLiteral("-i"), source};
-    // ffmpeg's own upmix of one channel pans it at -3 dB on each side.
-    if (Has_Mono_Audio(sourceReport))
-        arguments << QStringLiteral("-af") << QStringLiteral("pan=stereo|c0=c0|c1=c0");
-    command.FFmpeg(arguments + Working_Form_Arguments() +
+    static const QRegularExpression stream(QStringLiteral(
+        "Stream #[^\\n]*: Audio: (\\w+)[^\\n]*?, (\\d+) Hz, ([^,\\n]+), (\\w+)(?: \\((\\d+) bit\\))?"));
+    const QRegularExpressionMatch match = stream.match(report);
+    if (!match.hasMatch())
+        return {};
+    static const QStringList wide{QStringLiteral("s32"), QStringLiteral("s32p"), QStringLiteral("s64"),
+                                  QStringLiteral("s64p"), QStringLiteral("flt"), QStringLiteral("fltp"),
+                                  QStringLiteral("dbl"), QStringLiteral("dblp")};
+    const int bits = match.captured(5).toInt();
+    const bool deeper = Is_Lossless_Codec(match.captured(1)) && (bits > 0 ? bits > 16 : wide.contains(match.captured(4)));
+    return {match.captured(2).toInt(), Channels_Of_Layout(match.captured(3)), deeper};
+}
+
+Working_Form Working_Form_For(const Source_Audio& source)
+{
+    return {source.rate > 0 ? std::clamp(source.rate, Working_Form::Lowest_Rate, Working_Form::Highest_Rate) : 0,
+            std::min(source.channels, Working_Form::Most_Channels), source.deeper ? 24 : 16};
+}
+
+void Convert_To_Working_WAV(Tool_Command& command, const QString& source, const Source_Audio& from,
+                            const Working_Form& form, const QString& output, qint64 largestBytes)
+{
+    command.FFmpeg(QStringList{QStringLiteral("-i"), source} + Form_Filter_Arguments(from.rate, from.channels, form) +
+                   Working_Form_Arguments(form) +
                    QStringList{QStringLiteral("-fs"), QString::number(std::max<qint64>(largestBytes, 1)), output});
+}
+
+void Convert_To_Form(Tool_Command& command, const QString& input, const Working_Form& form, const QString& output)
+{
+    const Working_Form from = Working_Form_Of(input);
+    command.FFmpeg(QStringList{QStringLiteral("-i"), input} + Form_Filter_Arguments(from.rate, from.channels, form) +
+                   Working_Form_Arguments(form) + QStringList{output});
+}
+
+QString In_Form(Tool_Command& command, const QString& input, const Working_Form& form, const QString& suffix)
+{
+    if (Working_Form_Of(input) == form)
+        return input;
+    const QString converted = command.Temporary(suffix);
+    Convert_To_Form(command, input, form, converted);
+    return converted;
+}
+
+QString Form_Text(const Working_Form& form)
+{
+    if (form.channels == 1)
+        return QObject::tr("%1 Hz, 1 channel, %2-bit").arg(form.rate).arg(form.bits);
+    return QObject::tr("%1 Hz, %2 channels, %3-bit").arg(form.rate).arg(form.channels).arg(form.bits);
 }
 
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
                      const QString& output)
 {
-    command.FFmpeg({QStringLiteral("-i"), input, QStringLiteral("-ss"), start, QStringLiteral("-t"), duration, output});
+    // ffmpeg writes 16-bit WAV unless told otherwise.
+    const QStringList codec = Working_Form_Arguments(Working_Form_Of(input)).mid(0, 2);
+    command.FFmpeg(QStringList{QStringLiteral("-i"), input, QStringLiteral("-ss"), start, QStringLiteral("-t"),
+                               duration} +
+                   codec + QStringList{output});
 }
 
-void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output)
+void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output,
+                   const Working_Form& form)
 {
     QStringList arguments;
     for (const QString& input : inputs)
@@ -58,7 +166,7 @@ void Join_Segments(Tool_Command& command, const QStringList& inputs, const QStri
         !std::all_of(inputs.cbegin(), inputs.cend(), File_Was_Written))
         return;
     arguments << QStringLiteral("-lavfi") << QString::asprintf("concat=n=%d:a=1:v=0", int(inputs.size()));
-    arguments << Working_Form_Arguments() << output;
+    arguments << Working_Form_Arguments(form) << output;
     command.FFmpeg(arguments);
 }
 
