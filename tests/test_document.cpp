@@ -49,7 +49,7 @@ private slots:
     void a_new_document_starts_from_silence()
     {
         Document* d = kit::New_Document();
-        QCOMPARE(d->windowTitle(), QString("silence.wav"));
+        QCOMPARE(kit::Title_File_Name(d), QString("silence.wav"));
         QCOMPARE(d->Track().Current_File(), Application::Instance().s_Silence_WAV_Path);
         QCOMPARE(d->Track().Place().Whole_Seconds(), qint64(60));
         QCOMPARE(d->Track().Place().Length_Seconds(), 60.0);
@@ -114,8 +114,8 @@ private slots:
         Application::Instance().OnMenuOpen();
         Document* d = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY_WITH_TIMEOUT(d->Track().Is_Loaded(), 20000);
-        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$").match(d->windowTitle()).hasMatch(),
-                 qPrintable(d->windowTitle()));
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$").match(kit::Title_File_Name(d)).hasMatch(),
+                 qPrintable(kit::Title_File_Name(d)));
         QCOMPARE(d->Track().Source_Extension(), QString("mp3"));
         QCOMPARE(d->Track().Source_Path(), mp3);
         QCOMPARE(d->Track().History_Length(), quint64(1));
@@ -254,7 +254,7 @@ private slots:
         d->Track().Place().Set_Play_Position_Seconds(1.5f);
         d->Track().Operation_Undo();
         QCOMPARE(d->Track().Current_File(), first);
-        QCOMPARE(d->windowTitle(), QFileInfo(first).fileName());
+        QCOMPARE(kit::Title_File_Name(d), QFileInfo(first).fileName());
         QCOMPARE(d->Track().Place().Play_Position_Seconds(), 0.0f);
         QCOMPARE(d->Track().History_Length(), quint64(2));
     }
@@ -277,7 +277,7 @@ private slots:
         d->Track().Commit_New_WAV(Working_File_Name("never-written", ""));
         QCOMPARE(alerts.Count(), 1);
         QCOMPARE(d->Track().History_Length(), quint64(1));
-        QCOMPARE(d->windowTitle(), QString("silence.wav"));
+        QCOMPARE(kit::Title_File_Name(d), QString("silence.wav"));
     }
 
     void loading_a_track_removes_the_old_history_but_not_shared_files()

@@ -187,8 +187,8 @@ private slots:
         Operation_Delete(d->Track());
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 8.0) < 0.03);
-        QCOMPARE(d->windowTitle(), QFileInfo(d->Track().Current_File()).fileName());
-        QVERIFY2(Named_By_Timestamp(d->windowTitle(), ""), qPrintable(d->windowTitle()));
+        QCOMPARE(kit::Title_File_Name(d), QFileInfo(d->Track().Current_File()).fileName());
+        QVERIFY2(Named_By_Timestamp(kit::Title_File_Name(d), ""), qPrintable(kit::Title_File_Name(d)));
         d->Track().Operation_Undo();
         QVERIFY(qAbs(kit::Stats(d->Track().Current_File()).seconds - 10.0) < 0.03);
     }
@@ -267,7 +267,7 @@ private slots:
         Run_Entry(d, handler);
         const QString result = d->Track().Current_File();
         QCOMPARE(d->Track().History_Length(), quint64(2));
-        QVERIFY2(Named_By_Timestamp(d->windowTitle(), titleSuffix), qPrintable(d->windowTitle()));
+        QVERIFY2(Named_By_Timestamp(kit::Title_File_Name(d), titleSuffix), qPrintable(kit::Title_File_Name(d)));
         const kit::Audio_Stats whole = kit::Stats(result);
         QVERIFY2(qAbs(whole.seconds - 8.0) < 0.03, qPrintable(QString::number(whole.seconds)));
         QCOMPARE(whole.channels, 2);

@@ -371,7 +371,7 @@ void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
 
     QCOMPARE(d->Track().History_Length(), entries + 1);
     const QString result = d->Track().Current_File();
-    QCOMPARE(QFileInfo(result).fileName(), d->windowTitle());
+    QCOMPARE(QFileInfo(result).fileName(), kit::Title_File_Name(d));
     QVERIFY(std::fabs(Seconds(result) - 4.0) < 0.015);
     // Outside the selection (1.6 s to 2.4 s) the track is as it was.
     for (const auto& [from, length] : {std::pair{0.0, 1.55}, std::pair{2.45, 1.5}}) {

@@ -455,10 +455,10 @@ void Test_Media::recording_takes_over_the_document_while_another_plays()
     Expect_Toolbar(d, Stopped);
     QCOMPARE(d->Track().Current_File(), take);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d(-\\d+)?\\.wav$"))
-                 .match(d->windowTitle())
+                 .match(kit::Title_File_Name(d))
                  .hasMatch(),
-             qPrintable(d->windowTitle()));
-    QCOMPARE(d->windowTitle(), QFileInfo(take).fileName());
+             qPrintable(kit::Title_File_Name(d)));
+    QCOMPARE(kit::Title_File_Name(d), QFileInfo(take).fileName());
     QCOMPARE(d->Track().History(), QStringList{take});
     QCOMPARE(d->Track().History_Length(), quint64(1));
     QCOMPARE(d->Track().History_Position(), qint64(0));

@@ -77,10 +77,9 @@ private slots:
         for (int column = 0; column < 3; ++column)
             keys << mixer.tableAudioTracks->horizontalHeaderItem(column)->data(Qt::UserRole).toString();
         QCOMPARE(keys, (QStringList{"key1", "key2", "key3"}));
-        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:20", "00:00:30"}));
+        QCOMPARE(Column(mixer, 1), (QStringList{"0:10.000", "0:20.000", "0:30.000"}));
         QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:30"}));
-        const QList<Document*> documents = Document_Controller::Instance().Documents();
-        QCOMPARE(Column(mixer, 0).value(2), QFileInfo(documents.value(2)->Track().Current_File()).fileName());
+        QCOMPARE(Column(mixer, 0), (QStringList{"ten.wav", "twenty.wav", "thirty.wav"}));
         QVERIFY(!mixer.btnPlay->isEnabled() && !mixer.btnPause->isEnabled() && !mixer.btnStop->isEnabled());
         QCOMPARE(mixer.u_Current_Index_Selected, qint64(-1));
     }
@@ -94,7 +93,7 @@ private slots:
 
         mixer.tableAudioTracks->selectRow(2);
         mixer.OnMoveUp();
-        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:30", "00:00:20"}));
+        QCOMPARE(Column(mixer, 1), (QStringList{"0:10.000", "0:30.000", "0:20.000"}));
         QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10", "00:00:40"}));
 
         // No row is chosen after a move, so a typed offset goes nowhere.
@@ -106,7 +105,7 @@ private slots:
         mixer.OnMoveUp();
         mixer.tableAudioTracks->selectRow(2);
         mixer.OnMoveDown();
-        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:30", "00:00:20"}));
+        QCOMPARE(Column(mixer, 1), (QStringList{"0:10.000", "0:30.000", "0:20.000"}));
     }
 
     void offsets_data()
@@ -160,7 +159,7 @@ private slots:
         QCOMPARE(mixer.arrayTracks.size(), 3);
         mixer.tableAudioTracks->selectRow(1);
         mixer.OnRemove();
-        QCOMPARE(Column(mixer, 1), (QStringList{"00:00:10", "00:00:30"}));
+        QCOMPARE(Column(mixer, 1), (QStringList{"0:10.000", "0:30.000"}));
         QCOMPARE(Column(mixer, 2), (QStringList{"00:00:00", "00:00:10"}));
         QCOMPARE(alerts.Count(), 0);
 
@@ -356,7 +355,7 @@ private slots:
         Document* opened = Document_Controller::Instance().Documents().constLast();
         QTRY_VERIFY(opened->Track().Is_Loaded());
         QCOMPARE(opened->Track().Current_File(), result);
-        QCOMPARE(opened->windowTitle(), QFileInfo(result).fileName());
+        QCOMPARE(kit::Title_File_Name(opened), QFileInfo(result).fileName());
         QCOMPARE(kit::Plot(opened)->Waveform_Colour(), QColor::fromRgbF(0, 1, 0, 1));
         QVERIFY(Near(opened->Track().Place().Length_Seconds(), 30.0, 0.02));
         QVERIFY(Near(kit::Stats(result, 0.5, 9).rms_dB, Level_Half_dB, 0.3));

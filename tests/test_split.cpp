@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(parts.size(), lengths.size());
         const QString base = QFileInfo(file).completeBaseName();
         for (int i = 0; i < parts.size(); ++i) {
-            QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
+            QCOMPARE(kit::Title_File_Name(parts[i]), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
             QVERIFY2(qAbs(parts[i]->Track().Place().Length_Seconds() - lengths[i]) <= 0.02,
                      qPrintable(QString::number(parts[i]->Track().Place().Length_Seconds())));
             QCOMPARE(kit::Plot(parts[i])->Waveform_Colour(), Split_Colour);
@@ -181,7 +181,7 @@ private slots:
 
         Application::Instance().OnMenuNew();
         const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
-        QCOMPARE(fresh.value(0)->windowTitle(), QString("silence.wav"));
+        QCOMPARE(kit::Title_File_Name(fresh.value(0)), QString("silence.wav"));
     }
 
     void a_split_with_an_empty_part_is_refused_data()
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(parts.size(), 6);
         const QList<double> lengths{4, 2, 4, 1, 1, 8};
         for (int i = 0; i < parts.size(); ++i) {
-            QCOMPARE(parts[i]->windowTitle(), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
+            QCOMPARE(kit::Title_File_Name(parts[i]), QString("%1_PART_%2.wav").arg(base).arg(i + 1));
             QVERIFY2(qAbs(parts[i]->Track().Place().Length_Seconds() - lengths[i]) <= 0.02,
                      qPrintable(QString::number(parts[i]->Track().Place().Length_Seconds())));
         }
@@ -351,7 +351,7 @@ private slots:
         const QList<Document*> parts = New_Documents(before, 3);
         QCOMPARE(parts.size(), 3);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(parts[i]->windowTitle(), QString::asprintf("%s_PART_%03d.wav", qPrintable(base), i + 1));
+            QCOMPARE(kit::Title_File_Name(parts[i]), QString::asprintf("%s_PART_%03d.wav", qPrintable(base), i + 1));
             QVERIFY2(qAbs(parts[i]->Track().Place().Length_Seconds() - 1.0) < 0.1, qPrintable(QString::number(parts[i]->Track().Place().Length_Seconds())));
             QCOMPARE(kit::Plot(parts[i])->Waveform_Colour(), Split_Colour);
         }

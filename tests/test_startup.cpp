@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(app.u_Doc_Index, quint64(2));
         QVERIFY(app.Start_Up());
         QTRY_VERIFY(first->Track().Is_Loaded());
-        QCOMPARE(first->windowTitle(), QString("silence.wav"));
+        QCOMPARE(kit::Title_File_Name(first), QString("silence.wav"));
         Document* later = Document_Controller::Instance().New_Document();
         QVERIFY(later);
         QCOMPARE(Document_Controller::Instance().Documents().size(), 2);

@@ -9,6 +9,7 @@
 #include "app/Document_Controller.h"
 #include "platform/Alert_Box.h"
 #include "platform/Window_Placement.h"
+#include "tools/Time_Text.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 
@@ -207,11 +208,15 @@ private slots:
         for (qsizetype n = 0; n < open.size(); ++n) {
             const Document* d = open[n];
             const bool ownFile = d == first || d == second;
-            QCOMPARE(entries[n]->text(),
-                     ownFile ? d->windowTitle() + " — " + Source_Name(d) : d->windowTitle());
+            const QString file = kit::Title_File_Name(d);
+            const QString length = Clock_Text(d->Track().Place().Length_Seconds());
+            QCOMPARE(entries[n]->text(), ownFile ? QString("%1 — %2 (%3)").arg(file, Source_Name(d), length)
+                                                 : QString("%1 (%2)").arg(file, length));
             QCOMPARE(entries[n]->isChecked(), d == first);
         }
         QCOMPARE(Source_Name(first), QString("first.wav"));
+        QVERIFY2(entries[open.indexOf(second)]->text().endsWith(" — second.wav (0:01.000)"),
+                 qPrintable(entries[open.indexOf(second)]->text()));
 
         entries[open.indexOf(first)]->trigger();
         QVERIFY2(kit::Wait_For([first] { return QApplication::activeWindow() == first; }),

@@ -6,7 +6,6 @@
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
 #include "effects/Noise_Reduction.h"
-#include "platform/Ask.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -32,12 +31,6 @@ void Show_Menu(Command_Window& window, Command_Place place)
     window.Commands().Menu(place)->popup(QCursor::pos());
 }
 
-void Show_About(Command_Window&)
-{
-    Asker().Alert(nullptr, {QObject::tr("Tarnvale %1").arg(QStringLiteral(TARNVALE_VERSION)),
-                            QObject::tr("An audio editor for recordings. Every change of audio is made by sox or "
-                                        "ffmpeg on files in ~/Documents/Tarnvale.")});
-}
 }  // namespace
 
 const std::vector<Command_Row>& Command_Table()
@@ -49,11 +42,14 @@ const std::vector<Command_Row>& Command_Table()
         {"OnMenuOpen", "&Open…", QKeySequence::Open, {{P::File, 0, 1}}, {}, {}, App::Open},
         {"btnOpen", "Open", {}, {{P::Toolbar, 0, 0}}, {"document-open", S::SP_DialogOpenButton}, {A::Open},
          [](Command_Window& w) { w.OnToolbarOpen(); }},
-        {"OnMenuSave", "&Save/Export…", QKeySequence::Save, {{P::File, 0, 2}}, {}, {A::Save},
+        {"OnMenuSave", "&Save/Export…", QKeySequence::Save, {{P::File, 0, 3}}, {}, {A::Save},
          [](Command_Window& w) { w.Operation_Save(); }},
         {"btnSave", "Save", {}, {{P::Toolbar, 0, 1}}, {"document-save-as", S::SP_DialogSaveButton}, {A::Save},
          [](Command_Window& w) { w.OnToolbarSave(); }},
-        {"OnMenuQuit", "&Quit", QKeySequence::Quit, {{P::File, 1, 0}}, {}, {}, App::Quit},
+        // Ctrl+W and Ctrl+Q as on the Linux desktops, whatever the platform's own scheme
+        // gives (it may leave Quit without a key, or close with Ctrl+F4).
+        {"menuClose", "&Close", Qt::CTRL | Qt::Key_W, {{P::File, 1, 0}}, {}, {}, App::Close},
+        {"OnMenuQuit", "&Quit", Qt::CTRL | Qt::Key_Q, {{P::File, 1, 1}}, {}, {}, App::Quit},
 
         // Edit.
         {"undo", "&Undo", QKeySequence::Undo, {{P::Edit, 0, 0}, {P::Toolbar, 1, 0}},
@@ -165,11 +161,12 @@ const std::vector<Command_Row>& Command_Table()
 
         // Window and Help.
         {"OnMenuMixer", "&Mixer…", {}, {{P::Window, 0, 0}}, {}, {}, App::Mixer},
-        {"OnMenuAppHomePage", "Tarnvale &Home Page", {}, {{P::Help, 0, 0}}, {}, {}, App::Home_Page},
-        {"OnMenuCompanyHomePage", "&Maker's Home Page", {}, {{P::Help, 0, 1}}, {}, {}, App::Maker_Home_Page},
-        {"OnMenuPrivacyPolicy", "&Privacy Policy", {}, {{P::Help, 0, 2}}, {}, {}, App::Privacy_Policy},
-        {"OnMenuSubmitTicket", "&Send a Support Request", {}, {{P::Help, 0, 3}}, {}, {}, App::Support_Request},
-        {"menuAbout", "&About Tarnvale", {}, {{P::Help, 1, 0}}, {}, {}, Show_About},
+        {"menuHelp", "Tarnvale &Help", QKeySequence::HelpContents, {{P::Help, 0, 0}}, {}, {}, App::Help},
+        {"OnMenuAppHomePage", "Tarnvale &Home Page", {}, {{P::Help, 1, 0}}, {}, {}, App::Home_Page},
+        {"OnMenuCompanyHomePage", "&Maker's Home Page", {}, {{P::Help, 1, 1}}, {}, {}, App::Maker_Home_Page},
+        {"OnMenuPrivacyPolicy", "&Privacy Policy", {}, {{P::Help, 1, 2}}, {}, {}, App::Privacy_Policy},
+        {"OnMenuSubmitTicket", "&Send a Support Request", {}, {{P::Help, 1, 3}}, {}, {}, App::Support_Request},
+        {"menuAbout", "&About Tarnvale", {}, {{P::Help, 2, 0}}, {}, {}, App::About},
     };
     return table;
 }
@@ -187,6 +184,8 @@ const std::vector<Menu_Row>& Menu_Table()
         {P::Silence, "menuToolsSilence", "Si&lence", Spot{P::Tools, 2, 0}, false, {}, {}},
         {P::Split, "menuSplit", "S&plit", Spot{P::Tools, 2, 1}, false, {}, {}},
         {P::File, "fileMenu", "&File", Spot{P::Menu_Bar, 0, 0}, false, {}, {}},
+        // The application lists the sources opened last.
+        {P::Open_Recent, "menuOpenRecent", "Open &Recent", Spot{P::File, 0, 2}, false, {}, {}},
         {P::Edit, "editMenu", "&Edit", Spot{P::Menu_Bar, 0, 1}, false, {}, {}},
         {P::Play_Position, "menuPlayPosition", "Play P&osition", Spot{P::Edit, 2, 2}, false, {}, {}},
         {P::View, "viewMenu", "&View", Spot{P::Menu_Bar, 0, 2}, false, {}, {}},

@@ -19,7 +19,7 @@ class Track_Model;
 // The toolbar, the menu bar, and the menus that hold entries.
 enum class Command_Place {
     Toolbar, Menu_Bar,
-    File, Edit, Play_Position, View, Tools, Whole_Track, Selection, Silence, Split, Play, Window, Help,
+    File, Open_Recent, Edit, Play_Position, View, Tools, Whole_Track, Selection, Silence, Split, Play, Window, Help,
     Play_Popup, Paste_Popup,
 };
 
@@ -41,7 +41,7 @@ struct Enabling {
 // The commands that belong to the application rather than to a window; the
 // application says how it runs them when it lays out the menu bar.
 enum class Application_Command {
-    New, Open, Quit, Mixer, Home_Page, Maker_Home_Page, Privacy_Policy, Support_Request,
+    New, Open, Close, Quit, Mixer, Help, Home_Page, Maker_Home_Page, Privacy_Policy, Support_Request, About,
 };
 
 // A command on the window's track, a command of the window, or one of the application.

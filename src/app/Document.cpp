@@ -76,6 +76,7 @@ void Document::Build_Window()
     Track_Model::Host().Furnish(*this);
     Build_Views();
     connect(&m_Track.Events(), &Track_Events::Current_File_Changed, this, &Document::Show_Current_File);
+    connect(&m_Track.Events(), &Track_Events::Exported_Changed, this, &Document::Show_Title);
     connect(&m_Track.Events(), &Track_Events::Place_Moved, this, &Document::Show_Place);
     connect(&m_Track.Events(), &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 }
@@ -197,9 +198,19 @@ void Document::Request_Waveform(const QString& path)
     m_Zoom_Detail->Follow_File(path);
 }
 
+// The working file's name first, then where the track came from, so that windows of
+// one source edited apart, and of different sources, can be told apart.
+void Document::Show_Title()
+{
+    const QString file = QFileInfo(m_Track.Current_File()).fileName();
+    const QString source = m_Track.Track_Name();
+    setWindowTitle(source == file ? tr("%1[*] — Tarnvale").arg(file) : tr("%1[*] — %2 — Tarnvale").arg(file, source));
+    setWindowModified(m_Track.Has_Unexported_Changes());
+}
+
 void Document::Show_Current_File(Track_Change how, float marker)
 {
-    setWindowTitle(QFileInfo(m_Track.Current_File()).fileName());
+    Show_Title();
     Request_Waveform(m_Track.Current_File());
     if (how == Track_Change::Loaded) {
         Apply_Toolbar_State(Toolbar_State::Loaded);

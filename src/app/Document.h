@@ -135,6 +135,8 @@ private:
     void Show_First_Track();
     // The title, waveform and views follow every change of the current file.
     void Show_Current_File(Track_Change how, float marker);
+    // The title names the working file and the source, and marks changes not exported.
+    void Show_Title();
     // The waveform of that file is read, off the main thread, and drawn when it is ready.
     void Request_Waveform(const QString& path);
     void Show_Place(bool markerMoved);

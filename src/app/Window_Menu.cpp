@@ -4,20 +4,26 @@
 #include "app/Document.h"
 #include "app/Document_Controller.h"
 #include "platform/Menu_Entries.h"
+#include "tools/Time_Text.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 
 namespace {
 const char* const Document_Entry = "windowDocument";
 
-// The title, then the source's name where the track has a file of its own.
+// The working file's name, then the source's where the track has a file of its own,
+// and the exact length: windows of one source edited apart differ in one or the other.
 QString Entry_Text(const Document& document)
 {
-    const QString title = document.windowTitle();
-    const QString source = document.Track().Track_Name();
-    QString text = source == title ? title : QStringLiteral("%1 — %2").arg(title, source);
+    const Track_Model& track = document.Track();
+    const QString file = QFileInfo(track.Current_File()).fileName();
+    const QString source = track.Track_Name();
+    const QString length = Clock_Text(track.Place().Length_Seconds());
+    QString text = source == file ? QObject::tr("%1 (%2)").arg(file, length)
+                                  : QObject::tr("%1 — %2 (%3)").arg(file, source, length);
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 

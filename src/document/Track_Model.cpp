@@ -223,6 +223,7 @@ void Track_Model::Set_Exported_File(const QString& path)
 {
     m_Exported_File = path;
     Record_Open_Tracks();
+    emit m_Events.Exported_Changed();
 }
 
 void Track_Model::Set_Tags(const Media_Tags& tags)
@@ -236,12 +237,15 @@ bool Track_Model::Has_Unexported_Changes() const
     return m_Loaded && m_Current_File != m_Exported_File;
 }
 
+bool Track_Model::Has_Own_Source() const
+{
+    return !m_Source_Path.isEmpty() &&
+           QFileInfo(m_Source_Path).absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
+}
+
 QString Track_Model::Track_Name() const
 {
-    const QFileInfo source(m_Source_Path);
-    const bool ownFile =
-        !m_Source_Path.isEmpty() && source.absolutePath() != QFileInfo(Tools().s_Output_Folder).absoluteFilePath();
-    return ownFile ? source.fileName() : QFileInfo(m_Current_File).fileName();
+    return QFileInfo(Has_Own_Source() ? m_Source_Path : m_Current_File).fileName();
 }
 
 QList<Recovered_Track> Track_Model::Open_Track_States()

@@ -30,6 +30,9 @@ signals:
     void Place_Moved(bool keepInSight);
     // A short notice about what a command did.
     void Notice(const QString& text);
+    // The file that matches what is on disk outside the working folder changed: an
+    // export, or a new track.
+    void Exported_Changed();
 };
 
 // One track without its window: its source, the edit history of working files with a
@@ -76,6 +79,8 @@ public:
     void Set_Exported_File(const QString& path);
     // The name the questions about unexported changes use: the source's, or the current file's.
     QString Track_Name() const;
+    // The track came from a file of the user's, not one the editor wrote in its working folder.
+    bool Has_Own_Source() const;
     // Until it has loaded, this track stands in the journal as `recovered`, so that the
     // journal never holds less than what came back.
     void Journal_Until_Loaded(const Recovered_Track& recovered) { m_Journal_Stand_In = recovered; }

@@ -8,7 +8,7 @@
 // One row of the mixer: an open document's current working file and where it starts
 // in the mix.
 struct Object_Audio_Track {
-    QString s_Name;                    // the file name, as shown
+    QString s_Name;                    // the source's name, as shown
     QString s_Path;                    // the document's working file
     quint64 u_Whole_Seconds = 0;            // whole seconds
     double f_Length_Seconds = 0;         // seconds, from the file's header

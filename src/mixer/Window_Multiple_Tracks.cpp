@@ -6,10 +6,10 @@
 #include "platform/Alert.h"
 #include "platform/Menu_Entries.h"
 #include "platform/Sound_Player.h"
+#include "tools/Time_Text.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,7 +36,7 @@ QString Cell_Text(const Object_Audio_Track& track, int column)
     case 0:
         return track.s_Name;
     case 1:
-        return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.u_Whole_Seconds));
+        return Clock_Text(track.f_Length_Seconds);
     default:
         return Window_Multiple_Tracks::Get_Time_String_From_Seconds(float(track.u_Start_Seconds));
     }
@@ -156,7 +156,7 @@ void Window_Multiple_Tracks::Refresh_List()
     quint64 start = 0;
     for (const Track_Model* open : Open_Tracks()) {
         Object_Audio_Track track;
-        track.s_Name = QFileInfo(open->Current_File()).fileName();
+        track.s_Name = open->Track_Name();
         track.s_Path = open->Current_File();
         track.u_Whole_Seconds = quint64(std::max<qint64>(0, open->Place().Whole_Seconds()));
         track.f_Length_Seconds = open->Place().Length_Seconds();

@@ -186,6 +186,15 @@ Track_Readout* Readout(const Document* d) { return d->findChild<Track_Readout*>(
 QScrollArea* Scroll_Area(const Document* d) { return d->findChild<QScrollArea*>(); }
 QWidget* Ruler_And_Wave(const Document* d) { return d->findChild<QWidget*>(QStringLiteral("viewTimePlusAudioPlot")); }
 
+QString Title_File_Name(const Document* d)
+{
+    const QString title = d->windowTitle();
+    const QString name = title.section(QStringLiteral("[*]"), 0, 0);
+    const QString source = d->Track().Track_Name();
+    const QString rest = source == name ? QStringLiteral("[*] — Tarnvale") : QStringLiteral("[*] — %1 — Tarnvale").arg(source);
+    return !name.isEmpty() && title == name + rest ? name : title;
+}
+
 float Plot_Peak(const Document* d)
 {
     const QVector<float>& values = kit::Plot(d)->Values();

@@ -85,6 +85,12 @@ QScrollArea* Scroll_Area(const Document* d);
 // The widget the scroll area scrolls: the ruler over the waveform view.
 QWidget* Ruler_And_Wave(const Document* d);
 
+// The working file's name that the document's title begins with, when the rest of the
+// title is exactly the track's source name, if it has one of its own, and "Tarnvale"
+// ("NAME[*] — SOURCE — Tarnvale" or "NAME[*] — Tarnvale"); otherwise the whole title,
+// so that a comparison fails and shows it.
+QString Title_File_Name(const Document* d);
+
 // The loudest value the document's waveform shows; 0 when it shows none.
 float Plot_Peak(const Document* d);
 
