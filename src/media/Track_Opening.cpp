@@ -10,6 +10,7 @@
 #include "tools/Silent_File.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
+#include "tools/Tool_Report.h"
 #include "tools/Working_Files.h"
 
 #include <QFileInfo>
@@ -27,6 +28,19 @@ QString Source_Refusal(const QFileInfo& source, const QString& report)
         return QStringLiteral("It is a WAV file larger than %1, whose header cannot tell how long it is.")
             .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
     return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
+}
+
+// A source that gave no audio: what ffmpeg said of it, and what may still open it.
+QString Unreadable_Source_Text(const QFileInfo& source, const QString& report)
+{
+    const QString said = Last_Report_Line(report, source.absoluteFilePath());
+    QString text = QObject::tr("The file \"%1\" could not be opened: it holds no audio that Tarnvale can read.")
+                       .arg(source.fileName());
+    if (!said.isEmpty())
+        text += QLatin1Char(' ') + QObject::tr("ffmpeg said: \"%1\".").arg(said);
+    return text + QLatin1Char(' ') +
+           QObject::tr("Check that it is an audio file and whole (a download or copy may have stopped early); if "
+                       "another program plays it, save it from there as WAV or FLAC and open that.");
 }
 }
 
@@ -66,9 +80,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
         Remove_Working_File(wav);
         Show_Error(tooLong                ? cannotOpen + Too_Long_Refusal()
                    : !outOfRoom.isEmpty() ? cannotOpen + outOfRoom
-                                          : QStringLiteral("The file \"%1\" could not be opened: it holds no audio "
-                                                           "that Tarnvale can read.")
-                                                .arg(source.fileName()));
+                                          : Unreadable_Source_Text(source, report));
         return false;
     }
     const Media_Tags tags = Read_Source_Tags(command, source.absoluteFilePath());
