@@ -47,6 +47,15 @@ void Tell_Start_Up_Failure(const QString& text)
     Show_Error(text);
 }
 
+// The system's words for an error number, as they read inside a sentence.
+QString Reason_Of(int error)
+{
+    QString reason = QString::fromLocal8Bit(std::strerror(error));
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
 // Makes the folder and every missing one above it. Empty when it stands; otherwise why
 // the call that failed did, as the system words it ("read-only file system").
 QString Make_Folder(const QString& path)
@@ -54,16 +63,13 @@ QString Make_Folder(const QString& path)
     QString made;
     for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         made += QLatin1Char('/') + part;
-        if (QFileInfo(made).isDir())
+        // A file on the way makes the next step fail, and the system says why.
+        if (QFileInfo::exists(made))
             continue;
-        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0) {
-            QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            if (!reason.isEmpty())
-                reason[0] = reason[0].toLower();
-            return reason;
-        }
+        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST)
+            return Reason_Of(errno);
     }
-    return {};
+    return QFileInfo(path).isDir() ? QString() : Reason_Of(ENOTDIR);
 }
 }
 
