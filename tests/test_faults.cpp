@@ -297,8 +297,10 @@ private slots:
         QCOMPARE(alerts.texts, QStringList{"Error"});
         QCOMPARE(alerts.informativeTexts.value(0),
                  QString("This needs %1 of free space in the working folder and 512.00 KB must stay free, but only "
-                         "2.00 MB are free.")
-                     .arg(needed));
+                         "2.00 MB are free. Nothing was changed. To make room, delete or move files on the disk "
+                         "that holds the working folder ~%2, or close the windows of tracks you no longer need "
+                         "(closing removes their files from the working folder), then try again.")
+                     .arg(needed, small.path().mid(QDir::homePath().size())));
         Check_Unchanged(d, before);
         QCOMPARE(QDir(small.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }

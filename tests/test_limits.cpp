@@ -288,31 +288,32 @@ private slots:
         QTest::addColumn<double>("resultSeconds");
         QTest::addColumn<double>("alongsideSeconds");   // what the command writes on the way
         QTest::addColumn<double>("roomSeconds");        // the room above the reserve
+        QTest::addColumn<QString>("named");             // the command the refusal names, as its entry reads
         // A 4 s track, 1 s to 3 s selected and copied, play position 2 s. Where the
         // result alone would fit, the room lies between it and the command's peak.
         const Command selectionEffect = [](Document* d) {
             Apply_Effect_To_Selection(d->Track(), [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
         };
-        QTest::newRow("opening") << Command([this](Document* d) { Open_Audio_File(d->Track(), m_Track); }) << 4.0 << 0.0 << 1.0;
-        QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0;
-        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0 << 0.0 << 1.0;
-        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0 << 0.0 << 1.0;
-        QTest::newRow("copy") << Command([](Document* d) { Operation_Copy(d->Track()); }) << 2.0 << 0.0 << 1.0;
+        QTest::newRow("opening") << Command([this](Document* d) { Open_Audio_File(d->Track(), m_Track); }) << 4.0 << 0.0 << 1.0 << QString();
+        QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0 << QString();
+        QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0 << 0.0 << 1.0 << QString();
+        QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0 << 0.0 << 1.0 << QString("Paste at End");
+        QTest::newRow("copy") << Command([](Document* d) { Operation_Copy(d->Track()); }) << 2.0 << 0.0 << 1.0 << QString();
         QTest::newRow("delete: the pieces and the rest")
-            << Command([](Document* d) { Operation_Delete(d->Track()); }) << 2.0 << 2.0 << 3.0;
+            << Command([](Document* d) { Operation_Delete(d->Track()); }) << 2.0 << 2.0 << 3.0 << QString();
         QTest::newRow("cut: the clip, the pieces and the rest")
-            << Command([](Document* d) { Operation_Cut(d->Track()); }) << 2.0 << 4.0 << 5.0;
+            << Command([](Document* d) { Operation_Cut(d->Track()); }) << 2.0 << 4.0 << 5.0 << QString();
         QTest::newRow("split in two: the parts")
-            << Command([](Document* d) { OnPopupSplit2PartsCurrentPosition(d->Track()); }) << 4.0 << 0.0 << 3.0;
+            << Command([](Document* d) { OnPopupSplit2PartsCurrentPosition(d->Track()); }) << 4.0 << 0.0 << 3.0 << QString();
         QTest::newRow("split in three: the parts")
-            << Command([](Document* d) { OnPopupSplit3PartsBeforeSelectionAfter(d->Track()); }) << 4.0 << 0.0 << 3.0;
-        QTest::newRow("split on silence: the parts") << Split_On_Silence() << 4.0 << 0.0 << 3.0;
+            << Command([](Document* d) { OnPopupSplit3PartsBeforeSelectionAfter(d->Track()); }) << 4.0 << 0.0 << 3.0 << QString();
+        QTest::newRow("split on silence: the parts") << Split_On_Silence() << 4.0 << 0.0 << 3.0 << QString();
         QTest::newRow("an effect on the selection: the pieces and the processed selection")
-            << selectionEffect << 4.0 << 6.0 << 8.0;
+            << selectionEffect << 4.0 << 6.0 << 8.0 << QString();
         QTest::newRow("paste at the play position: the pieces")
-            << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 4.0 << 8.0;
+            << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 4.0 << 8.0 << QString("Paste at Play Position");
         QTest::newRow("silencing the selection: the silence and the pieces")
-            << Command([](Document* d) { OnPopupSilenceSelection(d->Track()); }) << 4.0 << 4.0 << 6.0;
+            << Command([](Document* d) { OnPopupSilenceSelection(d->Track()); }) << 4.0 << 4.0 << 6.0 << QString();
     }
     void commands_the_disk_cannot_hold_are_refused()
     {
@@ -320,6 +321,7 @@ private slots:
         QFETCH(double, resultSeconds);
         QFETCH(double, alongsideSeconds);
         QFETCH(double, roomSeconds);
+        QFETCH(QString, named);
         Document* d = kit::Open_Document(m_Track);
         kit::Place(d, 25, 75, 2);
         Operation_Copy(d->Track());
@@ -333,11 +335,47 @@ private slots:
         const QString text = alerts.informativeTexts.value(0);
         const auto size = [](qint64 bytes) { return File_Size_Text(quint64(bytes)).trimmed(); };
         QCOMPARE(text, QString("%1This needs %2 of free space in the working folder and 200.00 MB must stay free, "
-                               "but only %3 are free.")
+                               "but only %3 are free. %4 To make room, delete or move files on the disk that holds "
+                               "the working folder ~/Documents/Tarnvale, or close the windows of tracks you no longer "
+                               "need (closing removes their files from the working folder), then try again.")
                            .arg(text.startsWith("The file") ? "The file \"track4.wav\" could not be opened. " : "",
                                 size(Working_WAV_Bytes(resultSeconds) +
                                      (alongsideSeconds > 0 ? Working_WAV_Bytes(alongsideSeconds) : 0)),
-                                size(free)));
+                                size(free),
+                                named.isEmpty() ? QString("Nothing was changed.")
+                                                : named + " was not run, and nothing was changed."));
+        Check_Unchanged(d, history, files);
+    }
+
+    // Started from its entry, the command is named, and the refusal is a warning, not an error.
+    void a_refusal_for_room_names_the_command_started_from_its_entry_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Edit > Delete") << "delete" << "Delete";
+        QTest::newRow("Tools > Whole Track > Reverse") << "OnPopupReverseEntireTrack" << "Reverse";
+        QTest::newRow("Tools > Split > Split in Three") << "OnPopupSplit3PartsBeforeSelectionAfter"
+                                                        << "Split in Three at the Selection";
+    }
+    void a_refusal_for_room_names_the_command_started_from_its_entry()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, named);
+        Document* d = kit::Open_Document(m_Track);
+        kit::Place(d, 25, 75, 2);
+        const QStringList history = d->Track().History();
+        const QStringList files = kit::Working_Folder_Files();
+        Limits().freeBytes = [](const QString&) { return Limits().reserveBytes; };
+        Alert_Catcher alerts;
+        kit::Trigger(d, action);
+        QCOMPARE(alerts.kinds, QList<Alert_Kind>{Alert_Kind::Warning});
+        const QString text = alerts.informativeTexts.value(0);
+        QVERIFY2(text.startsWith("This needs "), qPrintable(text));
+        QVERIFY2(text.contains(" are free. " + named + " was not run, and nothing was changed. To make room, delete "
+                               "or move files on the disk that holds the working folder ~/Documents/Tarnvale, or close "
+                               "the windows of tracks you no longer need (closing removes their files from the "
+                               "working folder), then try again."),
+                 qPrintable(text));
         Check_Unchanged(d, history, files);
     }
 

@@ -217,6 +217,35 @@ private slots:
         Check_Command_Line(name, seconds, level_dB);
     }
 
+    // What ffmpeg said of the file, in one line, and what to try.
+    void an_unreadable_file_is_named_with_what_ffmpeg_said_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("said");   // empty: ffmpeg was not asked
+        QTest::newRow("zero-byte file") << QByteArray("empty.wav") << "Invalid data found when processing input";
+        QTest::newRow("truncated header") << QByteArray("truncated-header.wav")
+                                          << "Invalid data found when processing input";
+        QTest::newRow("text named .mp3") << QByteArray("text.mp3") << "Invalid argument";
+        QTest::newRow("random bytes named .flac") << QByteArray("random.flac") << "Stream #0:0: Audio: flac, 0 channels";
+        QTest::newRow("folder named .wav") << QByteArray("folder.wav") << QString();
+    }
+    void an_unreadable_file_is_named_with_what_ffmpeg_said()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, said);
+        const QString path = QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name);
+        Document* d = kit::New_Document();
+        Alert_Catcher alerts;
+        QVERIFY(!Open_Audio_File(d->Track(), path));
+        QCOMPARE(alerts.kinds, QList<Alert_Kind>{Alert_Kind::Error});
+        QCOMPARE(alerts.informativeTexts.value(0),
+                 "The file \"" + QString::fromUtf8(name) + "\" could not be opened: it holds no audio that Tarnvale "
+                 "can read." + (said.isEmpty() ? QString() : " ffmpeg said: \"" + said + "\".") +
+                     " Check that it is an audio file and whole (a download or copy may have stopped early); if "
+                     "another program plays it, save it from there as WAV or FLAC and open that.");
+        delete d;
+    }
+
 private:
     // The program started with the file's name (after "--", from the corpus folder) in
     // a HOME of its own. A refused file leaves the program waiting in the modal alert:

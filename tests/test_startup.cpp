@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Application start-up: the working folder, the tools, the silent file.
+#include "Child_Process.h"
 #include "Test_Kit.h"
 
 #include "app/Application.h"
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sndfile.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using kit::Working_Folder;
 
@@ -26,6 +30,45 @@ QString Path_With(const QStringList& programs, QTemporaryDir& dir)
     for (const QString& program : programs)
         QFile::link(QStandardPaths::findExecutable(program), dir.filePath(program));
     return dir.path();
+}
+
+// A HOME of its own under the test's, empty.
+QString Fresh_Home(const QString& name)
+{
+    const QString home = QDir::homePath() + "/" + name;
+    QDir(home).removeRecursively();
+    QDir().mkpath(home);
+    return home;
+}
+
+// A folder that refuses writes, even for root: a read-only bind mount of itself, or, for a
+// user who cannot mount, no write permission. The reason the system then gives; empty
+// when neither could be had.
+QString Make_Unwritable(const QString& folder)
+{
+    if (QProcess::execute("mount", {"--bind", folder, folder}) == 0) {
+        if (QProcess::execute("mount", {"-o", "remount,ro,bind", folder}) == 0)
+            return "read-only file system";
+        QProcess::execute("umount", {folder});
+    }
+    if (::geteuid() != 0 && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner))
+        return "permission denied";
+    return {};
+}
+
+void Make_Writable_Again(const QString& folder)
+{
+    QProcess::execute("umount", {folder});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Waits, within the longest wait, until `said` holds `text` or the process ends.
+bool Wait_For_Said(QProcess& process, QByteArray& said, const QByteArray& text)
+{
+    return kit::Wait_For([&] {
+        said += process.readAllStandardError();
+        return said.contains(text) || process.state() == QProcess::NotRunning;
+    }) && said.contains(text);
 }
 }
 
@@ -118,6 +161,81 @@ private slots:
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray("keep me"));
         QFile::remove(Working_Folder());
+    }
+
+    // The editor's own start, in a HOME where the working folder cannot be made: the
+    // alert and the terminal name the folder as the user reads it and the system's reason,
+    // and the start ends with a failure.
+    void a_working_folder_that_cannot_be_made_is_named_with_its_reason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a read-only home") << "read-only";
+        QTest::newRow("a file named Documents") << "file";
+    }
+    void a_working_folder_that_cannot_be_made_is_named_with_its_reason()
+    {
+        if (kit::Is_Child())
+            QSKIP("a parent's test");
+        QFETCH(QString, kind);
+        const QString home = Fresh_Home("unwritable");
+        const auto restore = qScopeGuard([home, kind] {
+            if (kind == "read-only")
+                Make_Writable_Again(home);
+            QDir(home).removeRecursively();
+        });
+        QString reason = "not a directory";
+        if (kind == "file") {
+            QFile documents(home + "/Documents");
+            QVERIFY(documents.open(QIODevice::WriteOnly));
+        } else {
+            reason = Make_Unwritable(home);
+            if (reason.isEmpty())
+                QSKIP("a folder that refuses root's writes needs a read-only mount, which is not allowed here");
+        }
+        const QString expected = "Tarnvale cannot create its working folder ~/Documents/Tarnvale: " + reason +
+                                 ". It keeps the tracks it edits there and cannot start without it. Make ~/Documents "
+                                 "a folder you can write in, then start Tarnvale again.";
+
+        QProcess child;
+        kit::Start_Child(child, "child_starts_in_its_home", kit::Child_Environment(home));
+        QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the start did not end within 30 s");
+        const QString alert = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString terminal = QString::fromLocal8Bit(child.readAllStandardError());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+        QVERIFY2(alert.contains("alert (error): Error: " + expected + "\n"), qPrintable(alert));
+        QVERIFY2(terminal.contains(expected + "\n"), qPrintable(terminal));
+        QVERIFY(!QFileInfo::exists(home + "/Documents/Tarnvale"));
+
+        // The program itself says it on its terminal before its alert asks to be closed.
+        QProcess editor;
+        editor.setProcessEnvironment(kit::Environment_Under_Home(home));
+        editor.start(qEnvironmentVariable("TARNVALE_BINARY"));
+        const auto stop = qScopeGuard([&editor] {
+            editor.kill();
+            editor.waitForFinished(kit::Longest_Wait_ms);
+        });
+        QByteArray said;
+        QVERIFY2(Wait_For_Said(editor, said, expected.toLocal8Bit()),
+                 qPrintable("the editor's terminal to name the folder and the reason; it said: " + said));
+    }
+
+    void child_starts_in_its_home()
+    {
+        if (!kit::Is_Child())
+            QSKIP("run by a_working_folder_that_cannot_be_made_is_named_with_its_reason");
+        Alert_Catcher alerts;
+        alerts.whenShown = [&alerts] {
+            std::printf("alert (%s): %s: %s\n", alerts.kinds.constLast() == Alert_Kind::Error ? "error" : "other",
+                        qPrintable(alerts.texts.constLast()), qPrintable(alerts.informativeTexts.constLast()));
+            std::fflush(stdout);
+        };
+        // As the program's own start does.
+        Application app;
+        if (app.Join_Running_Editor({}) == Application::Joining::Failed)
+            Application::Terminate_App(app.Exit_Status());
+        std::printf("the start went on\n");
+        Application::Terminate_App(0);
     }
 
     // sox cut short by a full disk leaves seconds of silence where a minute belongs.

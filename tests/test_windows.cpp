@@ -7,6 +7,8 @@
 
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "editing/Editing_Commands.h"
+#include "platform/Alert.h"
 #include "platform/Alert_Box.h"
 #include "platform/Window_Placement.h"
 #include "tools/Time_Text.h"
@@ -32,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -269,6 +272,68 @@ private slots:
         QVERIFY2(label->width() >= wanted, qPrintable(QString("%1 < %2").arg(label->width()).arg(wanted)));
         QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
         box->close();
+    }
+
+    // Each alert carries the standard icon of what it tells.
+    void alerts_show_the_icon_of_their_kind_data()
+    {
+        QTest::addColumn<Alert_Kind>("kind");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("a notice") << Alert_Kind::Notice << 1 << QMessageBox::Information;
+        QTest::newRow("a notice with an action") << Alert_Kind::Notice << 2 << QMessageBox::Information;
+        QTest::newRow("a question") << Alert_Kind::Question << 3 << QMessageBox::Question;
+        QTest::newRow("a warning") << Alert_Kind::Warning << 1 << QMessageBox::Warning;
+        QTest::newRow("an error") << Alert_Kind::Error << 1 << QMessageBox::Critical;
+    }
+    void alerts_show_the_icon_of_their_kind()
+    {
+        QFETCH(Alert_Kind, kind);
+        QFETCH(int, buttons);
+        QFETCH(QMessageBox::Icon, icon);
+        Alert_Question question{"Message", "What happened and what to do."};
+        question.buttons = QStringList{"Play Audio File", "Export…", "Close"}.mid(3 - buttons);
+        question.kind = kind;
+        QList<QAbstractButton*> made;
+        const std::unique_ptr<QMessageBox> box = Make_Alert_Box(nullptr, question, made);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(box->icon(), icon);
+        const QImage shown = box->iconPixmap().toImage();
+        bool drawn = false;
+        for (int y = 0; y < shown.height() && !drawn; ++y)
+            for (int x = 0; x < shown.width() && !drawn; ++x)
+                drawn = qAlpha(shown.pixel(x, y)) > 0;
+        QVERIFY2(drawn, "the icon's gutter is empty");
+        box->close();
+    }
+
+    // What tells the user of a failure, a refusal or a notice, or asks before closing,
+    // says which it is.
+    void alerts_are_of_the_kind_their_sender_tells_data()
+    {
+        QTest::addColumn<std::function<void()>>("send");
+        QTest::addColumn<Alert_Kind>("kind");
+        QTest::newRow("an error") << std::function<void()>([] { Show_Error("It failed."); }) << Alert_Kind::Error;
+        QTest::newRow("a refusal") << std::function<void()>([] { QVERIFY(Refused("It was refused.")); })
+                                   << Alert_Kind::Warning;
+        QTest::newRow("a notice") << std::function<void()>([] { Show_Alert("Notice", "It happened."); })
+                                  << Alert_Kind::Notice;
+        QTest::newRow("closing with changes that were not exported") << std::function<void()>([] {
+            Document* d = kit::Open_Document(kit::Make_Wav("asked.wav", {"synth", "2", "sine", "440"}));
+            kit::Place(d, 0, 50, 0);
+            Operation_Delete(d->Track());
+            QVERIFY(!d->close());
+            delete d;
+        }) << Alert_Kind::Question;
+    }
+    void alerts_are_of_the_kind_their_sender_tells()
+    {
+        QFETCH(std::function<void()>, send);
+        QFETCH(Alert_Kind, kind);
+        Alert_Catcher alerts(QStringList{"Cancel"});
+        send();
+        QCOMPARE(alerts.kinds, QList<Alert_Kind>{kind});
     }
 
     void escape_and_the_close_box_press_the_last_button_or_none_data()

@@ -10,6 +10,7 @@
 #include "platform/Termination_Signals.h"
 #include "tools/File_Identity.h"
 #include "tools/Folder_Emptying.h"
+#include "tools/Path_Text.h"
 #include "tools/Silent_File.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
@@ -21,7 +22,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +37,39 @@ QString Find_Tool(const QString& name)
     if (info.isFile() && info.isExecutable())
         return info.canonicalFilePath();
     return QStandardPaths::findExecutable(name);
+}
+
+// A start that cannot go on says why in an alert and on the terminal it was started from.
+void Tell_Start_Up_Failure(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    Show_Error(text);
+}
+
+// The system's words for an error number, as they read inside a sentence.
+QString Reason_Of(int error)
+{
+    QString reason = QString::fromLocal8Bit(std::strerror(error));
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
+// Makes the folder and every missing one above it. Empty when it stands; otherwise why
+// the call that failed did, as the system words it ("read-only file system").
+QString Make_Folder(const QString& path)
+{
+    QString made;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        made += QLatin1Char('/') + part;
+        // A file on the way makes the next step fail, and the system says why.
+        if (QFileInfo::exists(made))
+            continue;
+        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0 && errno != EEXIST)
+            return Reason_Of(errno);
+    }
+    return QFileInfo(path).isDir() ? QString() : Reason_Of(ENOTDIR);
 }
 }
 
@@ -56,23 +93,28 @@ bool Application::Prepare_Working_Folder()
     const QFileInfo folder(s_Output_Folder);
     // Start-up empties the folder: through a link it would empty whatever the link names.
     if (folder.isSymLink()) {
-        Show_Error(QStringLiteral("The working folder %1 is a symbolic link. Tarnvale empties its working folder "
-                                  "at every start, so it only works in a real folder: remove the link, then start "
-                                  "Tarnvale again.")
-                       .arg(s_Output_Folder));
+        Tell_Start_Up_Failure(QStringLiteral("The working folder %1 is a symbolic link. Tarnvale empties its "
+                                             "working folder at every start, so it only works in a real folder: "
+                                             "remove the link, then start Tarnvale again.")
+                                  .arg(s_Output_Folder));
         m_Exit_Status = 1;
         return false;
     }
     if (folder.exists() && !folder.isDir()) {
-        Show_Error(QStringLiteral("A file stands where the working folder %1 must be. Move or rename that file, then "
-                                  "start Tarnvale again.")
-                       .arg(s_Output_Folder));
+        Tell_Start_Up_Failure(QStringLiteral("A file stands where the working folder %1 must be. Move or rename "
+                                             "that file, then start Tarnvale again.")
+                                  .arg(s_Output_Folder));
         m_Exit_Status = 1;
         return false;
     }
-    if (!folder.exists() && !QDir().mkpath(s_Output_Folder)) {
-        Show_Error(QStringLiteral("Error #0001. Application will exit."));
-        m_Exit_Status = 0;
+    if (folder.exists())
+        return true;
+    if (const QString reason = Make_Folder(s_Output_Folder); !reason.isEmpty()) {
+        Tell_Start_Up_Failure(tr("Tarnvale cannot create its working folder %1: %2. It keeps the tracks it edits "
+                                 "there and cannot start without it. Make %3 a folder you can write in, then start "
+                                 "Tarnvale again.")
+                                  .arg(Path_As_Read(s_Output_Folder), reason, Path_As_Read(documents)));
+        m_Exit_Status = 1;
         return false;
     }
     return true;
@@ -89,9 +131,9 @@ bool Application::Locate_Tools()
     } needed[] = {{s_Sox_Path, "sox", "sox libsox-fmt-all"}, {s_FFmpeg_Path, "ffmpeg", "ffmpeg"}};
     for (const auto& tool : needed) {
         if (tool.path.isEmpty()) {
-            Show_Error(QStringLiteral("The program %1 was not found. Install it (sudo apt-get install %2), then start "
-                                      "Tarnvale again.")
-                           .arg(QLatin1String(tool.name), QLatin1String(tool.packages)));
+            Tell_Start_Up_Failure(QStringLiteral("The program %1 was not found. Install it (sudo apt-get install "
+                                                 "%2), then start Tarnvale again.")
+                                      .arg(QLatin1String(tool.name), QLatin1String(tool.packages)));
             m_Exit_Status = 1;
             return false;
         }
@@ -105,10 +147,10 @@ void Application::Empty_Folder(const QString& path, const QSet<QString>& keep)
     // link while a question was open. The handle is the folder itself from here on.
     const Folder_Handle folder(path);
     if (!folder.Is_Open()) {
-        Show_Error(QStringLiteral("The working folder %1 is no longer a real folder (a symbolic link or a file took "
-                                  "its place), so Tarnvale did not empty it and does not work in it. Put the folder "
-                                  "back, then start Tarnvale again.")
-                       .arg(path));
+        Tell_Start_Up_Failure(QStringLiteral("The working folder %1 is no longer a real folder (a symbolic link "
+                                             "or a file took its place), so Tarnvale did not empty it and does not "
+                                             "work in it. Put the folder back, then start Tarnvale again.")
+                                  .arg(path));
         Terminate_App(1);
     }
     QSet<File_Identity> kept{Identity_Of(QDir(path).filePath(Instance_Channel::Lock_File_Name()))};

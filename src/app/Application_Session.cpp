@@ -56,7 +56,8 @@ Recovery_Answer Ask_About_Recovery(qsizetype count)
                                     QStringLiteral("Recover the %1 it was working on?").arg(Tracks_Text(count)),
                                     {QStringLiteral("Recover"), QStringLiteral("Discard")},
                                     Recover,
-                                    false});
+                                    false,
+                                    Alert_Kind::Question});
         if (answer != Discard)
             return answer == Recover ? Recovery_Answer::Recover : Recovery_Answer::Not_Now;
         enum { Delete, Cancel };
@@ -64,7 +65,9 @@ Recovery_Answer Ask_About_Recovery(qsizetype count)
             nullptr, {QStringLiteral("Delete the %1? This cannot be undone.").arg(Tracks_Text(count)),
                       {},
                       {QStringLiteral("Delete"), QStringLiteral("Cancel")},
-                      Cancel});
+                      Cancel,
+                      true,
+                      Alert_Kind::Question});
         if (sure == Delete)
             return Recovery_Answer::Discard;
         if (sure != Cancel)
@@ -96,7 +99,11 @@ bool Application::Start_Up()
     if (!Locate_Tools())
         return false;
     // The setup outlives an application that ends before it; a command then asks no one.
-    Tools() = {s_Output_Folder, s_Sox_Path, s_FFmpeg_Path, Show_Alert, [self = QPointer<Application>(this)] {
+    // What a tool run tells is a failure or a loss it found.
+    const auto tell = [](const QString& message, const QString& informativeText) {
+        Show_Alert(message, informativeText, Alert_Kind::Error);
+    };
+    Tools() = {s_Output_Folder, s_Sox_Path, s_FFmpeg_Path, tell, [self = QPointer<Application>(this)] {
                    if (self)
                        self->Hold_Working_Folder();
                }};
@@ -231,7 +238,8 @@ std::optional<QList<Recovered_Track>> Application::Tracks_To_Recover()
         Show_Alert(QStringLiteral("Not everything could be recovered."),
                    journal.readable ? QStringLiteral("These files of the tracks were not found: %1.").arg(names.join(QStringLiteral(", ")))
                                     : QStringLiteral("The recovery journal could not be read: each file that was left "
-                                                     "opens as a track of its own."));
+                                                     "opens as a track of its own."),
+                   Alert_Kind::Warning);
     }
     return tracks;
 }
@@ -301,7 +309,10 @@ bool Application::Agrees_To_Quit()
                                 : QStringLiteral("Export the changes to %1 tracks before quitting?").arg(changed.size());
     const int answer = Asker().Alert(
         nullptr, {message, QStringLiteral("Not exported: %1.").arg(names.join(QStringLiteral(", "))),
-                  {QStringLiteral("Export…"), QStringLiteral("Quit Without Exporting"), QStringLiteral("Cancel")}});
+                  {QStringLiteral("Export…"), QStringLiteral("Quit Without Exporting"), QStringLiteral("Cancel")},
+                  0,
+                  true,
+                  Alert_Kind::Question});
     if (answer != Export)
         return answer == Quit_Without_Exporting;
     // Each window is exported in turn; one that is not keeps the editor running.

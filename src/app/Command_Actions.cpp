@@ -5,6 +5,7 @@
 #include "effects/Effect_Application.h"
 #include "effects/Effect_Catalogue.h"
 #include "platform/Menu_Entries.h"
+#include "tools/Running_Command.h"
 #include "tools/Tool_Progress_Window.h"
 
 #include <QMenuBar>
@@ -76,14 +77,16 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, QWidget& window, Track_Mod
             const Effect_Request request = [&entry] { return entry.Ask(); };
             if (!entry.entireTrackHandler.isEmpty())
                 QObject::connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, wholeTrack,
-                                 [&window, &track, request] {
+                                 [&window, &track, request, text] {
                                      const Tool_Progress_Window::Owner owner(&window);
+                                     const Running_Command running(text);
                                      Apply_Effect_Entire_Track(track, request);
                                  });
             if (!entry.selectionHandler.isEmpty())
                 QObject::connect(inSelection.Add(entry.selectionHandler, text), &QAction::triggered, selection,
-                                 [&window, &track, request] {
+                                 [&window, &track, request, text] {
                                      const Tool_Progress_Window::Owner owner(&window);
+                                     const Running_Command running(text);
                                      Apply_Effect_To_Selection(track, request);
                                  });
         }
@@ -195,6 +198,7 @@ void Command_Actions::Connect(QAction* action, const Command_Row& command)
 
 void Command_Actions::Run(const Command_Row& command)
 {
+    const Running_Command running(QObject::tr(command.text));
     std::visit(
         [this]<typename Function>(Function function) {
             if constexpr (std::is_same_v<Function, Application_Command>) {

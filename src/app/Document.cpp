@@ -313,7 +313,10 @@ bool Document::Agrees_To_Close()
                                             QStringLiteral("Tarnvale empties its working folder at every start: "
                                                            "changes that were not exported are lost."),
                                             {QStringLiteral("Export…"), QStringLiteral("Close Without Exporting"),
-                                             QStringLiteral("Cancel")}});
+                                             QStringLiteral("Cancel")},
+                                            0,
+                                            true,
+                                            Alert_Kind::Question});
     if (answer == Export)
         return Export_Track();
     return answer == Close_Without_Exporting;

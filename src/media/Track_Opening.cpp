@@ -10,6 +10,7 @@
 #include "tools/Silent_File.h"
 #include "tools/Time_Text.h"
 #include "tools/Tool_Patterns.h"
+#include "tools/Tool_Report.h"
 #include "tools/Working_Files.h"
 
 #include <QFileInfo>
@@ -44,6 +45,19 @@ QString Conversion_Notice(const QString& name, const Source_Audio& source, const
     if (changes.isEmpty())
         return {};
     return QObject::tr("The file \"%1\" was converted: %2.").arg(name, changes.join(QObject::tr("; ")));
+}
+
+// A source that gave no audio: what ffmpeg said of it, and what may still open it.
+QString Unreadable_Source_Text(const QFileInfo& source, const QString& report)
+{
+    const QString said = Last_Report_Line(report, source.absoluteFilePath());
+    QString text = QObject::tr("The file \"%1\" could not be opened: it holds no audio that Tarnvale can read.")
+                       .arg(source.fileName());
+    if (!said.isEmpty())
+        text += QLatin1Char(' ') + QObject::tr("ffmpeg said: \"%1\".").arg(said);
+    return text + QLatin1Char(' ') +
+           QObject::tr("Check that it is an audio file and whole (a download or copy may have stopped early); if "
+                       "another program plays it, save it from there as WAV or FLAC and open that.");
 }
 }
 
@@ -86,9 +100,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
         Remove_Working_File(wav);
         Show_Error(tooLong                ? cannotOpen + Too_Long_Refusal(written)
                    : !outOfRoom.isEmpty() ? cannotOpen + outOfRoom
-                                          : QStringLiteral("The file \"%1\" could not be opened: it holds no audio "
-                                                           "that Tarnvale can read.")
-                                                .arg(source.fileName()));
+                                          : Unreadable_Source_Text(source, report));
         return false;
     }
     const Media_Tags tags = Read_Source_Tags(command, source.absoluteFilePath());

@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "tools/Clip_Report.h"
 #include "tools/Output_Space.h"
+#include "tools/Running_Command.h"
 #include "tools/Tool_Command.h"
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
@@ -62,6 +63,7 @@ QString Mix_Refusal(const QList<Object_Audio_Track>& rows, const Working_Form& f
 
 void Window_Multiple_Tracks::OnMix()
 {
+    const Running_Command running(tr("Mix"));
     // A new mix replaces the one waiting to be opened.
     timerCloseWindowOK.stop();
     QList<Object_Audio_Track> rows = arrayTracks;
@@ -110,7 +112,7 @@ void Window_Multiple_Tracks::OnMix()
     const QString clipped =
         Clipped_Mix_Notice(report, tr("Lower the volume of the tracks that overlap before mixing again."));
     if (!clipped.isEmpty())
-        Show_Alert(tr("Warning"), clipped);
+        Show_Alert(tr("Warning"), clipped, Alert_Kind::Warning);
     if (converted)
         Show_Alert(tr("Converted"), tr("The tracks differ in form: the mix has %1, each track converted to it.")
                                         .arg(Form_Text(form)));

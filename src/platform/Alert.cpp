@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Alert.h"
 
-#include "platform/Ask.h"
-
-void Show_Alert(const QString& message, const QString& informativeText)
+void Show_Alert(const QString& message, const QString& informativeText, Alert_Kind kind)
 {
-    Asker().Alert(nullptr, {message, informativeText});
+    Alert_Question question{message, informativeText};
+    question.kind = kind;
+    Asker().Alert(nullptr, question);
 }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/Ask.h"
+
 #include <QString>
 
 // A modal alert: the message, one informative sentence and one "Close" button.
-void Show_Alert(const QString& message, const QString& informativeText);
+void Show_Alert(const QString& message, const QString& informativeText, Alert_Kind kind = Alert_Kind::Notice);
 
 inline void Show_Error(const QString& informativeText)
 {
-    Show_Alert(QStringLiteral("Error"), informativeText);
+    Show_Alert(QStringLiteral("Error"), informativeText, Alert_Kind::Error);
 }
 
 // Shows the refusal when there is one; true when it did, and the command goes no further.
@@ -15,6 +17,6 @@ inline bool Refused(const QString& refusal)
 {
     if (refusal.isEmpty())
         return false;
-    Show_Error(refusal);
+    Show_Alert(QStringLiteral("Error"), refusal, Alert_Kind::Warning);
     return true;
 }

@@ -29,6 +29,21 @@ QString Button_Name(const QString& text)
     return QStringLiteral("btn") + QString(text).remove(notLetters);
 }
 
+QMessageBox::Icon Icon_Of(Alert_Kind kind)
+{
+    switch (kind) {
+    case Alert_Kind::Question:
+        return QMessageBox::Question;
+    case Alert_Kind::Warning:
+        return QMessageBox::Warning;
+    case Alert_Kind::Error:
+        return QMessageBox::Critical;
+    case Alert_Kind::Notice:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
 int Widest_Line(const QFontMetrics& metrics, const QString& text)
 {
     int widest = 0;
@@ -67,6 +82,7 @@ std::unique_ptr<QMessageBox> Make_Alert_Box(QWidget* parent, const Alert_Questio
     auto box = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
     box->setObjectName(QStringLiteral("alertBox"));
     box->setWindowTitle(QStringLiteral("Tarnvale"));
+    box->setIcon(Icon_Of(question.kind));
     box->setText(question.message);
     box->setInformativeText(question.informativeText);
     buttons.clear();

@@ -6,6 +6,10 @@
 class QDialog;
 class QWidget;
 
+// What an alert tells, which its icon shows: a notice, a question to answer, a warning
+// (a command that was refused, or a result to look at), or an error.
+enum class Alert_Kind { Notice, Question, Warning, Error };
+
 // A modal alert: the message, one informative sentence and its buttons' texts.
 struct Alert_Question {
     QString message;
@@ -15,6 +19,7 @@ struct Alert_Question {
     // Escape and the title bar's close box press the last button; false: they press none,
     // for a question whose every answer changes something.
     bool escapePressesLast = true;
+    Alert_Kind kind = Alert_Kind::Notice;
 };
 
 // An open or save panel: where it starts and what it offers.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Output_Space.h"
 
+#include "tools/Path_Text.h"
+#include "tools/Running_Command.h"
 #include "tools/Time_Text.h"
 #include "tools/Working_Files.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -22,6 +25,20 @@ QString Length_Text(double seconds)
     if (whole >= 60)
         return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
     return QStringLiteral("%1 s").arg(whole);
+}
+
+// What follows a refusal for want of room: the command it stopped, and what frees room.
+// Undoing frees nothing (redo keeps its files); closing a window removes its track's files.
+QString Making_Room_Text()
+{
+    const QString command = Running_Command::Name();
+    const QString stopped = command.isEmpty() ? QObject::tr("Nothing was changed.")
+                                              : QObject::tr("%1 was not run, and nothing was changed.").arg(command);
+    return QLatin1Char(' ') + stopped + QLatin1Char(' ') +
+           QObject::tr("To make room, delete or move files on the disk that holds the working folder %1, or close "
+                       "the windows of tracks you no longer need (closing removes their files from the working "
+                       "folder), then try again.")
+               .arg(Path_As_Read(Tools().s_Output_Folder));
 }
 
 bool Is_RIFF(const QString& path)
@@ -54,7 +71,8 @@ QString Output_Refusal(double seconds, double alongside, const Working_Form& for
         return QStringLiteral("This needs %1 of free space in the working folder and %2 must stay free, "
                               "but only %3 are free.")
             .arg(File_Size_Text(quint64(needed)).trimmed(), File_Size_Text(quint64(limits.reserveBytes)).trimmed(),
-                 File_Size_Text(quint64(available)).trimmed());
+                 File_Size_Text(quint64(available)).trimmed()) +
+               Making_Room_Text();
     return {};
 }
 

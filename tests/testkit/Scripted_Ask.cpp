@@ -100,6 +100,7 @@ int Alert_Catcher::Answer(const Alert_Question& question)
     informativeTexts << question.informativeText;
     buttons << question.buttons;
     defaultButtons << question.buttons.value(question.defaultButton);
+    kinds << question.kind;
     if (whenShown)
         whenShown();
     const int last = int(question.buttons.size()) - 1;

@@ -71,6 +71,7 @@ public:
     QStringList informativeTexts;   // informative text
     QList<QStringList> buttons;     // the buttons each alert offered
     QStringList defaultButtons;     // the text of the button Enter would press in each
+    QList<Alert_Kind> kinds;        // what each told, which its icon shows
     std::function<void()> whenShown;   // runs while each alert is up, before it is answered
     int Count() const { return int(texts.size()); }
 
