@@ -10,6 +10,7 @@
 #include "editing/Editing_Commands.h"
 #include "effects/Effect_Catalogue.h"
 #include "app/Document_Controller.h"
+#include "media/Export_Dialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -183,8 +184,10 @@ private slots:
             for (const Command_Row& row : Command_Table()) {
                 if (!row.enabled.state_row)
                     continue;
+                // The track as opened has no step to undo or redo; the Delete gives one to undo.
                 const bool expected = Action_Enabled(*row.enabled.state_row, Toolbar_State::Loaded) &&
-                                      !(row.enabled.needs_selection && emptySelection);
+                                      !(row.enabled.needs_selection && emptySelection) &&
+                                      (row.enabled.history == History_Need::None || (emptySelection && row.enabled.history == History_Need::Earlier_Entry));
                 for (const Spot& spot : row.spots) {
                     const QAction* action = Container(d.get(), spot.place)->findChild<QAction*>(Name_In(row, spot.place));
                     if (!action)
@@ -198,6 +201,76 @@ private slots:
             }
             QVERIFY(checked > 0);
         }
+    }
+
+    // Undo and Redo are offered only where the history has a step to go back or on to,
+    // in the menu and in the toolbar alike.
+    void undo_and_redo_follow_the_history()
+    {
+        const QString wav = kit::Make_Wav("menus-history.wav", {"synth", "3", "sine", "440", "vol", "0.5"});
+        const std::unique_ptr<Document> d(kit::Open_Document(wav));
+        // The actions whose state is not the one expected.
+        const auto wrong = [&d](bool undo, bool redo) {
+            QStringList names;
+            for (const auto& [name, enabled] : {std::pair{"undo", undo}, std::pair{"btnUndo", undo},
+                                                std::pair{"redo", redo}, std::pair{"btnRedo", redo}})
+                if (d->findChild<QAction*>(name)->isEnabled() != enabled)
+                    names << name;
+            return names.join(' ');
+        };
+        QVERIFY2(wrong(false, false).isEmpty(), qPrintable("after opening: " + wrong(false, false)));
+        kit::Trigger(d.get(), "delete");
+        QCOMPARE(d->Track().History_Length(), 2);
+        QVERIFY2(wrong(true, false).isEmpty(), qPrintable("after an edit: " + wrong(true, false)));
+        kit::Trigger(d.get(), "undo");
+        QCOMPARE(d->Track().History_Position(), 0);
+        QVERIFY2(wrong(false, true).isEmpty(), qPrintable("after undoing it: " + wrong(false, true)));
+        kit::Trigger(d.get(), "btnRedo");
+        QCOMPARE(d->Track().History_Position(), 1);
+        QVERIFY2(wrong(true, false).isEmpty(), qPrintable("after redoing it: " + wrong(true, false)));
+    }
+
+    // No two entries of one menu share a mnemonic, so Alt and a letter always picks one.
+    void no_two_entries_of_a_menu_share_a_mnemonic_data()
+    {
+        QTest::addColumn<int>("placeNumber");
+        QTest::newRow("menu bar") << int(Command_Place::Menu_Bar);
+        for (const Menu_Row& menu : Menu_Table())
+            QTest::newRow(menu.id) << int(menu.place);
+    }
+    void no_two_entries_of_a_menu_share_a_mnemonic()
+    {
+        QFETCH(int, placeNumber);
+        const QWidget* container = Container(m_Document, Command_Place(placeNumber));
+        QVERIFY(container);
+        QHash<QKeySequence, QString> owners;
+        for (const QAction* action : container->actions()) {
+            const QString text = action->menu() ? action->menu()->title() : action->text();
+            const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+            if (action->isSeparator() || mnemonic.isEmpty())
+                continue;
+            QVERIFY2(!owners.contains(mnemonic),
+                     qPrintable(QString("%1 and %2 share %3").arg(owners[mnemonic], text, mnemonic.toString())));
+            owners[mnemonic] = text;
+        }
+    }
+
+    // Shift+Ctrl+S, Save As on the desktops, exports as File > Save/Export… does.
+    void the_save_as_key_exports()
+    {
+        const QString wav = kit::Make_Wav("menus-save-as.wav", {"synth", "1", "sine", "440"});
+        const std::unique_ptr<Document> d(kit::Open_Document(wav));
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        Document_Controller::Instance().Document_Activated(d.get());
+        bool shown = false;
+        kit::Answer_Dialog<Export_Dialog>([&shown](Export_Dialog* dialog) {
+            shown = true;
+            dialog->close();
+        });
+        QTest::keySequence(d.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QVERIFY2(kit::Wait_For([&shown] { return shown; }), "the export dialog was not shown within 30 s");
     }
 
     void paste_from_the_edit_menu_offers_every_placement()
@@ -236,6 +309,8 @@ private slots:
         }
         QCOMPARE(owners.value(QKeySequence(QKeySequence::Undo)), QString("undo"));
         QCOMPARE(owners.value(QKeySequence(Qt::Key_Space)), QString("menuPlayStop"));
+        QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), QString("OnMenuSave"));
+        QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)), QString("selectRange"));
         for (QAction* action : std::as_const(all))
             if (!action->shortcut().isEmpty())
                 QVERIFY2(action->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText)),
