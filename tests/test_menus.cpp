@@ -16,11 +16,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QApplication>
+#include <QDebug>
 
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -331,6 +334,81 @@ private slots:
             QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
         }
         QCOMPARE(buttons, 16);
+    }
+
+    // Every button draws its icon at the toolbar's icon size, so every label starts on
+    // the same row: the label is what changes when only the text's colour does.
+    void toolbar_labels_sit_on_one_line()
+    {
+        auto* toolbar = m_Document->findChild<QToolBar*>("toolbar");
+        const Qt::ToolButtonStyle was = toolbar->toolButtonStyle();
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QMap<int, QStringList> byTop;
+        for (QAction* action : toolbar->actions()) {
+            if (action->isSeparator())
+                continue;
+            auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+            QVERIFY(button);
+            QCOMPARE(action->icon().pixmap(button->iconSize()).deviceIndependentSize(), QSizeF(button->iconSize()));
+            const auto drawn = [button](const QColor& text) {
+                QPalette palette = button->palette();
+                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    palette.setColor(group, QPalette::ButtonText, text);
+                button->setPalette(palette);
+                return button->grab().toImage();
+            };
+            const QImage red = drawn(Qt::red);
+            const QImage blue = drawn(Qt::blue);
+            button->setPalette(QPalette());
+            int top = -1;
+            for (int y = 0; y < red.height() && top < 0; ++y)
+                for (int x = 0; x < red.width() && top < 0; ++x)
+                    if (red.pixel(x, y) != blue.pixel(x, y))
+                        top = y;
+            QVERIFY2(top > 0, qPrintable(action->objectName()));
+            byTop[top] << action->objectName();
+        }
+        toolbar->setToolButtonStyle(was);
+        QVERIFY2(byTop.size() == 1, qPrintable(QDebug::toString(byTop)));
+    }
+
+    // A standard icon that stands in for the theme's is drawn in the palette's button text
+    // colour: light on a dark palette, dark on a light one.
+    void fallback_icons_follow_the_palette_data()
+    {
+        QTest::addColumn<QColor>("button");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("dark") << QColor(0x31, 0x36, 0x3b) << QColor(0xef, 0xf0, 0xf1);
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black);
+    }
+    void fallback_icons_follow_the_palette()
+    {
+        QFETCH(QColor, button);
+        QFETCH(QColor, text);
+        if (QIcon::hasThemeIcon("media-playback-start"))
+            QSKIP("the desktop theme has its own Play icon");
+        const QPalette was = QApplication::palette();
+        QPalette palette = was;
+        palette.setColor(QPalette::Button, button);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::Window, button);
+        QApplication::setPalette(palette);
+        auto* toolbar = m_Document->findChild<QToolBar*>("toolbar");
+        QAction* play = m_Document->findChild<QAction*>("btnPlay");
+        const QImage icon = play->icon().pixmap(toolbar->iconSize()).toImage();
+        QApplication::setPalette(was);
+        double lightness = 0;
+        int opaque = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (const QColor c = icon.pixelColor(x, y); c.alpha() > 128) {
+                    lightness += c.lightness();
+                    ++opaque;
+                }
+        QVERIFY(opaque > 20);
+        lightness /= opaque;
+        QVERIFY2(std::fabs(lightness - button.lightness()) > 120,
+                 qPrintable(QString("icon lightness %1 on a button of %2").arg(lightness).arg(button.lightness())));
     }
 
     // Entries invoked on a window that is not active, as a screen reader invokes them.
