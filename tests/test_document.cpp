@@ -81,13 +81,17 @@ private slots:
             QTRY_VERIFY(d->Track().Is_Loaded());
         else
             QTRY_VERIFY(!d->Commands().Button(Toolbar_Action::Play)->isEnabled() && d->Commands().Button(Toolbar_Action::Record)->isEnabled());
-        const QList<QAction*> always = {d->Commands().Button(Toolbar_Action::Record), d->Commands().Button(Toolbar_Action::Sound_Preferences), d->Commands().Button(Toolbar_Action::Undo), d->Commands().Button(Toolbar_Action::Redo), d->Commands().Button(Toolbar_Action::Paste)};
+        const QList<QAction*> always = {d->Commands().Button(Toolbar_Action::Record), d->Commands().Button(Toolbar_Action::Sound_Preferences), d->Commands().Button(Toolbar_Action::Paste)};
+        // A new track has no step to undo or redo.
+        const QList<QAction*> never = {d->Commands().Button(Toolbar_Action::Undo), d->Commands().Button(Toolbar_Action::Redo)};
         const QList<QAction*> whenLoaded = {d->Commands().Button(Toolbar_Action::Play), d->Commands().Button(Toolbar_Action::Zoom_In), d->Commands().Button(Toolbar_Action::Zoom_Out), d->Commands().Button(Toolbar_Action::Save), d->Commands().Button(Toolbar_Action::Copy),
                                             d->Commands().Button(Toolbar_Action::Cut), d->Commands().Button(Toolbar_Action::Delete), d->Commands().Button(Toolbar_Action::Tools)};
         for (QAction* a : always)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : whenLoaded)
             QCOMPARE(a->isEnabled(), loaded);
+        for (QAction* a : never)
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!d->Commands().Button(Toolbar_Action::Pause)->isEnabled() && !d->Commands().Button(Toolbar_Action::Stop)->isEnabled());
         QTRY_VERIFY(d->Track().Is_Loaded());
     }

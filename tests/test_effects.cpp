@@ -143,6 +143,8 @@ private slots:
     void Every_Effect_Runs_On_Track_And_Selection_data();
     void Every_Effect_Runs_On_Track_And_Selection();
     void Reverb_On_Selection_Keeps_The_Rest();
+    void Fade_On_Selection_Stays_In_The_Selection_data();
+    void Fade_On_Selection_Stays_In_The_Selection();
     void Refused_Value_Changes_Nothing_data();
     void Refused_Value_Changes_Nothing();
     void Cancel_Changes_Nothing();
@@ -385,6 +387,48 @@ void Test_Effects::Reverb_On_Selection_Keeps_The_Rest()
     d->Track().Operation_Undo();
     QCOMPARE(d->Track().Current_File(), original);
     QVERIFY(QFileInfo::exists(result));
+}
+
+void Test_Effects::Fade_On_Selection_Stays_In_The_Selection_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("fadeIn");
+    QTest::newRow("fade in") << "OnPopupFadeInSelection" << true;
+    QTest::newRow("fade out") << "OnPopupFadeOutSelection" << false;
+}
+
+// A linear half-second fade on the selection from 1 s to 3 s of a steady tone: silent at
+// the selection's end it fades from or to, whole beyond the half second, and the track
+// outside the selection as it was.
+void Test_Effects::Fade_On_Selection_Stays_In_The_Selection()
+{
+    QFETCH(QString, handler);
+    QFETCH(bool, fadeIn);
+    const QString tone = kit::Make_Wav("fade-tone.wav", {"synth", "4", "sine", "440", "vol", "0.5"});
+    Document* d = kit::Open_Document(tone);
+    kit::Place(d, 25, 75, 0);
+    const QString original = d->Track().Current_File();
+    Dialog_Answers answers({{{{"textDurationMS", "500"}, {"comboModulation", 0}}}});
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), handler);
+    QCOMPARE(answers.titles, QStringList{fadeIn ? "Fade-In" : "Fade-Out"});
+    const QString result = d->Track().Current_File();
+    QVERIFY(result != original);
+    QVERIFY(std::fabs(Seconds(result) - 4.0) < 0.001);
+
+    const double silentFrom = fadeIn ? 1.0 : 2.99;
+    QVERIFY2(kit::Stats(result, silentFrom, 0.01).peak < 0.02,
+             qPrintable(QString("peak %1 at %2 s").arg(kit::Stats(result, silentFrom, 0.01).peak).arg(silentFrom)));
+    const double halfWay = fadeIn ? 1.225 : 2.725;
+    const double halfWayDrop = kit::Stats(original, halfWay, 0.05).rms_dB - kit::Stats(result, halfWay, 0.05).rms_dB;
+    QVERIFY2(halfWayDrop > 4 && halfWayDrop < 8, qPrintable(QString("%1 dB lower half way").arg(halfWayDrop)));
+    // Untouched: before the selection, the part of it beyond the fade, and after it.
+    const double whole = fadeIn ? 1.5 : 1.0;
+    for (const auto& [from, length] : {std::pair{0.0, 1.0}, std::pair{whole, 1.5}, std::pair{3.0, 1.0}}) {
+        const double was = kit::Stats(original, from, length).rms_dB;
+        const double now = kit::Stats(result, from, length).rms_dB;
+        QVERIFY2(std::fabs(now - was) < 0.05,
+                 qPrintable(QString("from %1 s for %2 s: %3 dB, was %4 dB").arg(from).arg(length).arg(now).arg(was)));
+    }
 }
 
 void Test_Effects::Refused_Value_Changes_Nothing_data()

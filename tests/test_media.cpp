@@ -87,7 +87,8 @@ enum Toolbar_Row { Empty, Stopped, Playing, Playback_Paused, Recording, Recordin
 
 // Every toolbar action in each state: Open, Save, Undo, Redo, Copy, Cut, Paste, Delete,
 // Tools, Play, Record, Pause, Stop, Sound Preferences, Zoom In, Zoom Out. Nothing that
-// changes the track runs while a take is under way.
+// changes the track runs while a take is under way. Undo and Redo also wait for a step
+// of the history to go back or on to.
 const char* const Toolbar_Rows[] = {
     "1011001000100100",   // empty
     "1111111111100111",   // stopped
@@ -130,9 +131,14 @@ void Add_Leaves(const QMenu* menu, QList<QAction*>& leaves)
 void Expect_Toolbar(const Document* d, Toolbar_Row row)
 {
     const QList<QAction*> actions = Toolbar_Actions(d);
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        QVERIFY2(actions[i]->isEnabled() == (Toolbar_Rows[row][i] == '1'),
+    const Track_Model& track = d->Track();
+    const bool earlier = track.History_Position() > 0;
+    const bool later = track.History_Position() + 1 < track.History_Length();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const bool historyHas = i == 2 ? earlier : i == 3 ? later : true;
+        QVERIFY2(actions[i]->isEnabled() == (Toolbar_Rows[row][i] == '1' && historyHas),
                  qPrintable(QString("%1 in row %2").arg(actions[i]->objectName()).arg(row)));
+    }
     QList<std::pair<QString, QAction*>> entries = {
         {"OnMenuSave", d->Commands().Button(Toolbar_Action::Save)}, {"undo", d->Commands().Button(Toolbar_Action::Undo)},  {"redo", d->Commands().Button(Toolbar_Action::Redo)},
         {"cut", d->Commands().Button(Toolbar_Action::Cut)},          {"copy", d->Commands().Button(Toolbar_Action::Copy)},  {"paste", d->Commands().Button(Toolbar_Action::Paste)},

@@ -10,16 +10,20 @@
 #include "app/Document_Controller.h"
 #include "editing/Editing_Commands.h"
 #include "effects/Effect_Catalogue.h"
+#include "media/Export_Dialog.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QApplication>
+#include <QDebug>
 
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -183,8 +187,10 @@ private slots:
             for (const Command_Row& row : Command_Table()) {
                 if (!row.enabled.state_row)
                     continue;
+                // The track as opened has no step to undo or redo; the Delete gives one to undo.
                 const bool expected = Action_Enabled(*row.enabled.state_row, Toolbar_State::Loaded) &&
-                                      !(row.enabled.needs_selection && emptySelection);
+                                      !(row.enabled.needs_selection && emptySelection) &&
+                                      (row.enabled.history == History_Need::None || (emptySelection && row.enabled.history == History_Need::Earlier_Entry));
                 for (const Spot& spot : row.spots) {
                     const QAction* action = Container(d.get(), spot.place)->findChild<QAction*>(Name_In(row, spot.place));
                     if (!action)
@@ -198,6 +204,76 @@ private slots:
             }
             QVERIFY(checked > 0);
         }
+    }
+
+    // Undo and Redo are offered only where the history has a step to go back or on to,
+    // in the menu and in the toolbar alike.
+    void undo_and_redo_follow_the_history()
+    {
+        const QString wav = kit::Make_Wav("menus-history.wav", {"synth", "3", "sine", "440", "vol", "0.5"});
+        const std::unique_ptr<Document> d(kit::Open_Document(wav));
+        // The actions whose state is not the one expected.
+        const auto wrong = [&d](bool undo, bool redo) {
+            QStringList names;
+            for (const auto& [name, enabled] : {std::pair{"undo", undo}, std::pair{"btnUndo", undo},
+                                                std::pair{"redo", redo}, std::pair{"btnRedo", redo}})
+                if (d->findChild<QAction*>(name)->isEnabled() != enabled)
+                    names << name;
+            return names.join(' ');
+        };
+        QVERIFY2(wrong(false, false).isEmpty(), qPrintable("after opening: " + wrong(false, false)));
+        kit::Trigger(d.get(), "delete");
+        QCOMPARE(d->Track().History_Length(), 2);
+        QVERIFY2(wrong(true, false).isEmpty(), qPrintable("after an edit: " + wrong(true, false)));
+        kit::Trigger(d.get(), "undo");
+        QCOMPARE(d->Track().History_Position(), 0);
+        QVERIFY2(wrong(false, true).isEmpty(), qPrintable("after undoing it: " + wrong(false, true)));
+        kit::Trigger(d.get(), "btnRedo");
+        QCOMPARE(d->Track().History_Position(), 1);
+        QVERIFY2(wrong(true, false).isEmpty(), qPrintable("after redoing it: " + wrong(true, false)));
+    }
+
+    // No two entries of one menu share a mnemonic, so Alt and a letter always picks one.
+    void no_two_entries_of_a_menu_share_a_mnemonic_data()
+    {
+        QTest::addColumn<int>("placeNumber");
+        QTest::newRow("menu bar") << int(Command_Place::Menu_Bar);
+        for (const Menu_Row& menu : Menu_Table())
+            QTest::newRow(menu.id) << int(menu.place);
+    }
+    void no_two_entries_of_a_menu_share_a_mnemonic()
+    {
+        QFETCH(int, placeNumber);
+        const QWidget* container = Container(m_Document, Command_Place(placeNumber));
+        QVERIFY(container);
+        QHash<QKeySequence, QString> owners;
+        for (const QAction* action : container->actions()) {
+            const QString text = action->menu() ? action->menu()->title() : action->text();
+            const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+            if (action->isSeparator() || mnemonic.isEmpty())
+                continue;
+            QVERIFY2(!owners.contains(mnemonic),
+                     qPrintable(QString("%1 and %2 share %3").arg(owners[mnemonic], text, mnemonic.toString())));
+            owners[mnemonic] = text;
+        }
+    }
+
+    // Shift+Ctrl+S, Save As on the desktops, exports as File > Save/Export… does.
+    void the_save_as_key_exports()
+    {
+        const QString wav = kit::Make_Wav("menus-save-as.wav", {"synth", "1", "sine", "440"});
+        const std::unique_ptr<Document> d(kit::Open_Document(wav));
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        Document_Controller::Instance().Document_Activated(d.get());
+        bool shown = false;
+        kit::Answer_Dialog<Export_Dialog>([&shown](Export_Dialog* dialog) {
+            shown = true;
+            dialog->close();
+        });
+        QTest::keySequence(d.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QVERIFY2(kit::Wait_For([&shown] { return shown; }), "the export dialog was not shown within 30 s");
     }
 
     void paste_from_the_edit_menu_offers_every_placement()
@@ -236,6 +312,8 @@ private slots:
         }
         QCOMPARE(owners.value(QKeySequence(QKeySequence::Undo)), QString("undo"));
         QCOMPARE(owners.value(QKeySequence(Qt::Key_Space)), QString("menuPlayStop"));
+        QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), QString("OnMenuSave"));
+        QCOMPARE(owners.value(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)), QString("selectRange"));
         for (QAction* action : std::as_const(all))
             if (!action->shortcut().isEmpty())
                 QVERIFY2(action->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText)),
@@ -256,6 +334,81 @@ private slots:
             QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
         }
         QCOMPARE(buttons, 16);
+    }
+
+    // Every button draws its icon at the toolbar's icon size, so every label starts on
+    // the same row: the label is what changes when only the text's colour does.
+    void toolbar_labels_sit_on_one_line()
+    {
+        auto* toolbar = m_Document->findChild<QToolBar*>("toolbar");
+        const Qt::ToolButtonStyle was = toolbar->toolButtonStyle();
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QMap<int, QStringList> byTop;
+        for (QAction* action : toolbar->actions()) {
+            if (action->isSeparator())
+                continue;
+            auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+            QVERIFY(button);
+            QCOMPARE(action->icon().pixmap(button->iconSize()).deviceIndependentSize(), QSizeF(button->iconSize()));
+            const auto drawn = [button](const QColor& text) {
+                QPalette palette = button->palette();
+                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    palette.setColor(group, QPalette::ButtonText, text);
+                button->setPalette(palette);
+                return button->grab().toImage();
+            };
+            const QImage red = drawn(Qt::red);
+            const QImage blue = drawn(Qt::blue);
+            button->setPalette(QPalette());
+            int top = -1;
+            for (int y = 0; y < red.height() && top < 0; ++y)
+                for (int x = 0; x < red.width() && top < 0; ++x)
+                    if (red.pixel(x, y) != blue.pixel(x, y))
+                        top = y;
+            QVERIFY2(top > 0, qPrintable(action->objectName()));
+            byTop[top] << action->objectName();
+        }
+        toolbar->setToolButtonStyle(was);
+        QVERIFY2(byTop.size() == 1, qPrintable(QDebug::toString(byTop)));
+    }
+
+    // A standard icon that stands in for the theme's is drawn in the palette's button text
+    // colour: light on a dark palette, dark on a light one.
+    void fallback_icons_follow_the_palette_data()
+    {
+        QTest::addColumn<QColor>("button");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("dark") << QColor(0x31, 0x36, 0x3b) << QColor(0xef, 0xf0, 0xf1);
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black);
+    }
+    void fallback_icons_follow_the_palette()
+    {
+        QFETCH(QColor, button);
+        QFETCH(QColor, text);
+        if (QIcon::hasThemeIcon("media-playback-start"))
+            QSKIP("the desktop theme has its own Play icon");
+        const QPalette was = QApplication::palette();
+        QPalette palette = was;
+        palette.setColor(QPalette::Button, button);
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::Window, button);
+        QApplication::setPalette(palette);
+        auto* toolbar = m_Document->findChild<QToolBar*>("toolbar");
+        QAction* play = m_Document->findChild<QAction*>("btnPlay");
+        const QImage icon = play->icon().pixmap(toolbar->iconSize()).toImage();
+        QApplication::setPalette(was);
+        double lightness = 0;
+        int opaque = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (const QColor c = icon.pixelColor(x, y); c.alpha() > 128) {
+                    lightness += c.lightness();
+                    ++opaque;
+                }
+        QVERIFY(opaque > 20);
+        lightness /= opaque;
+        QVERIFY2(std::fabs(lightness - button.lightness()) > 120,
+                 qPrintable(QString("icon lightness %1 on a button of %2").arg(lightness).arg(button.lightness())));
     }
 
     // Entries invoked on a window that is not active, as a screen reader invokes them.

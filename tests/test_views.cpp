@@ -405,6 +405,8 @@ private slots:
             QCOMPARE(shown.grab(part).toImage(), whole.copy(part));
     }
 
+    // The ticks lie on round times, at least the least spacing apart; each label reads
+    // its tick's time exactly, and a tick past the ruler's end has none.
     void ruler_Labels_data()
     {
         QTest::addColumn<bool>("loaded");
@@ -414,14 +416,19 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("last");
-        QTest::newRow("placeholder at 800") << false << 0.0 << 800.0 << 10 << "00:00:03" << "00:00:06" << "00:00:30";
-        QTest::newRow("60 s at 810") << true << 60.0 << 810.0 << 10 << "00:00:06" << "00:00:12" << "00:01:00";
-        QTest::newRow("zoomed twice") << true << 60.0 << 1620.0 << 20 << "00:00:03" << "00:00:06" << "00:01:00";
+        QTest::newRow("placeholder at 810") << false << 0.0 << 810.0 << 10 << "00:00:03" << "00:00:06" << "00:00:30";
+        QTest::newRow("placeholder at 800") << false << 0.0 << 800.0 << 9 << "00:00:03" << "00:00:06" << "00:00:27";
+        QTest::newRow("60 s at 810") << true << 60.0 << 810.0 << 6 << "00:00:10" << "00:00:20" << "00:01:00";
+        QTest::newRow("zoomed twice") << true << 60.0 << 1620.0 << 12 << "00:00:05" << "00:00:10" << "00:01:00";
+        QTest::newRow("13.4 s: whole seconds two apart") << true << 13.4 << 810.0 << 6 << "00:00:02" << "00:00:04" << "00:00:12";
+        QTest::newRow("2.9 s: half seconds") << true << 2.9 << 810.0 << 5 << "00:00:00.5" << "00:00:01.0" << "00:00:02.5";
+        QTest::newRow("a quarter of a minute") << true << 150.0 << 810.0 << 10 << "00:00:15" << "00:00:30" << "00:02:30";
         QTest::newRow("75 minutes") << true << 4500.0 << 6075.0 << 75 << "00:01:00" << "00:02:00" << "01:15:00";
-        QTest::newRow("0 seconds") << true << 0.0 << 810.0 << 10 << "00:00:00" << "00:00:00" << "00:00:00";
-        QTest::newRow("fraction of a second counts") << true << 1.6 << 243.0 << 3 << "00:00:00.5" << "00:00:01.1" << "00:00:01.6";
-        QTest::newRow("a whole second") << true << 1.0 << 243.0 << 3 << "00:00:00.3" << "00:00:00.7" << "00:00:01.0";
-        QTest::newRow("rounding carries into the seconds") << true << 9.99 << 1620.0 << 20 << "00:00:00.5" << "00:00:01.0" << "00:00:10.0";
+        QTest::newRow("6 h 45 min in hours") << true << 24300.0 << 1000.0 << 6 << "01:00:00" << "02:00:00" << "06:00:00";
+        QTest::newRow("0 seconds") << true << 0.0 << 810.0 << 0 << "" << "" << "";
+        QTest::newRow("1.6 s: one whole second") << true << 1.6 << 243.0 << 1 << "00:00:01" << "" << "00:00:01";
+        QTest::newRow("a whole second") << true << 1.0 << 243.0 << 2 << "00:00:00.5" << "00:00:01.0" << "00:00:01.0";
+        QTest::newRow("9.99 s: no tick past the end") << true << 9.99 << 1620.0 << 19 << "00:00:00.5" << "00:00:01.0" << "00:00:09.5";
         QTest::newRow("hundredths") << true << 0.5 << 810.0 << 10 << "00:00:00.05" << "00:00:00.10" << "00:00:00.50";
         QTest::newRow("thousandths") << true << 0.05 << 810.0 << 10 << "00:00:00.005" << "00:00:00.010" << "00:00:00.050";
         QTest::newRow("a second a tick") << true << 10.0 << 810.0 << 10 << "00:00:01" << "00:00:02" << "00:00:10";
@@ -438,68 +445,110 @@ private slots:
         QFETCH(QString, last);
         const QVector<Ruler_Label> labels = Ruler_Labels(loaded, length, width);
         QCOMPARE(labels.size(), count);
-        for (int i = 0; i < labels.size(); ++i)
+        const double spacing = Ruler_Tick_Spacing(loaded, length, width);
+        for (int i = 0; i < labels.size(); ++i) {
             QCOMPARE(labels[i].k, i + 1);
+            QCOMPARE(labels[i].x, spacing * (i + 1));
+        }
         if (count == 0)
             return;
         QCOMPARE(labels.first().text, first);
-        QCOMPARE(labels[1].text, second);
+        if (count > 1)
+            QCOMPARE(labels[1].text, second);
         QCOMPARE(labels.last().text, last);
     }
 
-    void ruler_Labels_Never_Repeat_And_Fit_data()
+    void ruler_Labels_Are_Exact_Never_Repeat_And_Fit_data()
     {
         QTest::addColumn<float>("length");
         QTest::addColumn<double>("width");
         QTest::newRow("1.6 s") << 1.6f << 810.0;
+        QTest::newRow("1.34 s a former tick") << 13.4f << 810.0;
         QTest::newRow("1.6 s zoomed 64 times") << 1.6f << 64 * 810.0;
         QTest::newRow("0.3 s zoomed 64 times") << 0.3f << 64 * 1000.0;
+        QTest::newRow("0.01 s zoomed 64 times") << 0.01f << 64 * 1000.0;
         QTest::newRow("10 s zoomed 64 times") << 10.0f << 64 * 1000.0;
         QTest::newRow("7 s zoomed 13 times") << 7.0f << 13 * 777.0;
         QTest::newRow("an hour zoomed 64 times") << 3600.0f << 64 * 1000.0;
+        QTest::newRow("6 h 45 min zoomed 64 times") << 24300.0f << 64 * 1000.0;
     }
-    void ruler_Labels_Never_Repeat_And_Fit()
+    void ruler_Labels_Are_Exact_Never_Repeat_And_Fit()
     {
         QFETCH(float, length);
         QFETCH(double, width);
         const QVector<Ruler_Label> labels = Ruler_Labels(true, length, width);
         QVERIFY(labels.size() > 2);
+        const double spacing = Ruler_Tick_Spacing(true, length, width);
+        QVERIFY2(spacing >= View_Time_Rule::Least_Tick_Spacing - 1e-6, qPrintable(QString::number(spacing)));
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(10);
         const QFontMetricsF metrics(font);
         for (int i = 0; i < labels.size(); ++i) {
-            QVERIFY2(metrics.horizontalAdvance(labels[i].text) < View_Time_Rule::Tick_Spacing - 5,
-                     qPrintable(labels[i].text));
+            const QString& text = labels[i].text;
+            QVERIFY2(metrics.horizontalAdvance(text) < spacing - 5, qPrintable(text));
             if (i > 0)
-                QVERIFY2(labels[i].text != labels[i - 1].text, qPrintable(labels[i].text));
+                QVERIFY2(text != labels[i - 1].text, qPrintable(text));
+            // hh:mm:ss with the step's places: the time at the tick, exactly.
+            const QStringList parts = text.split(':');
+            QCOMPARE(parts.size(), 3);
+            const double seconds = parts[0].toInt() * 3600.0 + parts[1].toInt() * 60.0 + parts[2].toDouble();
+            const double atTick = labels[i].x / width * double(length);
+            QVERIFY2(std::fabs(seconds - atTick) < 1e-6 * std::max(1.0, atTick),
+                     qPrintable(QString("%1 at %2 s").arg(text).arg(atTick, 0, 'f', 9)));
         }
+        // Round steps: 1, 2 or 5 of a power of ten, or of the clock's minutes and hours.
+        const double step = labels[1].x / width * double(length) - labels[0].x / width * double(length);
+        const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double mantissa = step / power;
+        const bool decimal = std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6;
+        const bool clock = QList<double>{15, 30, 60, 120, 300, 600, 900, 1800, 3600}.contains(std::round(step)) &&
+                           std::fabs(step - std::round(step)) < 1e-6;
+        QVERIFY2(decimal || clock, qPrintable(QString::number(step, 'g', 12)));
     }
 
+    // The ruler draws in the palette's colours for text on a base, so a dark palette
+    // gives a dark ruler with light ticks and labels.
+    void ruler_Draws_Line_Ticks_And_Labels_Left_Of_Ticks_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1);
+    }
     void ruler_Draws_Line_Ticks_And_Labels_Left_Of_Ticks()
     {
+        QFETCH(QColor, base);
+        QFETCH(QColor, ink);
         View_Time_Rule ruler;
+        QPalette palette = ruler.palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, ink);
+        ruler.setPalette(palette);
         ruler.resize(810, 34);
         const QImage image = Picture(ruler);
-        QCOMPARE(image.pixelColor(400, 15), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(400, 16), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(400, 14), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(400, 15), ink);
+        QCOMPARE(image.pixelColor(400, 16), base);
+        QCOMPARE(image.pixelColor(400, 14), base);
         for (int tick : {0, 81, 729}) {
-            QCOMPARE(image.pixelColor(tick, 10), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(tick, 9), QColor(Qt::white));
-            QCOMPARE(image.pixelColor(tick + 1, 12), QColor(Qt::white));
+            QCOMPARE(image.pixelColor(tick, 10), ink);
+            QCOMPARE(image.pixelColor(tick, 9), base);
+            QCOMPARE(image.pixelColor(tick + 1, 12), base);
         }
         // The first label ends five points left of x = 81 and sits on the line.
+        const auto inked = [&](const QColor& c) {
+            return std::abs(c.lightness() - ink.lightness()) < std::abs(c.lightness() - base.lightness());
+        };
         int rightmost = -1, lowest = -1;
         for (int y = 0; y < 15; ++y)
             for (int x = 1; x < 81; ++x)
-                if (Is_Dark(image.pixelColor(x, y))) {
+                if (inked(image.pixelColor(x, y))) {
                     rightmost = std::max(rightmost, x);
                     lowest = std::max(lowest, y);
                 }
         QVERIFY2(rightmost >= 72 && rightmost <= 76, qPrintable(QString::number(rightmost)));
         QVERIFY2(lowest >= 11 && lowest <= 14, qPrintable(QString::number(lowest)));
         for (int y = 20; y < 34; ++y)
-            QCOMPARE(image.pixelColor(40, y), QColor(Qt::white));
+            QCOMPARE(image.pixelColor(40, y), base);
     }
 
     void zoom_Widens_Views_data()

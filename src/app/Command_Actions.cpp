@@ -2,6 +2,7 @@
 #include "app/Command_Actions.h"
 
 #include "app/Command_Window.h"
+#include "document/Track_Model.h"
 #include "effects/Effect_Application.h"
 #include "effects/Effect_Catalogue.h"
 #include "platform/Menu_Entries.h"
@@ -44,6 +45,19 @@ const Menu_Row& Menu_Of(Command_Place place)
 {
     const std::vector<Menu_Row>& menus = Menu_Table();
     return *std::find_if(menus.begin(), menus.end(), [place](const Menu_Row& menu) { return menu.place == place; });
+}
+
+bool History_Has(History_Need need, const Track_Model& track)
+{
+    switch (need) {
+    case History_Need::Earlier_Entry:
+        return track.History_Position() > 0;
+    case History_Need::Later_Entry:
+        return track.History_Position() + 1 < track.History_Length();
+    case History_Need::None:
+        break;
+    }
+    return true;
 }
 
 QString Plain_Text(QString text)
@@ -168,7 +182,8 @@ QAction* Command_Actions::Entry(const Command_Row& command, QWidget& parent)
     action->setToolTip(Plain_Text(action->text()));
     // The tooltip names the shortcut, so the keys can be learnt from the menus.
     if (!command.shortcut.isEmpty()) {
-        action->setShortcut(command.shortcut);
+        action->setShortcuts(command.second_shortcut.isEmpty() ? QList{command.shortcut}
+                                                               : QList{command.shortcut, command.second_shortcut});
         action->setToolTip(QStringLiteral("%1 (%2)").arg(Plain_Text(action->text()),
                                                          command.shortcut.toString(QKeySequence::NativeText)));
     }
@@ -223,7 +238,8 @@ void Command_Actions::Enable(QAction* action, const Enabling& rule)
 
 bool Command_Actions::Enabled(const Enabling& rule) const
 {
-    return Action_Enabled(*rule.state_row, m_State) && !(rule.needs_selection && m_Selection_Empty);
+    return Action_Enabled(*rule.state_row, m_State) && !(rule.needs_selection && m_Selection_Empty) &&
+           History_Has(rule.history, m_Track);
 }
 
 void Command_Actions::Apply(Toolbar_State state, bool selectionEmpty)

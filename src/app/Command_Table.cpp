@@ -42,8 +42,10 @@ const std::vector<Command_Row>& Command_Table()
         {"OnMenuOpen", "&Open…", QKeySequence::Open, {{P::File, 0, 1}}, {}, {}, App::Open},
         {"btnOpen", "Open", {}, {{P::Toolbar, 0, 0}}, {"document-open", S::SP_DialogOpenButton}, {A::Open},
          [](Command_Window& w) { w.OnToolbarOpen(); }},
+        // Saving is exporting: Shift+Ctrl+S, Save As on both desktops, exports too. Named
+        // here, as Qt's standard key for it is empty outside some desktops.
         {"OnMenuSave", "&Save/Export…", QKeySequence::Save, {{P::File, 0, 3}}, {}, {A::Save},
-         [](Command_Window& w) { w.Operation_Save(); }},
+         [](Command_Window& w) { w.Operation_Save(); }, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
         {"btnSave", "Save", {}, {{P::Toolbar, 0, 1}}, {"document-save-as", S::SP_DialogSaveButton}, {A::Save},
          [](Command_Window& w) { w.OnToolbarSave(); }},
         // Ctrl+W and Ctrl+Q as on the Linux desktops, whatever the platform's own scheme
@@ -53,9 +55,9 @@ const std::vector<Command_Row>& Command_Table()
 
         // Edit.
         {"undo", "&Undo", QKeySequence::Undo, {{P::Edit, 0, 0}, {P::Toolbar, 1, 0}},
-         {"edit-undo", S::SP_ArrowBack, "btnUndo", "Undo"}, {A::Undo}, Undo},
+         {"edit-undo", S::SP_ArrowBack, "btnUndo", "Undo"}, {A::Undo, false, History_Need::Earlier_Entry}, Undo},
         {"redo", "&Redo", QKeySequence::Redo, {{P::Edit, 0, 1}, {P::Toolbar, 1, 1}},
-         {"edit-redo", S::SP_ArrowForward, "btnRedo", "Redo"}, {A::Redo}, Redo},
+         {"edit-redo", S::SP_ArrowForward, "btnRedo", "Redo"}, {A::Redo, false, History_Need::Later_Entry}, Redo},
         {"cut", "Cu&t", QKeySequence::Cut, {{P::Edit, 1, 0}, {P::Toolbar, 1, 3}},
          {"edit-cut", S::SP_DialogDiscardButton, "btnCut", "Cut"}, {A::Cut, With_Selection}, Operation_Cut},
         {"copy", "&Copy", QKeySequence::Copy, {{P::Edit, 1, 1}, {P::Toolbar, 1, 2}},
@@ -68,7 +70,8 @@ const std::vector<Command_Row>& Command_Table()
         {"btnTools", "Tools", {}, {{P::Toolbar, 1, 6}}, {"applications-utilities", S::SP_FileDialogDetailedView},
          {A::Tools}, [](Command_Window& w) { Show_Menu(w, P::Tools); }},
         {"selectAll", "Select &All", QKeySequence::SelectAll, {{P::Edit, 2, 0}}, {}, {}, Select_All},
-        {"selectRange", "Select &Range…", {}, {{P::Edit, 2, 1}}, {}, {}, Select_Range},
+        // Shift+Ctrl+R: R for range, and Ctrl+R alone is Replace or Reload on the desktops.
+        {"selectRange", "Select Ra&nge…", Qt::CTRL | Qt::SHIFT | Qt::Key_R, {{P::Edit, 2, 1}}, {}, {}, Select_Range},
 
         // The keys that move the play position, and with Shift extend the selection to it.
         {"menuPositionToStart", "Go to &Start", Qt::Key_Home, {{P::Play_Position, 0, 0}}, {}, {},

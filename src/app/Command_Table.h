@@ -31,11 +31,17 @@ struct Spot {
     int order = 0;
 };
 
+// What of the edit history a command needs: an entry before the current one to go back
+// to, or one after it to go on to.
+enum class History_Need { None, Earlier_Entry, Later_Entry };
+
 // When a command can run: in the states its row of the transport's state table allows
-// (in every state without one), and only on a selection that is not empty if it says so.
+// (in every state without one), only on a selection that is not empty if it says so, and
+// only while the history has the entry it needs.
 struct Enabling {
     std::optional<Toolbar_Action> state_row;
     bool needs_selection = false;
+    History_Need history = History_Need::None;
 };
 
 // The commands that belong to the application rather than to a window; the
@@ -68,6 +74,9 @@ struct Command_Row {
     Toolbar_Button button;   // for a spot in the toolbar
     Enabling enabled;
     Command_Function function;
+    // A second key for the same command, where the desktops' keys name it under another
+    // name; the tooltip names the first.
+    QKeySequence second_shortcut = {};
 };
 
 // A menu: its object name and title, where it stands (none for a pop-up that only the

@@ -262,11 +262,11 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                 return W{{}, {"echo", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
                               F2(v.Number(3))}};
             }),
-        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "", Fade_Form(QStringLiteral("Fade-In")),
+        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "OnPopupFadeInSelection", Fade_Form(QStringLiteral("Fade-In")),
             [](const Values& v) {
                 return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1)))) << F2(Over(v.Number(0), 1000))};
             }),
-        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "", Fade_Form(QStringLiteral("Fade-Out")),
+        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "OnPopupFadeOutSelection", Fade_Form(QStringLiteral("Fade-Out")),
             [](const Values& v) {
                 return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1))))
                                  << "0" << "0" << F2(Over(v.Number(0), 1000))};

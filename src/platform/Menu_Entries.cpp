@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Menu_Entries.h"
 
+#include "platform/Toolbar_Icon.h"
+
 #include <QToolBar>
 
 QAction* Add_Menu_Entry(QMenu* menu, const QString& name, const QString& text)
@@ -13,10 +15,7 @@ QAction* Add_Menu_Entry(QMenu* menu, const QString& name, const QString& text)
 QAction* Add_Toolbar_Action(QToolBar* toolbar, const QString& name, const QString& text, const char* icon,
                             QStyle::StandardPixmap fallback)
 {
-    const QIcon themed = fallback == QStyle::SP_CustomBase
-                             ? QIcon::fromTheme(QLatin1String(icon))
-                             : QIcon::fromTheme(QLatin1String(icon), toolbar->style()->standardIcon(fallback));
-    QAction* action = toolbar->addAction(themed, text);
+    QAction* action = toolbar->addAction(Toolbar_Icon(icon, fallback, *toolbar->style()), text);
     action->setObjectName(name);
     action->setToolTip(text);
     toolbar->widgetForAction(action)->setObjectName(name + QStringLiteral("Button"));

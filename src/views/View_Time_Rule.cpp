@@ -7,72 +7,103 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 // How far a glyph may reach beyond its advance.
 constexpr int Glyph_Margin = 2;
 
-// The most places after the point: a label of ten thousandths still fits the spacing.
-constexpr int Most_Decimals = 4;
+// Times are counted in ten-thousandths of a second: every step below is a whole number of
+// them, so every tick's time is exact.
+constexpr qint64 Units_Per_Second = 10000;
 
-// Hours past the hour: 75 minutes read 01:15:00.
-QString Label_Text(qint64 minutes, qint64 seconds)
+// No audio: a tick every 3 s.
+constexpr qint64 Placeholder_Step_Units = 3 * Units_Per_Second;
+
+// The round steps, shortest first: 1, 2, 5 × 10^n below ten seconds, then the clock's
+// quarters and halves up to the hour, so minute labels land on whole minutes.
+const std::vector<qint64>& Round_Steps_Units()
 {
-    return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(minutes / 60),
-                             static_cast<long long>(minutes % 60), static_cast<long long>(seconds));
+    static const std::vector<qint64> steps = [] {
+        std::vector<qint64> made;
+        for (qint64 decade = 1; decade < Units_Per_Second * 10; decade *= 10)
+            for (const qint64 factor : {1, 2, 5})
+                made.push_back(factor * decade);
+        for (const qint64 second : {10, 15, 30, 60, 120, 300, 600, 900, 1800})
+            made.push_back(second * Units_Per_Second);
+        for (qint64 hours = 1; hours <= 10000; hours *= 10)
+            for (const qint64 factor : {1, 2, 5})
+                made.push_back(factor * hours * 3600 * Units_Per_Second);
+        return made;
+    }();
+    return steps;
 }
 
-// The places after the point that keep labels one step apart from reading the same.
-int Decimals_For_Step(float step)
+// The step between ticks, in units; 0 when the ruler shows no time.
+qint64 Step_Units(bool audioLoaded, double lengthSeconds, double width)
 {
-    int decimals = 0;
-    for (double unit = 1; step > 0 && step < unit && decimals < Most_Decimals; unit /= 10)
-        ++decimals;
+    if (width <= 0)
+        return 0;
+    if (!audioLoaded)
+        return Placeholder_Step_Units;
+    if (!(lengthSeconds > 0))
+        return 0;
+    const double pointsPerUnit = width / (lengthSeconds * Units_Per_Second);
+    const std::vector<qint64>& steps = Round_Steps_Units();
+    const auto wide = std::find_if(steps.begin(), steps.end(), [pointsPerUnit](qint64 step) {
+        // A spacing of exactly the least one may come out a hair below it.
+        return double(step) * pointsPerUnit >= View_Time_Rule::Least_Tick_Spacing - 1e-9;
+    });
+    return wide == steps.end() ? steps.back() : *wide;
+}
+
+// The places after the point that a step's multiples need.
+int Decimals_Of(qint64 stepUnits)
+{
+    int decimals = 4;
+    for (qint64 unit = 10; decimals > 0 && stepUnits % unit == 0; unit *= 10)
+        --decimals;
     return decimals;
 }
 
-// A time rounded to `decimals` places; the rounding may carry into the seconds and minutes.
-QString Fraction_Label_Text(float t, int decimals)
+// Hours, minutes and seconds, and the places after the point: 75 minutes read 01:15:00.
+QString Label_Text(qint64 units, int decimals)
 {
-    qint64 scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const qint64 units = std::llround(double(t) * double(scale));
-    const qint64 seconds = units / scale;
-    return Label_Text(seconds / 60, seconds % 60) + QLatin1Char('.')
-        + QString::number(units % scale).rightJustified(decimals, QLatin1Char('0'));
+    const qint64 seconds = units / Units_Per_Second;
+    QString text = QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                                     static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    if (decimals > 0)
+        text += QLatin1Char('.') + QString::number(units % Units_Per_Second).rightJustified(4, QLatin1Char('0')).left(decimals);
+    return text;
 }
 
 }  // namespace
 
+double Ruler_Tick_Spacing(bool audioLoaded, double lengthSeconds, double width)
+{
+    const qint64 step = Step_Units(audioLoaded, lengthSeconds, width);
+    if (step == 0)
+        return 0;
+    if (!audioLoaded)
+        return View_Time_Rule::Least_Tick_Spacing;
+    return double(step) * width / (lengthSeconds * Units_Per_Second);
+}
+
 QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, double lengthSeconds, double width, int fromK, int toK)
 {
     QVector<Ruler_Label> labels;
-    if (width <= 0)
+    const qint64 step = Step_Units(audioLoaded, lengthSeconds, width);
+    const double spacing = Ruler_Tick_Spacing(audioLoaded, lengthSeconds, width);
+    if (step == 0)
         return labels;
-    const int spacing = View_Time_Rule::Tick_Spacing;
-    const float step = float(lengthSeconds) / float(width / spacing);
-    const int decimals = Decimals_For_Step(step);
-    // The times are summed from the first pass on, also where no label is wanted, so each
-    // label keeps the rounding of the whole sum.
-    float t = 0;
-    for (int k = 1; k <= toK; ++k) {
-        t += step;
-        if (k >= fromK) {
-            if (audioLoaded && decimals > 0) {
-                labels.append({k, Fraction_Label_Text(t, decimals)});
-            } else if (audioLoaded) {
-                const qint64 m = qint64(t / 60);
-                const qint64 sec = qint64(t - float(60 * m));
-                labels.append({k, Label_Text(m, sec)});
-            } else {
-                const qint64 seconds = 3 * qint64(k);
-                labels.append({k, Label_Text(seconds / 60, seconds % 60)});
-            }
-        }
-        if (double(spacing) * k >= width)
+    const int decimals = Decimals_Of(step);
+    for (int k = std::max(fromK, 1); k <= toK; ++k) {
+        const double x = spacing * k;
+        // The tick at the track's end stays, whatever the rounding of x.
+        if (x > width + 1e-6)
             break;
+        labels.append({k, x, Label_Text(step * k, decimals)});
     }
     return labels;
 }
@@ -95,32 +126,35 @@ void View_Time_Rule::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const int W = width();
-    painter.fillRect(rect(), Qt::white);
-    painter.fillRect(QRect(0, 15, W, 1), Qt::black);
-    if (W <= 0)
+    const QColor ink = palette().color(QPalette::Text);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.fillRect(QRect(0, 15, W, 1), ink);
+    const double spacing = Ruler_Tick_Spacing(m_Audio_Loaded, m_Length_Seconds, W);
+    if (spacing <= 0)
         return;
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(10);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     const QFontMetricsF metrics(font);
     const double baseline = 15 - metrics.descent();
     const QRect exposed = event->rect();
-    // Only what meets the exposed part is drawn: a zoomed ruler is long. A label is
-    // narrower than the spacing, and times grow from left to right, so the first label
-    // wholly right of the exposed part ends the pass.
-    const int fromK = std::max(1, (exposed.left() - Glyph_Margin) / Tick_Spacing);
-    const int toK = exposed.right() / Tick_Spacing + 2;
-    for (const Ruler_Label& label :
-         Ruler_Labels(m_Audio_Loaded, m_Length_Seconds, W, fromK, toK)) {
-        const int end = Tick_Spacing * label.k;
-        const int tick = end - Tick_Spacing;
-        if (tick >= exposed.left() && tick <= exposed.right())
-            painter.fillRect(QRect(tick, 10, 1, 6), Qt::black);
-        if (end - 5 + Glyph_Margin < exposed.left())
+    const auto tick = [&](double x) {
+        const int at = int(std::lround(x));
+        if (at >= exposed.left() && at <= exposed.right())
+            painter.fillRect(QRect(at, 10, 1, 6), ink);
+    };
+    tick(0);
+    // Only what meets the exposed part is drawn: a zoomed ruler is long. A label lies
+    // between the tick before its own and 5 points left of its own.
+    const int fromK = std::max(1, int(std::floor((exposed.left() - Glyph_Margin) / spacing)));
+    const int toK = int((exposed.right() + Glyph_Margin) / spacing) + 2;
+    for (const Ruler_Label& label : Ruler_Labels(m_Audio_Loaded, m_Length_Seconds, W, fromK, toK)) {
+        tick(label.x);
+        const double end = label.x - 5;
+        if (end + Glyph_Margin < exposed.left())
             continue;
-        const double L = metrics.horizontalAdvance(label.text);
-        const double start = end - L - 5;
+        const double start = end - metrics.horizontalAdvance(label.text);
         if (start - Glyph_Margin > exposed.right())
             break;
         painter.drawText(QPointF(start, baseline), label.text);

@@ -6,23 +6,33 @@
 
 #include <limits>
 
-// One label of the time ruler: it names the time at x = 81 × k and ends 5 points left of it.
+// One label of the time ruler: the k-th tick, at x points, and the time there; the label
+// ends 5 points left of its tick.
 struct Ruler_Label {
     int k = 0;
+    double x = 0;
     QString text;
 };
 
-// The labels of a ruler of the given width, those of the passes fromK to toK. The step
-// follows the exact length; no audio gives 3 s per tick. A step under a second adds as
-// many places after the point as keep neighbours apart.
+// The points between two ticks of a ruler of that width. The time between them is a round
+// step (1, 2 or 5 tenths, hundredths … of a second, 1, 2, 5, 10, 15 or 30 seconds or
+// minutes, then 1, 2, 5, 10 … hours), the shortest that sets the ticks at least
+// View_Time_Rule::Least_Tick_Spacing apart; no audio gives 3 s at that spacing. 0 when the
+// ruler shows no time (no width, or a track without length).
+double Ruler_Tick_Spacing(bool audioLoaded, double lengthSeconds, double width);
+
+// The labels of the ticks fromK to toK that lie on a ruler of the given width. Each reads
+// its time exactly, with the places after the point that the step has.
 QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, double lengthSeconds, double width, int fromK = 1,
                                   int toK = std::numeric_limits<int>::max());
 
-// The strip above the waveform: a line, a tick every 81 points and the times at the ticks.
+// The strip above the waveform: a line, the ticks and the times at the ticks, in the
+// palette's colours for text on a base.
 class View_Time_Rule : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Tick_Spacing = 81;
+    // A label of ten-thousandths of a second fits in it.
+    static constexpr int Least_Tick_Spacing = 81;
 
     explicit View_Time_Rule(QWidget* parent = nullptr);
 
