@@ -21,5 +21,7 @@ QAction* Add_Toolbar_Action(QToolBar* toolbar, const QString& name, const QStrin
     action->setToolTip(text);
     toolbar->widgetForAction(action)->setObjectName(name + QStringLiteral("Button"));
     toolbar->widgetForAction(action)->setAccessibleName(text);
+    // Tab reaches every button, as it reaches every other control.
+    toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     return action;
 }
