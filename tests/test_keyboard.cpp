@@ -323,6 +323,17 @@ private slots:
         QCOMPARE(Reported_Focus(d), wave);
     }
 
+    // Space presses the toolbar button that has the keyboard; on the waveform it plays.
+    void space_presses_the_focused_button()
+    {
+        Document* d = kit::Open_Document(m_Song);
+        QVERIFY(Show_Active(d));
+        QVERIFY(Tab_To(d->findChild<QWidget*>("btnZoomPlusButton")));
+        QTest::keyClick(Focused(), Qt::Key_Space);
+        QCOMPARE(d->Zoom_Factor(), quint64(2));
+        QCOMPARE(d->Track_Transport().Status(), Transport::Idle);
+    }
+
     void the_waveform_announces_the_position_and_the_selection()
     {
         Document* d = kit::Open_Document(m_Song);
