@@ -158,7 +158,7 @@ const std::vector<Command_Row>& Command_Table()
          {A::Stop}, [](Command_Window& w) { w.OnToolbarStop(); }},
         {"menuPlayStop", "Play or Stop", Qt::Key_Space, {{P::Play, 1, 3}}, {}, {},
          [](Command_Window& w) { w.Play_Or_Stop(); }},
-        {"btnSoundPreferences", "Sound Preferences", {}, {{P::Toolbar, 2, 4}},
+        {"btnSoundPreferences", "Sound Preferences", {}, {{P::Toolbar, 2, 4}, {P::Play, 2, 0}},
          {"audio-volume-high", S::SP_MediaVolume}, {A::Sound_Preferences},
          [](Command_Window& w) { w.OnToolbarSoundPreferences(); }},
 

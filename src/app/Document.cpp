@@ -88,6 +88,8 @@ void Document::Build_Views()
     m_Scroll_Area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_Scroll_Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_Scroll_Area->setFrameShape(QFrame::NoFrame);
+    // The waveform takes the keyboard; the scroll area follows its marker.
+    m_Scroll_Area->setFocusPolicy(Qt::NoFocus);
     m_Ruler_And_Wave = new QWidget;
     m_Ruler_And_Wave->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
     m_Ruler = new View_Time_Rule(m_Ruler_And_Wave);
@@ -96,8 +98,12 @@ void Document::Build_Views()
     m_Wave->setObjectName(QStringLiteral("viewAudioPlot"));
     m_Plot = new Waveform_Plot(m_Wave);
     m_Plot->setObjectName(QStringLiteral("audioPlot"));
+    connect(&m_Track.Events(), &Track_Events::Current_File_Changed, m_Wave,
+            [this] { m_Wave->Show_Source_Name(m_Track.Track_Name()); });
     m_Scroll_Area->setWidget(m_Ruler_And_Wave);
     setCentralWidget(m_Scroll_Area);
+    // The window opens with the keyboard on the waveform.
+    m_Wave->setFocus();
     Follow_Scroll_Area_Size(m_Scroll_Area, m_Ruler_And_Wave, m_Ruler, m_Wave,
                             [this] { return m_Zoom_Factor; });
     statusBar()->setObjectName(QStringLiteral("statusBar"));

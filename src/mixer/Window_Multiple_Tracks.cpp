@@ -85,6 +85,9 @@ Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
     connect(remove, &QAction::triggered, this, &Window_Multiple_Tracks::OnRemove);
     connect(refresh, &QAction::triggered, this, &Window_Multiple_Tracks::OnRefresh);
     connect(mix, &QAction::triggered, this, &Window_Multiple_Tracks::OnMix);
+    // The desktop's own keys where it has them.
+    remove->setShortcut(QKeySequence::Delete);
+    refresh->setShortcut(QKeySequence::Refresh);
 
     tableAudioTracks = new QTableWidget(0, 3);
     tableAudioTracks->setObjectName(QStringLiteral("tableAudioTracks"));
@@ -100,6 +103,11 @@ Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
     tableAudioTracks->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableAudioTracks->setSelectionMode(QAbstractItemView::SingleSelection);
     tableAudioTracks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys choose a row; Tab goes on to the next control.
+    tableAudioTracks->setTabKeyNavigation(false);
+    // The rows' menu (the Menu key, Shift+F10) holds the toolbar's commands.
+    tableAudioTracks->setContextMenuPolicy(Qt::ActionsContextMenu);
+    tableAudioTracks->addActions(toolbar->actions());
     connect(tableAudioTracks, &QTableWidget::itemSelectionChanged, this,
             &Window_Multiple_Tracks::Chosen_Row_Changed);
 
@@ -122,6 +130,8 @@ Window_Multiple_Tracks::Window_Multiple_Tracks(QWidget* parent)
     layout->setMenuBar(toolbar);
     layout->addWidget(tableAudioTracks);
     layout->addLayout(positionRow);
+    // The keyboard starts on the rows, the mixer's first field.
+    tableAudioTracks->setFocus();
 
     timerCloseWindowOK.setSingleShot(true);
     connect(&timerCloseWindowOK, &QTimer::timeout, this, &Window_Multiple_Tracks::TimerCloseWindowOKRoutine);

@@ -6,11 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 bool Is_Value_Field(const QWidget* widget)
@@ -29,6 +32,21 @@ QWidget* First_Value_Field(QDialog& dialog)
     return nullptr;
 }
 
+// The button box lays its buttons out in the desktop's order (Cancel before OK, or after
+// it); Tab follows that order as it is read, not the order the buttons were made in.
+void Order_Buttons_As_Shown(QDialog& dialog)
+{
+    const bool rightToLeft = dialog.layoutDirection() == Qt::RightToLeft;
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [rightToLeft](const QAbstractButton* a, const QAbstractButton* b) {
+            return rightToLeft ? a->x() > b->x() : a->x() < b->x();
+        });
+        for (qsizetype i = 1; i < buttons.size(); ++i)
+            QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+    }
+}
+
 class Focus_On_Show final : public QObject {
 public:
     Focus_On_Show(QDialog& dialog, QPushButton& ok)
@@ -45,6 +63,7 @@ public:
             // dialog makes the first button after the focus its default, often Cancel.
             if (m_OK)
                 m_OK->setDefault(true);
+            Order_Buttons_As_Shown(m_Dialog);
             Focus_First_Field();
         }
         return false;

@@ -20,6 +20,6 @@ QAction* Add_Menu_Entry(QMenu* menu, const QString& name, const QString& text, c
 }
 
 // A toolbar button with an icon of the desktop's theme (`fallback` where the theme has
-// none; see Toolbar_Icon), named for the code, its text also its tooltip and accessible name.
+// none; see Toolbar_Icon), named for the code, its text also its tooltip and accessible name; Tab stops on it.
 QAction* Add_Toolbar_Action(QToolBar* toolbar, const QString& name, const QString& text, const char* icon,
                             QStyle::StandardPixmap fallback = QStyle::SP_CustomBase);

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/View_Audio_Wave.h"
 
+#include "tools/Time_Text.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -14,6 +21,58 @@ bool Lies_In(const QRectF& square, const QPointF& p)
 {
     return p.x() >= square.left() && p.x() < square.left() + square.width() && p.y() >= square.top()
         && p.y() < square.top() + square.height();
+}
+
+// The view as a screen reader sees it: a slider along the track whose value is the play
+// position in seconds, described by the position and the selection.
+class Accessible_Wave : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit Accessible_Wave(View_Audio_Wave* view)
+        : QAccessibleWidget(view, QAccessible::Slider)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return View().Position_Text();
+        if (kind == QAccessible::Description)
+            return View().Place_Text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType kind) override
+    {
+        if (kind == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(kind);
+    }
+
+    QVariant currentValue() const override { return double(View().Place().Play_Position_Seconds()); }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant maximumValue() const override { return View().Place().Length_Seconds(); }
+    // A step is a second, as the arrow keys move the position.
+    QVariant minimumStepSize() const override { return 1.0; }
+
+    // The position lands on the nearest sample, as a click there would put it.
+    void setCurrentValue(const QVariant& value) override
+    {
+        Track_Place& place = View().Place();
+        if (!View().Shows_Audio() || place.Length_Seconds() <= 0)
+            return;
+        const double share = std::clamp(value.toDouble() / place.Length_Seconds(), 0.0, 1.0);
+        place.Set_Play_Position_Seconds(float(place.Seconds_Of_Sample(place.Sample_At_Share(share))), true);
+    }
+
+private:
+    View_Audio_Wave& View() const { return *static_cast<View_Audio_Wave*>(widget()); }
+};
+
+QAccessibleInterface* Accessible_Wave_For(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("View_Audio_Wave") && object && object->isWidgetType())
+        return new Accessible_Wave(static_cast<View_Audio_Wave*>(object));
+    return nullptr;
 }
 
 }  // namespace
@@ -40,15 +99,62 @@ View_Audio_Wave::View_Audio_Wave(Track_Place& place, QWidget* parent)
 
 void View_Audio_Wave::Set_Up()
 {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(Accessible_Wave_For);
+        return true;
+    }();
     connect(&m_Place, &Track_Place::Moved, this, qOverload<>(&QWidget::update));
+    connect(&m_Place, &Track_Place::Moved, this, &View_Audio_Wave::Announce_Place);
     setObjectName(QStringLiteral("viewAudioPlot"));
-    setAccessibleName(QStringLiteral("Waveform"));
+    setAccessibleName(tr("Waveform"));
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void View_Audio_Wave::Show_Source_Name(const QString& name)
+{
+    setAccessibleName(name.isEmpty() ? tr("Waveform") : tr("Waveform, %1").arg(name));
+}
+
+QString View_Audio_Wave::Position_Text() const
+{
+    if (!m_Audio_Loaded)
+        return tr("No track is loaded.");
+    return tr("Position: %1").arg(Clock_Text(m_Place.Play_Position_Seconds()));
+}
+
+QString View_Audio_Wave::Place_Text() const
+{
+    if (!m_Audio_Loaded)
+        return Position_Text();
+    const double from = m_Place.Seconds_Of_Sample(std::min(m_Place.Selection_Start_Sample(), m_Place.Selection_End_Sample()));
+    const double to = m_Place.Seconds_Of_Sample(std::max(m_Place.Selection_Start_Sample(), m_Place.Selection_End_Sample()));
+    if (m_Place.Selection_Is_Empty())
+        return tr("%1, nothing selected").arg(Position_Text());
+    return tr("%1, selection: %2 to %3 (%4)")
+        .arg(Position_Text(), Clock_Text(from), Clock_Text(to), Clock_Text(to - from));
+}
+
+void View_Audio_Wave::Announce_Place()
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString position = Position_Text();
+    const QString place = Place_Text();
+    if (position != std::exchange(m_Announced_Position, position)) {
+        QAccessibleValueChangeEvent moved(this, double(m_Place.Play_Position_Seconds()));
+        QAccessible::updateAccessibility(&moved);
+    }
+    if (place != std::exchange(m_Announced_Place, place)) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
 }
 
 void View_Audio_Wave::Show_Loaded(bool loaded)
 {
     m_Audio_Loaded = loaded;
+    Announce_Place();
     update();
 }
 

@@ -8,6 +8,8 @@
 // The view under the waveform plot: background, selection band with its two handles and
 // the play-position marker; turns presses and drags into a new position or selection.
 // Rectangles are kept with the origin at the lower-left corner, y upwards.
+// It takes the keyboard, and tells screen readers its track's name, the play position
+// (its value) and the selection (its description), announcing each change.
 class View_Audio_Wave : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,13 @@ public:
 
     Track_Place& Place() { return m_Place; }
     const Track_Place& Place() const { return m_Place; }
+
+    // The name of the file the track came from, which the view's accessible name carries.
+    void Show_Source_Name(const QString& name);
+    // What a screen reader reads of the place: the play position, and the position with
+    // the selection.
+    QString Position_Text() const;
+    QString Place_Text() const;
 
     // Until a track is loaded the view shows a hint and ignores the mouse.
     void Show_Loaded(bool loaded);
@@ -54,6 +63,8 @@ protected:
 private:
     void Set_Up();
     void Paint();
+    // Screen readers hear what moved.
+    void Announce_Place();
 
     Track_Place m_Own_Place;
     Track_Place& m_Place;
@@ -66,6 +77,8 @@ private:
     QRectF m_Position_Bottom_Handle;
     bool m_Dragging_Start = false;
     bool m_Dragging_End = false;
+    QString m_Announced_Position;
+    QString m_Announced_Place;
     QPointF Lower_Left_Point(const QPointF& widgetPoint) const;
     QRectF Top_Left_Rect(const QRectF& lowerLeftRect) const;
 };
