@@ -165,6 +165,9 @@ private slots:
         if (changed) {
             kit::Place(d, 0, 50, 0);
             Operation_Delete(d->Track());
+            // The command's progress window gives the keyboard back to the window.
+            d->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(d), "the window to be active again after the delete");
         }
         Alert_Catcher alerts(QStringList{press});
         QTest::keyClick(d, Qt::Key_W, Qt::ControlModifier);

@@ -165,7 +165,7 @@ const std::vector<Command_Row>& Command_Table()
         // Window and Help.
         {"OnMenuMixer", "&Mixer…", {}, {{P::Window, 0, 0}}, {}, {}, App::Mixer},
         {"menuHelp", "Tarnvale &Help", QKeySequence::HelpContents, {{P::Help, 0, 0}}, {}, {}, App::Help},
-        {"OnMenuAppHomePage", "Tarnvale &Home Page", {}, {{P::Help, 1, 0}}, {}, {}, App::Home_Page},
+        {"OnMenuAppHomePage", "Tarnvale H&ome Page", {}, {{P::Help, 1, 0}}, {}, {}, App::Home_Page},
         {"OnMenuCompanyHomePage", "&Maker's Home Page", {}, {{P::Help, 1, 1}}, {}, {}, App::Maker_Home_Page},
         {"OnMenuPrivacyPolicy", "&Privacy Policy", {}, {{P::Help, 1, 2}}, {}, {}, App::Privacy_Policy},
         {"OnMenuSubmitTicket", "&Send a Support Request", {}, {{P::Help, 1, 3}}, {}, {}, App::Support_Request},
