@@ -9,10 +9,10 @@
 namespace {
 void Describe_Options(QCommandLineParser& options)
 {
-    options.setApplicationDescription(QStringLiteral("Audio editor: each FILE opens in a window of its own."));
+    options.setApplicationDescription(QObject::tr("Audio editor: each FILE opens in a window of its own."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Audio files to open."),
+    options.addPositionalArgument(QStringLiteral("FILE"), QObject::tr("Audio files to open."),
                                   QStringLiteral("[FILE...]"));
 }
 

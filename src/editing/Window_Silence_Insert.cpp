@@ -30,7 +30,7 @@ QString Window_Silence_Insert::Read_And_Check()
     const qint64 length = As_Integer(textLengthInMS->text());
     // A negative entry would become an enormous length once read as unsigned.
     if (length <= 0 || length > Longest_Silence_ms)
-        return QStringLiteral("Length invalid.");
+        return tr("Length invalid.");
     u_Length_In_MS = quint64(length);
     return {};
 }

@@ -131,7 +131,7 @@ Effect_Form Fade_Form(const QString& title)
              Choice_Control(QObject::tr("Shape"), {QObject::tr("Linear"), QObject::tr("Quarter sine"),
                                                    QObject::tr("Half sine"), QObject::tr("Logarithmic"),
                                                    QObject::tr("Inverted parabola")})},
-            {{0, Check::Rule::Positive, QStringLiteral("Duration invalid.")}}};
+            {{0, Check::Rule::Positive, QObject::tr("Duration invalid.")}}};
 }
 
 // Shared by speed and tempo: one percentage of the original rate.
@@ -177,7 +177,7 @@ Effect_Form Biquad_Form()
                                        Divided_By(float(Unit), 7), Reading::Number));
     }
     // sox accepts a0 = 0 and then writes full-scale noise.
-    form.checks.push_back({3, Check::Rule::Not_Zero, QStringLiteral("The coefficient a0 must not be 0.")});
+    form.checks.push_back({3, Check::Rule::Not_Zero, QObject::tr("The coefficient a0 must not be 0.")});
     return form;
 }
 
@@ -229,7 +229,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             {QStringLiteral("Window_Amplify"), {},
              {Text("textPercentage", QObject::tr("Volume (%)"), "100", R::Integer)},
              // A negative entry would become an enormous factor.
-             {{0, Check::Rule::Positive, QStringLiteral("Percentage invalid.")}}},
+             {{0, Check::Rule::Positive, QObject::tr("Percentage invalid.")}}},
             [](const Values& v) { return W{{"-v", F2(Over(float(v.Integer(0)), 100))}, {}}; }),
         Row(QObject::tr("Normalize"), "OnPopupNormalizeEntireTrack", "OnPopupNormalizeSelection",
             {QStringLiteral("Window_Normalize"), {},
@@ -256,17 +256,17 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             {QStringLiteral("Window_Echo"), {},
              {Gain_In(80), Gain_Out(90), Text("textDelayMS", QObject::tr("Delay (ms)"), "1000", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number)},
-             {{3, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
-              {2, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")}}},
+             {{3, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
+              {2, Check::Rule::Not_Negative, QObject::tr("Delay invalid.")}}},
             [](const Values& v) {
                 return W{{}, {"echo", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
                               F2(v.Number(3))}};
             }),
-        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "", Fade_Form(QStringLiteral("Fade-In")),
+        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "", Fade_Form(QObject::tr("Fade-In")),
             [](const Values& v) {
                 return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1)))) << F2(Over(v.Number(0), 1000))};
             }),
-        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "", Fade_Form(QStringLiteral("Fade-Out")),
+        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "", Fade_Form(QObject::tr("Fade-Out")),
             [](const Values& v) {
                 return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1))))
                                  << "0" << "0" << F2(Over(v.Number(0), 1000))};
@@ -277,9 +277,9 @@ std::vector<Catalogue_Entry> Build_Catalogue()
              {Gain_In(80), Gain_Out(70), Text("textSpeed", QObject::tr("Speed (mHz, 100 to 2000)"), "1500", R::Number),
               Text("textDelay", QObject::tr("Delay (µs, up to 5000)"), "3000", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (below 0.99)"), "0.5", R::Number), Modulation()},
-             {{2, Check::Rule::Not_Negative, QStringLiteral("Speed invalid.")},
-              {4, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
-              {3, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")}}},
+             {{2, Check::Rule::Not_Negative, QObject::tr("Speed invalid.")},
+              {4, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
+              {3, Check::Rule::Not_Negative, QObject::tr("Delay invalid.")}}},
             [](const Values& v) {
                 return W{{}, With({"phaser", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)),
                                    F2(Over(v.Number(3), 1000)), F2(v.Number(4)), F2(Over(v.Number(2), 1000))},
@@ -304,9 +304,9 @@ std::vector<Catalogue_Entry> Build_Catalogue()
               Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number),
               Text("textDepth", QObject::tr("Depth (ms)"), "2", R::Number),
               Slider("Speed", QObject::tr("Speed (Hz)"), 1, 49, 5, Divided_By(10), R::Number), Modulation()},
-             {{2, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")},
-              {3, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
-              {4, Check::Rule::Not_Negative, QStringLiteral("Depth invalid.")}}},
+             {{2, Check::Rule::Not_Negative, QObject::tr("Delay invalid.")},
+              {3, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
+              {4, Check::Rule::Not_Negative, QObject::tr("Depth invalid.")}}},
             [](const Values& v) {
                 return W{{}, With({"chorus", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
                                    F2(v.Number(3)), F2(v.Number(5)), F2(v.Number(4))},
@@ -348,16 +348,16 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                               "6:-70,-60,-20", D(v.Integer(2)), D(v.Integer(3)), F2(v.Number(4))}};
             }),
         Row(QObject::tr("High Pass"), "OnPopupHighPassEntireTrack", "OnPopupHighPassSelection",
-            Pass_Form(QStringLiteral("High Pass")),
+            Pass_Form(QObject::tr("High Pass")),
             [](const Values& v) { return W{{}, {"highpass", "-2", D(v.Integer(0))}}; }),
         Row(QObject::tr("Low Pass"), "OnPopupLowPassEntireTrack", "OnPopupLowPassSelection",
-            Pass_Form(QStringLiteral("Low Pass")),
+            Pass_Form(QObject::tr("Low Pass")),
             [](const Values& v) { return W{{}, {"lowpass", "-2", D(v.Integer(0))}}; }),
         Row(QObject::tr("Band Pass"), "OnPopupBandPassEntireTrack", "OnPopupBandPassSelection",
-            Band_Form(QStringLiteral("Band Pass")),
+            Band_Form(QObject::tr("Band Pass")),
             [](const Values& v) { return W{{}, {"bandpass", D(v.Integer(0)), D(v.Integer(1))}}; }),
         Row(QObject::tr("Band Reject"), "OnPopupBandRejectEntireTrack", "OnPopupBandRejectSelection",
-            Band_Form(QStringLiteral("Band Reject")),
+            Band_Form(QObject::tr("Band Reject")),
             [](const Values& v) { return W{{}, {"bandreject", D(v.Integer(0)), D(v.Integer(1))}}; }),
         // Where the bend starts and how long it lasts in milliseconds; sox refuses a bend of 0 cents.
         Row(QObject::tr("Bend"), "OnPopupBendEntireTrack", "OnPopupBendSelection",
@@ -365,9 +365,9 @@ std::vector<Catalogue_Entry> Build_Catalogue()
              {Text("textStart", QObject::tr("Start (ms)"), "1000", R::Integer),
               Text("textDuration", QObject::tr("Duration (ms)"), "2000", R::Integer),
               Slider("Cents", QObject::tr("Bend (cents)"), -1200, 1200, 300, Whole_Number, R::Integer)},
-             {{1, Check::Rule::Positive, QStringLiteral("Duration invalid.")},
-              {0, Check::Rule::Not_Negative, QStringLiteral("Start invalid.")},
-              {2, Check::Rule::Not_Zero, QStringLiteral("Cents invalid.")}}},
+             {{1, Check::Rule::Positive, QObject::tr("Duration invalid.")},
+              {0, Check::Rule::Not_Negative, QObject::tr("Start invalid.")},
+              {2, Check::Rule::Not_Zero, QObject::tr("Cents invalid.")}}},
             [](const Values& v) {
                 return W{{}, {"bend", QString::asprintf("%.02f,%lld,%.02f", double(Over(float(v.Integer(0)), 1000)),
                                                         static_cast<long long>(v.Integer(2)),
@@ -381,7 +381,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
              {}},
             [](const Values& v) { return W{{}, {"dcshift", F2(v.Number(0)), F2(v.Number(1))}}; }),
         Row(QObject::tr("Compression"), "OnPopupCompressionEntireTrack", "OnPopupCompressionSelection",
-            {QStringLiteral("Window_Percentage"), QStringLiteral("Contrast"),
+            {QStringLiteral("Window_Percentage"), QObject::tr("Contrast"),
              {Slider("Percentage", QObject::tr("Amount (%)"), 0, 100, 75, Whole_Number, R::Integer)}, {}},
             [](const Values& v) { return W{{}, {"contrast", D(v.Integer(0))}}; }),
         Row(QObject::tr("Biquad Filter"), "OnPopupBiquadEntireTrack", "OnPopupBiquadSelection", Biquad_Form(),

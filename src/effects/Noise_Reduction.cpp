@@ -52,8 +52,8 @@ void OnPopupNoiseReduction(Track_Model& track)
     // quiet passage of the track.
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (cut.f_EndSelection - cut.f_StartSelection < Shortest_Noise_Selection)
-        return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
-                                         "removed, then try again."));
+        return Show_Error(QObject::tr("Select a stretch of at least 0.05 seconds that holds only the noise to be "
+                                      "removed, then try again."));
     if (!Ask_Dialog<Effect_Dialog>(QString(), [](const Effect_Dialog&) { return true; }, Noise_Selected_Form()))
         return;
     const std::optional<float> level = Ask_Dialog<Effect_Dialog>(

@@ -48,7 +48,7 @@ QString Window_Silence_Trim::Read_And_Check()
     u_Start_End_Or_Entire = radioStart->isChecked() ? 1 : radioEnd->isChecked() ? 2 : radioEntire->isChecked() ? 3 : 0;
     const qint64 milliseconds = As_Integer(textDuration->text());
     if (milliseconds <= 0)
-        return QStringLiteral("Duration invalid.");
+        return tr("Duration invalid.");
     u_Miliseconds = quint64(milliseconds);
     return {};
 }

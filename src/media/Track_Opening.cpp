@@ -24,7 +24,7 @@ QString Source_Refusal(const QFileInfo& source, const QString& report)
         return {};
     // Past 4 GiB a WAV header's sizes have wrapped or stopped: any length read from it is wrong.
     if (Exceeds_Working_Form(source.absoluteFilePath()))
-        return QStringLiteral("It is a WAV file larger than %1, whose header cannot tell how long it is.")
+        return QObject::tr("It is a WAV file larger than %1, whose header cannot tell how long it is.")
             .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
     return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)));
 }
@@ -33,7 +33,7 @@ QString Source_Refusal(const QFileInfo& source, const QString& report)
 void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
 {
     Panel_Question question;
-    question.title = QStringLiteral("Select an audio file.");
+    question.title = QObject::tr("Select an audio file.");
     question.nameFilters = Open_Panel_Filters();
     const QString chosen = Asker().Open_Panel(parent, question);
     // A document that already shows a track keeps it when nothing new could be loaded.
@@ -44,7 +44,7 @@ void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
 bool Open_Audio_File(Track_Model& track, const QString& path)
 {
     const QFileInfo source(path);
-    const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
+    const QString cannotOpen = QObject::tr("The file \"%1\" could not be opened. ").arg(source.fileName());
     // One look at the source tells its length and its channels.
     const QString report = source.isFile() ? Source_Report(source.absoluteFilePath()) : QString();
     const QString refusal = Source_Refusal(source, report);
@@ -66,8 +66,8 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
         Remove_Working_File(wav);
         Show_Error(tooLong                ? cannotOpen + Too_Long_Refusal()
                    : !outOfRoom.isEmpty() ? cannotOpen + outOfRoom
-                                          : QStringLiteral("The file \"%1\" could not be opened: it holds no audio "
-                                                           "that Tarnvale can read.")
+                                          : QObject::tr("The file \"%1\" could not be opened: it holds no audio "
+                                                        "that Tarnvale can read.")
                                                 .arg(source.fileName()));
         return false;
     }

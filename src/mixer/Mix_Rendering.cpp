@@ -83,9 +83,9 @@ void Window_Multiple_Tracks::OnMix()
             Remove_Working_File(path);
         if (command.Cancelled())
             return;
-        return Show_Error(tooLong ? Too_Long_Refusal() + QStringLiteral(" Nothing was opened.")
-                                  : QStringLiteral("The tracks could not be mixed: no audio was written. "
-                                                   "Nothing was opened."));
+        return Show_Error(tooLong ? Too_Long_Refusal() + tr(" Nothing was opened.")
+                                  : tr("The tracks could not be mixed: no audio was written. "
+                                       "Nothing was opened."));
     }
     // Told before the count to the opening starts, so the window does not close under it.
     const QString clipped =

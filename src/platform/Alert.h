@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QObject>
 #include <QString>
 
 // A modal alert: the message, one informative sentence and one "Close" button.
@@ -7,7 +8,7 @@ void Show_Alert(const QString& message, const QString& informativeText);
 
 inline void Show_Error(const QString& informativeText)
 {
-    Show_Alert(QStringLiteral("Error"), informativeText);
+    Show_Alert(QObject::tr("Error"), informativeText);
 }
 
 // Shows the refusal when there is one; true when it did, and the command goes no further.

@@ -29,7 +29,7 @@ View_Audio_Wave::View_Audio_Wave(Track_Place& place, QWidget* parent)
 {
     connect(&m_Place, &Track_Place::Moved, this, qOverload<>(&QWidget::update));
     setObjectName(QStringLiteral("viewAudioPlot"));
-    setAccessibleName(QStringLiteral("Waveform"));
+    setAccessibleName(tr("Waveform"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -75,7 +75,7 @@ void View_Audio_Wave::Paint()
         painter.setPen(QColor(255, 0, 0));
         // The given corner is the lower-left of the text box, so the baseline sits a descent above it.
         const QPointF lowerLeft(std::trunc(width() / 20.0), H - std::trunc(H / 6.0));
-        painter.drawText(lowerLeft - QPointF(0, QFontMetricsF(font).descent()), QStringLiteral("No Audio Loaded"));
+        painter.drawText(lowerLeft - QPointF(0, QFontMetricsF(font).descent()), tr("No Audio Loaded"));
         return;
     }
     if (m_Plot_Width == 0)
