@@ -21,6 +21,7 @@ Window_Select_Range::Window_Select_Range(double trackLength, double selectionSta
     : Parameter_Dialog(QStringLiteral("Window_Select_Range"))
     , m_Track_Length(trackLength)
 {
+    setWindowTitle(tr("Select Range"));
     Dialog_Form form(Body());
     textStart = form.Text(QStringLiteral("textStart"), tr("Start"), Clock_Text(selectionStart));
     textEnd = form.Text(QStringLiteral("textEnd"), tr("End"), Clock_Text(selectionEnd));

@@ -13,6 +13,7 @@ constexpr qint64 Longest_Silence_ms = 24ll * 3600 * 1000;
 Window_Silence_Insert::Window_Silence_Insert()
     : Parameter_Dialog(QStringLiteral("Window_Silence_Insert"))
 {
+    setWindowTitle(tr("Silence Insert"));
     Dialog_Form form(Body());
     textLengthInMS = form.Text(QStringLiteral("textLengthInMS"), tr("Length (ms)"),
                                QString::asprintf("%llu", static_cast<unsigned long long>(u_Length_In_MS)));

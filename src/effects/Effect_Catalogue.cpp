@@ -135,9 +135,9 @@ Effect_Form Fade_Form(const QString& title)
 }
 
 // Shared by speed and tempo: one percentage of the original rate.
-Effect_Form Rate_Form(const char* name, const QString& caption)
+Effect_Form Rate_Form(const char* name, const QString& title, const QString& caption)
 {
-    return {QLatin1String(name), {}, {Slider("Percentage", caption, 25, 400, 100, Divided_By(1), Reading::Number)}, {}};
+    return {QLatin1String(name), title, {Slider("Percentage", caption, 25, 400, 100, Divided_By(1), Reading::Number)}, {}};
 }
 
 Effect_Words Rate_Words(const char* effect, float percentage)
@@ -167,7 +167,7 @@ Effect_Form Band_Form(const QString& title)
 Effect_Form Biquad_Form()
 {
     constexpr int Unit = 10000000;
-    Effect_Form form{QStringLiteral("Window_Biquad"), {}, {}, {}};
+    Effect_Form form{QStringLiteral("Window_Biquad"), QObject::tr("Biquad"), {}, {}};
     const std::pair<const char*, QString> coefficients[] = {{"b0", QObject::tr("b0")}, {"b1", QObject::tr("b1")},
                                                             {"b2", QObject::tr("b2")}, {"a0", QObject::tr("a0")},
                                                             {"a1", QObject::tr("a1")}, {"a2", QObject::tr("a2")}};
@@ -226,13 +226,13 @@ std::vector<Catalogue_Entry> Build_Catalogue()
     using R = Reading;
     std::vector<Catalogue_Entry> catalogue{
         Row(QObject::tr("Amplify"), "OnPopupAmplifyEntireTrack", "OnPopupAmplifySelection",
-            {QStringLiteral("Window_Amplify"), {},
+            {QStringLiteral("Window_Amplify"), QObject::tr("Amplify"),
              {Text("textPercentage", QObject::tr("Volume (%)"), "100", R::Integer)},
              // A negative entry would become an enormous factor.
              {{0, Check::Rule::Positive, QObject::tr("Percentage invalid.")}}},
             [](const Values& v) { return W{{"-v", F2(Over(float(v.Integer(0)), 100))}, {}}; }),
         Row(QObject::tr("Normalize"), "OnPopupNormalizeEntireTrack", "OnPopupNormalizeSelection",
-            {QStringLiteral("Window_Normalize"), {},
+            {QStringLiteral("Window_Normalize"), QObject::tr("Normalize"),
              {Text("textdB", QObject::tr("Peak level (dBFS)"), "-1.0", R::Number)}, {}},
             [](const Values& v) { return W{{QString::asprintf("--norm=%.02f", double(v.Number(0)))}, {}}; }),
         Row(QObject::tr("Bass and Treble"), "OnPopupBassTrebleEntireTrack", "",
@@ -243,17 +243,17 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             [](const Values& v) { return W{{}, {"bass", F2(v.Number(0)), "treble", F2(v.Number(1))}}; }),
         // The slider counts hundredths of a semitone, the label shows semitones.
         Row(QObject::tr("Pitch"), "OnPopupPitchEntireTrack", "OnPopupPitchSelection",
-            {QStringLiteral("Window_Pitch"), {},
+            {QStringLiteral("Window_Pitch"), QObject::tr("Pitch"),
              {Slider("Semitones", QObject::tr("Pitch (semitones)"), -1200, 1200, 0, Divided_By(100), R::Position)}, {}},
             [](const Values& v) { return W{{}, {"pitch", QString::asprintf("%f", double(v.Number(0)))}}; }),
         Row(QObject::tr("Speed"), "OnPopupSpeedEntireTrack", "OnPopupSpeedSelection",
-            Rate_Form("Window_Speed", QObject::tr("Speed (%)")),
+            Rate_Form("Window_Speed", QObject::tr("Speed"), QObject::tr("Speed (%)")),
             [](const Values& v) { return Rate_Words("speed", v.Number(0)); }),
         Row(QObject::tr("Tempo"), "OnPopupTempoEntireTrack", "OnPopupTempoSelection",
-            Rate_Form("Window_Tempo", QObject::tr("Tempo (%)")),
+            Rate_Form("Window_Tempo", QObject::tr("Tempo"), QObject::tr("Tempo (%)")),
             [](const Values& v) { return Rate_Words("tempo", v.Number(0)); }),
         Row(QObject::tr("Echo"), "OnPopupEchoEntireTrack", "OnPopupEchoSelection",
-            {QStringLiteral("Window_Echo"), {},
+            {QStringLiteral("Window_Echo"), QObject::tr("Echo"),
              {Gain_In(80), Gain_Out(90), Text("textDelayMS", QObject::tr("Delay (ms)"), "1000", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number)},
              {{3, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
@@ -273,7 +273,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             }),
         // Speed in millihertz, delay in microseconds.
         Row(QObject::tr("Phaser"), "OnPopupPhaserEntireTrack", "OnPopupPhaserSelection",
-            {QStringLiteral("Window_Phaser"), {},
+            {QStringLiteral("Window_Phaser"), QObject::tr("Phaser"),
              {Gain_In(80), Gain_Out(70), Text("textSpeed", QObject::tr("Speed (mHz, 100 to 2000)"), "1500", R::Number),
               Text("textDelay", QObject::tr("Delay (µs, up to 5000)"), "3000", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (below 0.99)"), "0.5", R::Number), Modulation()},
@@ -286,7 +286,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                                   Modulation_Word(quint64(v.Integer(5))))};
             }),
         Row(QObject::tr("Flanger"), "OnPopupFlangerEntireTrack", "OnPopupFlangerSelection",
-            {QStringLiteral("Window_Flanger"), {},
+            {QStringLiteral("Window_Flanger"), QObject::tr("Flanger"),
              {Slider("Delay", QObject::tr("Delay (ms)"), 0, 30, 0, Whole_Number, R::Number),
               Slider("Depth", QObject::tr("Depth (ms)"), 0, 10, 2, Whole_Number, R::Number),
               Slider("Regeneration", QObject::tr("Regeneration (%)"), -95, 95, 0, Whole_Number, R::Number),
@@ -299,7 +299,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                               F2(v.Number(4)), "sin", D(v.Integer(5)), "lin"}};
             }),
         Row(QObject::tr("Chorus"), "OnPopupChorusEntireTrack", "OnPopupChorusSelection",
-            {QStringLiteral("Window_Chorus"), {},
+            {QStringLiteral("Window_Chorus"), QObject::tr("Chorus"),
              {Gain_In(70), Gain_Out(90), Text("textDelay", QObject::tr("Delay (ms, above 20)"), "50", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number),
               Text("textDepth", QObject::tr("Depth (ms)"), "2", R::Number),
@@ -314,7 +314,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             }),
         Row_Without_Dialog(QObject::tr("Reverse"), "OnPopupReverseEntireTrack", "OnPopupReverseSelection", {"reverse"}),
         Row(QObject::tr("Reverb"), "OnPopupReverbEntireTrack", "OnPopupReverbSelection",
-            {QStringLiteral("Window_Reverb"), {},
+            {QStringLiteral("Window_Reverb"), QObject::tr("Reverb"),
              {Slider("Reverberence", QObject::tr("Reverberance (%)"), 0, 100, 50, Whole_Number, R::Integer),
               Slider("HiFreqDamping", QObject::tr("High-frequency damping (%)"), 0, 100, 50, Whole_Number, R::Integer),
               Slider("RoomSize", QObject::tr("Room size (%)"), 0, 100, 100, Whole_Number, R::Integer),
@@ -329,14 +329,14 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                 return W{{}, words};
             }),
         Row(QObject::tr("Tremolo"), "OnPopupTremoloEntireTrack", "OnPopupTremoloSelection",
-            {QStringLiteral("Window_Tremolo"), {},
+            {QStringLiteral("Window_Tremolo"), QObject::tr("Tremolo"),
              {Slider("Speed", QObject::tr("Speed (Hz)"), 10, 2000, 500, Divided_By(100), R::Number),
               Slider("Depth", QObject::tr("Depth (%)"), 1, 100, 40, Whole_Number, R::Integer)},
              {}},
             [](const Values& v) { return W{{}, {"tremolo", F2(v.Number(0)), D(v.Integer(1))}}; }),
         // Attack, decay and delay in hundredths of a second on the sliders.
         Row(QObject::tr("Compand"), "OnPopupCompandEntireTrack", "OnPopupCompandSelection",
-            {QStringLiteral("Window_Compand"), {},
+            {QStringLiteral("Window_Compand"), QObject::tr("Compand"),
              {Slider("Attack", QObject::tr("Attack (s)"), 0, 100, 30, Divided_By(100), R::Number),
               Slider("Decay", QObject::tr("Decay (s)"), 0, 200, 80, Divided_By(100), R::Number),
               Slider("Gain", QObject::tr("Gain (dB)"), -20, 20, -5, Whole_Number, R::Integer),
@@ -361,7 +361,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             [](const Values& v) { return W{{}, {"bandreject", D(v.Integer(0)), D(v.Integer(1))}}; }),
         // Where the bend starts and how long it lasts in milliseconds; sox refuses a bend of 0 cents.
         Row(QObject::tr("Bend"), "OnPopupBendEntireTrack", "OnPopupBendSelection",
-            {QStringLiteral("Window_Bend"), {},
+            {QStringLiteral("Window_Bend"), QObject::tr("Bend"),
              {Text("textStart", QObject::tr("Start (ms)"), "1000", R::Integer),
               Text("textDuration", QObject::tr("Duration (ms)"), "2000", R::Integer),
               Slider("Cents", QObject::tr("Bend (cents)"), -1200, 1200, 300, Whole_Number, R::Integer)},

@@ -40,7 +40,7 @@ Effect_Form Noise_Selected_Form()
 Effect_Form Noise_Level_Form()
 {
     return {QStringLiteral("Window_Noise_Reduction"),
-            {},
+            QObject::tr("Noise Reduction"),
             {Slider_Control(QStringLiteral("Level"), QObject::tr("Reduction (0 to 1)"), 0, 100, 21, Divided_By(100),
                             Effect_Reading::Number)},
             {}};

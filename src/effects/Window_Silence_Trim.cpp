@@ -10,6 +10,7 @@
 Window_Silence_Trim::Window_Silence_Trim()
     : Parameter_Dialog(QStringLiteral("Window_Silence_Trim"))
 {
+    setWindowTitle(tr("Silence Trim"));
     const auto radio = [this](const char* name, const QString& text) {
         auto* button = new QRadioButton(text);
         button->setObjectName(QLatin1String(name));
