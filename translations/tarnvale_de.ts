@@ -1650,6 +1650,16 @@
         <source>Select Range</source>
         <translation>Bereich auswählen</translation>
     </message>
+    <message>
+        <source>start</source>
+        <comment>the field named in &quot;The %1 ... is not a time&quot;</comment>
+        <translation>Der Anfang</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <comment>the field named in &quot;The %1 ... is not a time&quot;</comment>
+        <translation>Das Ende</translation>
+    </message>
 </context>
 <context>
     <name>Window_Silence_Insert</name>

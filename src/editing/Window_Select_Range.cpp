@@ -31,9 +31,9 @@ QString Window_Select_Range::Read_And_Check()
 {
     double start = 0, end = 0;
     if (!Seconds_Of_Clock_Text(textStart->text(), &start))
-        return Not_A_Time(QStringLiteral("start"), textStart->text());
+        return Not_A_Time(tr("start", "the field named in \"The %1 ... is not a time\""), textStart->text());
     if (!Seconds_Of_Clock_Text(textEnd->text(), &end))
-        return Not_A_Time(QStringLiteral("end"), textEnd->text());
+        return Not_A_Time(tr("end", "the field named in \"The %1 ... is not a time\""), textEnd->text());
     if (start >= m_Track_Length)
         return tr("The start lies beyond the end of the track, which is %1 long.")
             .arg(Clock_Text(m_Track_Length));

@@ -198,7 +198,7 @@ void Add_Confirmed_Effects(std::vector<Catalogue_Entry>& catalogue)
          QObject::tr("De-emphasis"),
          QObject::tr("Apply de-emphasis, the treble cut that undoes the pre-emphasis of some CD recordings?"),
          "deemph"},
-        {QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", "Window_Earwax", {},
+        {QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", "Window_Earwax", QObject::tr("Earwax"),
          QObject::tr("Apply earwax, which moves the stereo image from beside the head to in front of the listener on "
                      "headphones?"),
          "earwax"},
@@ -207,7 +207,7 @@ void Add_Confirmed_Effects(std::vector<Catalogue_Entry>& catalogue)
          QObject::tr("Apply out-of-phase stereo, which mixes the two channels into their difference and often leaves "
                      "the voice out?"),
          "oops"},
-        {QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", "Window_RIAA", {},
+        {QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", "Window_RIAA", QObject::tr("RIAA"),
          QObject::tr("Apply RIAA equalization, which restores the frequency balance of a record played without a "
                      "phono preamplifier?"),
          "riaa"},
