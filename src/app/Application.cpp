@@ -93,7 +93,7 @@ bool Application::Prepare_Working_Folder()
     const QFileInfo folder(s_Output_Folder);
     // Start-up empties the folder: through a link it would empty whatever the link names.
     if (folder.isSymLink()) {
-        Tell_Start_Up_Failure(QStringLiteral("The working folder %1 is a symbolic link. Tarnvale empties its "
+        Tell_Start_Up_Failure(tr("The working folder %1 is a symbolic link. Tarnvale empties its "
                                              "working folder at every start, so it only works in a real folder: "
                                              "remove the link, then start Tarnvale again.")
                                   .arg(s_Output_Folder));
@@ -101,7 +101,7 @@ bool Application::Prepare_Working_Folder()
         return false;
     }
     if (folder.exists() && !folder.isDir()) {
-        Tell_Start_Up_Failure(QStringLiteral("A file stands where the working folder %1 must be. Move or rename "
+        Tell_Start_Up_Failure(tr("A file stands where the working folder %1 must be. Move or rename "
                                              "that file, then start Tarnvale again.")
                                   .arg(s_Output_Folder));
         m_Exit_Status = 1;
@@ -131,7 +131,7 @@ bool Application::Locate_Tools()
     } needed[] = {{s_Sox_Path, "sox", "sox libsox-fmt-all"}, {s_FFmpeg_Path, "ffmpeg", "ffmpeg"}};
     for (const auto& tool : needed) {
         if (tool.path.isEmpty()) {
-            Tell_Start_Up_Failure(QStringLiteral("The program %1 was not found. Install it (sudo apt-get install "
+            Tell_Start_Up_Failure(tr("The program %1 was not found. Install it (sudo apt-get install "
                                                  "%2), then start Tarnvale again.")
                                       .arg(QLatin1String(tool.name), QLatin1String(tool.packages)));
             m_Exit_Status = 1;
@@ -147,7 +147,7 @@ void Application::Empty_Folder(const QString& path, const QSet<QString>& keep)
     // link while a question was open. The handle is the folder itself from here on.
     const Folder_Handle folder(path);
     if (!folder.Is_Open()) {
-        Tell_Start_Up_Failure(QStringLiteral("The working folder %1 is no longer a real folder (a symbolic link "
+        Tell_Start_Up_Failure(tr("The working folder %1 is no longer a real folder (a symbolic link "
                                              "or a file took its place), so Tarnvale did not empty it and does not "
                                              "work in it. Put the folder back, then start Tarnvale again.")
                                   .arg(path));
@@ -163,7 +163,7 @@ void Application::Empty_Folder(const QString& path, const QSet<QString>& keep)
 void Application::OnMenuMixer()
 {
     if (Window_Multiple_Tracks::Open_Tracks().size() < 2)
-        return Show_Error(QStringLiteral("You need more than one audio track to be able to open the mixer."));
+        return Show_Error(tr("You need more than one audio track to be able to open the mixer."));
     Window_Multiple_Tracks mixer;
     Asker().Run_Dialog(mixer);
     if (!mixer.bOK)

@@ -40,7 +40,7 @@ constexpr int Journal_Place_Check_ms = 500;
 
 QString Tracks_Text(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 track") : QStringLiteral("%1 tracks").arg(count);
+    return count == 1 ? QObject::tr("1 track") : QObject::tr("%1 tracks").arg(count);
 }
 
 enum class Recovery_Answer { Recover, Discard, Not_Now };
@@ -52,9 +52,9 @@ Recovery_Answer Ask_About_Recovery(qsizetype count)
     for (;;) {
         enum { Recover, Discard };
         const int answer =
-            Asker().Alert(nullptr, {QStringLiteral("Tarnvale did not close properly."),
-                                    QStringLiteral("Recover the %1 it was working on?").arg(Tracks_Text(count)),
-                                    {QStringLiteral("Recover"), QStringLiteral("Discard")},
+            Asker().Alert(nullptr, {QObject::tr("Tarnvale did not close properly."),
+                                    QObject::tr("Recover the %1 it was working on?").arg(Tracks_Text(count)),
+                                    {QObject::tr("Recover"), QObject::tr("Discard")},
                                     Recover,
                                     false,
                                     Alert_Kind::Question});
@@ -62,9 +62,9 @@ Recovery_Answer Ask_About_Recovery(qsizetype count)
             return answer == Recover ? Recovery_Answer::Recover : Recovery_Answer::Not_Now;
         enum { Delete, Cancel };
         const int sure = Asker().Alert(
-            nullptr, {QStringLiteral("Delete the %1? This cannot be undone.").arg(Tracks_Text(count)),
+            nullptr, {QObject::tr("Delete the %1? This cannot be undone.").arg(Tracks_Text(count)),
                       {},
-                      {QStringLiteral("Delete"), QStringLiteral("Cancel")},
+                      {QObject::tr("Delete"), QObject::tr("Cancel")},
                       Cancel,
                       true,
                       Alert_Kind::Question});
@@ -91,7 +91,7 @@ bool Application::Start_Up()
     s_Title_Bar_Text = QStringLiteral("Tarnvale");
     if (!m_Channel && !Claim_Working_Folder()) {
         if (m_Exit_Status == 0 && Is_Real_Folder(s_Output_Folder)) {
-            Show_Error(QStringLiteral("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
+            Show_Error(tr("Another Tarnvale works in the folder %1.").arg(s_Output_Folder));
             m_Exit_Status = 1;
         }
         return false;
@@ -121,9 +121,9 @@ bool Application::Start_Up()
     s_Silence_WAV_Path = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
     s_Silence_WAV_URL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
     if (!Make_Silent_File(s_Silence_WAV_Path))
-        Show_Error(QStringLiteral("The silent file that new documents start from could not be written in the working "
-                                  "folder %1; its disk may be full. New documents start empty until it can be "
-                                  "written.")
+        Show_Error(tr("The silent file that new documents start from could not be written in the working "
+                      "folder %1; its disk may be full. New documents start empty until it can be "
+                      "written.")
                        .arg(s_Output_Folder));
     u_Current_ID = 0;
     b_Starting = false;
@@ -169,9 +169,9 @@ void Application::Hold_Working_Folder()
     }
     // Its journal and lock are another editor's now: this one must neither write them
     // nor remove them at its end. Its tracks' files went with the old folder.
-    Show_Error(QStringLiteral("The working folder %1 was removed while Tarnvale was running, and another Tarnvale "
-                              "works in the new one. The files of this Tarnvale's tracks went with the old folder, "
-                              "so it ends now.")
+    Show_Error(tr("The working folder %1 was removed while Tarnvale was running, and another Tarnvale "
+                  "works in the new one. The files of this Tarnvale's tracks went with the old folder, "
+                  "so it ends now.")
                    .arg(s_Output_Folder));
     Terminate_App(1);
 }
@@ -191,14 +191,14 @@ QStringList Application::Rescue_From_Working_Folder(const QStringList& files, QS
         const QString copy = Free_Name(outside, info);
         if (!QFile::copy(info.absoluteFilePath(), copy)) {
             // Nothing has been removed yet; going on would remove it.
-            Show_Error(QStringLiteral("%1 is in the working folder %2, which is emptied at every start, and could "
-                                      "not be copied out of it. Move it out of that folder, then start Tarnvale "
-                                      "again.")
+            Show_Error(tr("%1 is in the working folder %2, which is emptied at every start, and could "
+                          "not be copied out of it. Move it out of that folder, then start Tarnvale "
+                          "again.")
                            .arg(info.absoluteFilePath(), s_Output_Folder));
             Terminate_App(1);
         }
-        notices << QStringLiteral("%1 was in the working folder, which is emptied at every start: it was copied to "
-                                  "%2.")
+        notices << tr("%1 was in the working folder, which is emptied at every start: it was copied to "
+                      "%2.")
                        .arg(info.fileName(), copy);
         opened << copy;
     }
@@ -235,9 +235,9 @@ std::optional<QList<Recovered_Track>> Application::Tracks_To_Recover()
         QStringList names;
         for (const QString& path : journal.missing)
             names << QFileInfo(path).fileName();
-        Show_Alert(QStringLiteral("Not everything could be recovered."),
-                   journal.readable ? QStringLiteral("These files of the tracks were not found: %1.").arg(names.join(QStringLiteral(", ")))
-                                    : QStringLiteral("The recovery journal could not be read: each file that was left "
+        Show_Alert(tr("Not everything could be recovered."),
+                   journal.readable ? tr("These files of the tracks were not found: %1.").arg(names.join(QStringLiteral(", ")))
+                                    : tr("The recovery journal could not be read: each file that was left "
                                                      "opens as a track of its own."),
                    Alert_Kind::Warning);
     }
@@ -305,11 +305,11 @@ bool Application::Agrees_To_Quit()
         return true;
     enum { Export, Quit_Without_Exporting, Cancel };
     const QString message = changed.size() == 1
-                                ? QStringLiteral("Export the changes to %1 before quitting?").arg(names.constFirst())
-                                : QStringLiteral("Export the changes to %1 tracks before quitting?").arg(changed.size());
+                                ? tr("Export the changes to %1 before quitting?").arg(names.constFirst())
+                                : tr("Export the changes to %1 tracks before quitting?").arg(changed.size());
     const int answer = Asker().Alert(
-        nullptr, {message, QStringLiteral("Not exported: %1.").arg(names.join(QStringLiteral(", "))),
-                  {QStringLiteral("Export…"), QStringLiteral("Quit Without Exporting"), QStringLiteral("Cancel")},
+        nullptr, {message, tr("Not exported: %1.").arg(names.join(QStringLiteral(", "))),
+                  {tr("Export…"), tr("Quit Without Exporting"), tr("Cancel")},
                   0,
                   true,
                   Alert_Kind::Question});

@@ -315,11 +315,11 @@ bool Document::Agrees_To_Close()
     if (!m_Track.Has_Unexported_Changes())
         return true;
     enum { Export, Close_Without_Exporting, Cancel };
-    const int answer = Asker().Alert(this, {QStringLiteral("Export the changes to %1 before closing?").arg(m_Track.Track_Name()),
-                                            QStringLiteral("Tarnvale empties its working folder at every start: "
+    const int answer = Asker().Alert(this, {tr("Export the changes to %1 before closing?").arg(m_Track.Track_Name()),
+                                            tr("Tarnvale empties its working folder at every start: "
                                                            "changes that were not exported are lost."),
-                                            {QStringLiteral("Export…"), QStringLiteral("Close Without Exporting"),
-                                             QStringLiteral("Cancel")},
+                                            {tr("Export…"), tr("Close Without Exporting"),
+                                             tr("Cancel")},
                                             0,
                                             true,
                                             Alert_Kind::Question});

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,10 +10,10 @@
 namespace {
 void Describe_Options(QCommandLineParser& options)
 {
-    options.setApplicationDescription(QStringLiteral("Audio editor: each FILE opens in a window of its own."));
+    options.setApplicationDescription(QObject::tr("Audio editor: each FILE opens in a window of its own."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Audio files to open."),
+    options.addPositionalArgument(QStringLiteral("FILE"), QObject::tr("Audio files to open."),
                                   QStringLiteral("[FILE...]"));
 }
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
         QCoreApplication information(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tarnvale"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TARNVALE_VERSION));
+        Load_Translations();
         QCommandLineParser options;
         Describe_Options(options);
         options.process(information);   // prints and exits
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TARNVALE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tarnvale"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tarnvale")));
+    Load_Translations();
     QCommandLineParser options;
     Describe_Options(options);
     options.process(application);

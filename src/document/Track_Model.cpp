@@ -14,20 +14,20 @@
 #include <algorithm>
 
 namespace {
-const QString Nothing_Written =
-    QStringLiteral("The command could not be completed: no audio was written. The track is unchanged.");
-const QString Nothing_Left =
-    QStringLiteral("The command would leave a track without any audio, so it was not applied. The track is unchanged.");
+const char* const Nothing_Written =
+    QT_TRANSLATE_NOOP("QObject", "The command could not be completed: no audio was written. The track is unchanged.");
+const char* const Nothing_Left =
+    QT_TRANSLATE_NOOP("QObject", "The command would leave a track without any audio, so it was not applied. The track is unchanged.");
 
 // Why a written result cannot become the track; empty when it can.
 QString Result_Refusal(const QString& path, const QString& failure)
 {
     if (Exceeds_Working_Form(path))
-        return Too_Long_Refusal(Working_Form_Of(path)) + QStringLiteral(" The track is unchanged.");
+        return Too_Long_Refusal(Working_Form_Of(path)) + QObject::tr(" The track is unchanged.");
     if (!File_Was_Written(path))
-        return failure.isEmpty() ? Nothing_Written : failure;
+        return failure.isEmpty() ? QObject::tr(Nothing_Written) : failure;
     if (Exact_Length_Seconds(path) <= 0)
-        return Nothing_Left;
+        return QObject::tr(Nothing_Left);
     return {};
 }
 }  // namespace
@@ -92,7 +92,7 @@ void Track_Model::Operation_Redo()
 void Track_Model::Move_To_History_Entry(qint64 position)
 {
     if (const QString unreadable = Unreadable_File_Sentence(m_History.at(position)); !unreadable.isEmpty())
-        return Show_Error(unreadable + QStringLiteral(" The track stays as it is."));
+        return Show_Error(unreadable + QObject::tr(" The track stays as it is."));
     m_History_Position = position;
     const float marker = m_Place.Play_Position_Seconds();
     Set_Current_File(m_History.at(position));
@@ -124,7 +124,7 @@ bool Track_Model::Commit_Result(Tool_Command& command, const QString& result, co
     command.Remove_Temporaries();
     // A track whose own file is gone cannot be edited, whatever the command would say.
     const QString unreadable = Unreadable_File_Sentence(m_Current_File);
-    const QString why = unreadable.isEmpty() ? failure : unreadable + QStringLiteral(" The track is unchanged.");
+    const QString why = unreadable.isEmpty() ? failure : unreadable + QObject::tr(" The track is unchanged.");
     const QString refusal = command.Cancelled() ? QString() : Result_Refusal(result, why);
     if (command.Cancelled() || !refusal.isEmpty()) {
         command.Remove_Own_Files();

@@ -43,7 +43,7 @@ bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command
     if (command.Cancelled() || !File_Was_Written(clip)) {
         Remove_Working_File(clip);
         if (!command.Cancelled())
-            Show_Error(QStringLiteral("The selection could not be copied. The clipboard is unchanged."));
+            Show_Error(QObject::tr("The selection could not be copied. The clipboard is unchanged."));
         return false;
     }
     return true;
@@ -111,6 +111,6 @@ bool Clipboard_Holds_Audio(const Track_Model& track)
 {
     if (QFileInfo::exists(track.Host().Clipboard_Path()))
         return true;
-    Show_Error(QStringLiteral("There is no copied content."));
+    Show_Error(QObject::tr("There is no copied content."));
     return false;
 }

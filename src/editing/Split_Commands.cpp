@@ -78,7 +78,7 @@ void Remove_Files(const QStringList& paths)
 
 void Show_Split_Failure()
 {
-    Show_Error(QStringLiteral("The track could not be split: a part could not be written."));
+    Show_Error(QObject::tr("The track could not be split: a part could not be written."));
 }
 
 // The parts run from the track's start to the first cut point, from each to the next, and

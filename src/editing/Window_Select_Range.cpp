@@ -11,8 +11,8 @@
 namespace {
 QString Not_A_Time(const QString& field, const QString& text)
 {
-    return QStringLiteral("The %1 \"%2\" is not a time. Type seconds, such as 2.5, or minutes and seconds, such as "
-                          "1:02.500.")
+    return QObject::tr("The %1 \"%2\" is not a time. Type seconds, such as 2.5, or minutes and seconds, such as "
+                       "1:02.500.")
         .arg(field, text.trimmed());
 }
 }  // namespace
@@ -21,6 +21,7 @@ Window_Select_Range::Window_Select_Range(double trackLength, double selectionSta
     : Parameter_Dialog(QStringLiteral("Window_Select_Range"))
     , m_Track_Length(trackLength)
 {
+    setWindowTitle(tr("Select Range"));
     Dialog_Form form(Body());
     textStart = form.Text(QStringLiteral("textStart"), tr("Start"), Clock_Text(selectionStart));
     textEnd = form.Text(QStringLiteral("textEnd"), tr("End"), Clock_Text(selectionEnd));
@@ -30,14 +31,14 @@ QString Window_Select_Range::Read_And_Check()
 {
     double start = 0, end = 0;
     if (!Seconds_Of_Clock_Text(textStart->text(), &start))
-        return Not_A_Time(QStringLiteral("start"), textStart->text());
+        return Not_A_Time(tr("start", "the field named in \"The %1 ... is not a time\""), textStart->text());
     if (!Seconds_Of_Clock_Text(textEnd->text(), &end))
-        return Not_A_Time(QStringLiteral("end"), textEnd->text());
+        return Not_A_Time(tr("end", "the field named in \"The %1 ... is not a time\""), textEnd->text());
     if (start >= m_Track_Length)
-        return QStringLiteral("The start lies beyond the end of the track, which is %1 long.")
+        return tr("The start lies beyond the end of the track, which is %1 long.")
             .arg(Clock_Text(m_Track_Length));
     if (end <= start)
-        return QStringLiteral("The end must come after the start.");
+        return tr("The end must come after the start.");
     f_Start = start;
     f_End = std::min(end, m_Track_Length);
     return {};

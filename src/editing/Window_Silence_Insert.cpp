@@ -13,6 +13,7 @@ constexpr qint64 Longest_Silence_ms = 24ll * 3600 * 1000;
 Window_Silence_Insert::Window_Silence_Insert()
     : Parameter_Dialog(QStringLiteral("Window_Silence_Insert"))
 {
+    setWindowTitle(tr("Silence Insert"));
     Dialog_Form form(Body());
     textLengthInMS = form.Text(QStringLiteral("textLengthInMS"), tr("Length (ms)"),
                                QString::asprintf("%llu", static_cast<unsigned long long>(u_Length_In_MS)));
@@ -30,7 +31,7 @@ QString Window_Silence_Insert::Read_And_Check()
     const qint64 length = As_Integer(textLengthInMS->text());
     // A negative entry would become an enormous length once read as unsigned.
     if (length <= 0 || length > Longest_Silence_ms)
-        return QStringLiteral("Length invalid.");
+        return tr("Length invalid.");
     u_Length_In_MS = quint64(length);
     return {};
 }

@@ -58,8 +58,8 @@ QString Window_Split_Silence::Read_And_Check()
     f_Maximum_Seconds = As_Number(textMaximum->text());
     u_Threshold_Percent = quint64(std::max<qint64>(0, As_Integer(labelThreshold->text())));
     if (f_Minimum_Seconds < Shortest_Duration)
-        return QStringLiteral("Minimum duration invalid.");
+        return tr("Minimum duration invalid.");
     if (f_Maximum_Seconds < Shortest_Duration)
-        return QStringLiteral("Maximum duration invalid.");
+        return tr("Maximum duration invalid.");
     return {};
 }

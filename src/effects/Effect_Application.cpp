@@ -14,7 +14,7 @@ QStringList Sox_Effect_Arguments(const Effect_Words& words, const QString& input
 
 QString Parameters_Not_Accepted()
 {
-    return QStringLiteral("Parameters were not accepted. change parameters and try again.");
+    return QObject::tr("Parameters were not accepted. change parameters and try again.");
 }
 
 void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request)
@@ -60,6 +60,6 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     const QString result = command.Output();
     Join_Segments(command, {before, processed, after}, result, form);
     track.Commit_Result(command, result,
-                           QStringLiteral("The processed selection could not be joined to the rest of the track. "
-                                          "The track is unchanged."));
+                           QObject::tr("The processed selection could not be joined to the rest of the track. "
+                                       "The track is unchanged."));
 }

@@ -131,13 +131,13 @@ Effect_Form Fade_Form(const QString& title)
              Choice_Control(QObject::tr("Shape"), {QObject::tr("Linear"), QObject::tr("Quarter sine"),
                                                    QObject::tr("Half sine"), QObject::tr("Logarithmic"),
                                                    QObject::tr("Inverted parabola")})},
-            {{0, Check::Rule::Positive, QStringLiteral("Duration invalid.")}}};
+            {{0, Check::Rule::Positive, QObject::tr("Duration invalid.")}}};
 }
 
 // Shared by speed and tempo: one percentage of the original rate.
-Effect_Form Rate_Form(const char* name, const QString& caption)
+Effect_Form Rate_Form(const char* name, const QString& title, const QString& caption)
 {
-    return {QLatin1String(name), {}, {Slider("Percentage", caption, 25, 400, 100, Divided_By(1), Reading::Number)}, {}};
+    return {QLatin1String(name), title, {Slider("Percentage", caption, 25, 400, 100, Divided_By(1), Reading::Number)}, {}};
 }
 
 Effect_Words Rate_Words(const char* effect, float percentage)
@@ -167,7 +167,7 @@ Effect_Form Band_Form(const QString& title)
 Effect_Form Biquad_Form()
 {
     constexpr int Unit = 10000000;
-    Effect_Form form{QStringLiteral("Window_Biquad"), {}, {}, {}};
+    Effect_Form form{QStringLiteral("Window_Biquad"), QObject::tr("Biquad"), {}, {}};
     const std::pair<const char*, QString> coefficients[] = {{"b0", QObject::tr("b0")}, {"b1", QObject::tr("b1")},
                                                             {"b2", QObject::tr("b2")}, {"a0", QObject::tr("a0")},
                                                             {"a1", QObject::tr("a1")}, {"a2", QObject::tr("a2")}};
@@ -177,7 +177,7 @@ Effect_Form Biquad_Form()
                                        Divided_By(float(Unit), 7), Reading::Number));
     }
     // sox accepts a0 = 0 and then writes full-scale noise.
-    form.checks.push_back({3, Check::Rule::Not_Zero, QStringLiteral("The coefficient a0 must not be 0.")});
+    form.checks.push_back({3, Check::Rule::Not_Zero, QObject::tr("The coefficient a0 must not be 0.")});
     return form;
 }
 
@@ -198,7 +198,7 @@ void Add_Confirmed_Effects(std::vector<Catalogue_Entry>& catalogue)
          QObject::tr("De-emphasis"),
          QObject::tr("Apply de-emphasis, the treble cut that undoes the pre-emphasis of some CD recordings?"),
          "deemph"},
-        {QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", "Window_Earwax", {},
+        {QObject::tr("Earwax"), "OnPopupEarwaxEntireTrack", "OnPopupEarwaxSelection", "Window_Earwax", QObject::tr("Earwax"),
          QObject::tr("Apply earwax, which moves the stereo image from beside the head to in front of the listener on "
                      "headphones?"),
          "earwax"},
@@ -207,7 +207,7 @@ void Add_Confirmed_Effects(std::vector<Catalogue_Entry>& catalogue)
          QObject::tr("Apply out-of-phase stereo, which mixes the two channels into their difference and often leaves "
                      "the voice out?"),
          "oops"},
-        {QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", "Window_RIAA", {},
+        {QObject::tr("RIAA"), "OnPopupRIAAEntireTrack", "OnPopupRIAASelection", "Window_RIAA", QObject::tr("RIAA"),
          QObject::tr("Apply RIAA equalization, which restores the frequency balance of a record played without a "
                      "phono preamplifier?"),
          "riaa"},
@@ -226,13 +226,13 @@ std::vector<Catalogue_Entry> Build_Catalogue()
     using R = Reading;
     std::vector<Catalogue_Entry> catalogue{
         Row(QObject::tr("Amplify"), "OnPopupAmplifyEntireTrack", "OnPopupAmplifySelection",
-            {QStringLiteral("Window_Amplify"), {},
+            {QStringLiteral("Window_Amplify"), QObject::tr("Amplify"),
              {Text("textPercentage", QObject::tr("Volume (%)"), "100", R::Integer)},
              // A negative entry would become an enormous factor.
-             {{0, Check::Rule::Positive, QStringLiteral("Percentage invalid.")}}},
+             {{0, Check::Rule::Positive, QObject::tr("Percentage invalid.")}}},
             [](const Values& v) { return W{{"-v", F2(Over(float(v.Integer(0)), 100))}, {}}; }),
         Row(QObject::tr("Normalize"), "OnPopupNormalizeEntireTrack", "OnPopupNormalizeSelection",
-            {QStringLiteral("Window_Normalize"), {},
+            {QStringLiteral("Window_Normalize"), QObject::tr("Normalize"),
              {Text("textdB", QObject::tr("Peak level (dBFS)"), "-1.0", R::Number)}, {}},
             [](const Values& v) { return W{{QString::asprintf("--norm=%.02f", double(v.Number(0)))}, {}}; }),
         Row(QObject::tr("Bass and Treble"), "OnPopupBassTrebleEntireTrack", "",
@@ -243,50 +243,50 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             [](const Values& v) { return W{{}, {"bass", F2(v.Number(0)), "treble", F2(v.Number(1))}}; }),
         // The slider counts hundredths of a semitone, the label shows semitones.
         Row(QObject::tr("Pitch"), "OnPopupPitchEntireTrack", "OnPopupPitchSelection",
-            {QStringLiteral("Window_Pitch"), {},
+            {QStringLiteral("Window_Pitch"), QObject::tr("Pitch"),
              {Slider("Semitones", QObject::tr("Pitch (semitones)"), -1200, 1200, 0, Divided_By(100), R::Position)}, {}},
             [](const Values& v) { return W{{}, {"pitch", QString::asprintf("%f", double(v.Number(0)))}}; }),
         Row(QObject::tr("Speed"), "OnPopupSpeedEntireTrack", "OnPopupSpeedSelection",
-            Rate_Form("Window_Speed", QObject::tr("Speed (%)")),
+            Rate_Form("Window_Speed", QObject::tr("Speed"), QObject::tr("Speed (%)")),
             [](const Values& v) { return Rate_Words("speed", v.Number(0)); }),
         Row(QObject::tr("Tempo"), "OnPopupTempoEntireTrack", "OnPopupTempoSelection",
-            Rate_Form("Window_Tempo", QObject::tr("Tempo (%)")),
+            Rate_Form("Window_Tempo", QObject::tr("Tempo"), QObject::tr("Tempo (%)")),
             [](const Values& v) { return Rate_Words("tempo", v.Number(0)); }),
         Row(QObject::tr("Echo"), "OnPopupEchoEntireTrack", "OnPopupEchoSelection",
-            {QStringLiteral("Window_Echo"), {},
+            {QStringLiteral("Window_Echo"), QObject::tr("Echo"),
              {Gain_In(80), Gain_Out(90), Text("textDelayMS", QObject::tr("Delay (ms)"), "1000", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number)},
-             {{3, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
-              {2, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")}}},
+             {{3, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
+              {2, Check::Rule::Not_Negative, QObject::tr("Delay invalid.")}}},
             [](const Values& v) {
                 return W{{}, {"echo", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
                               F2(v.Number(3))}};
             }),
-        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "OnPopupFadeInSelection", Fade_Form(QStringLiteral("Fade-In")),
+        Row(QObject::tr("Fade In"), "OnPopupFadeIn", "OnPopupFadeInSelection", Fade_Form(QObject::tr("Fade-In")),
             [](const Values& v) {
                 return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1)))) << F2(Over(v.Number(0), 1000))};
             }),
-        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "OnPopupFadeOutSelection", Fade_Form(QStringLiteral("Fade-Out")),
+        Row(QObject::tr("Fade Out"), "OnPopupFadeOut", "OnPopupFadeOutSelection", Fade_Form(QObject::tr("Fade-Out")),
             [](const Values& v) {
                 return W{{}, With({"fade"}, Fade_Shape_Word(quint64(v.Integer(1))))
                                  << "0" << "0" << F2(Over(v.Number(0), 1000))};
             }),
         // Speed in millihertz, delay in microseconds.
         Row(QObject::tr("Phaser"), "OnPopupPhaserEntireTrack", "OnPopupPhaserSelection",
-            {QStringLiteral("Window_Phaser"), {},
+            {QStringLiteral("Window_Phaser"), QObject::tr("Phaser"),
              {Gain_In(80), Gain_Out(70), Text("textSpeed", QObject::tr("Speed (mHz, 100 to 2000)"), "1500", R::Number),
               Text("textDelay", QObject::tr("Delay (µs, up to 5000)"), "3000", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (below 0.99)"), "0.5", R::Number), Modulation()},
-             {{2, Check::Rule::Not_Negative, QStringLiteral("Speed invalid.")},
-              {4, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
-              {3, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")}}},
+             {{2, Check::Rule::Not_Negative, QObject::tr("Speed invalid.")},
+              {4, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
+              {3, Check::Rule::Not_Negative, QObject::tr("Delay invalid.")}}},
             [](const Values& v) {
                 return W{{}, With({"phaser", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)),
                                    F2(Over(v.Number(3), 1000)), F2(v.Number(4)), F2(Over(v.Number(2), 1000))},
                                   Modulation_Word(quint64(v.Integer(5))))};
             }),
         Row(QObject::tr("Flanger"), "OnPopupFlangerEntireTrack", "OnPopupFlangerSelection",
-            {QStringLiteral("Window_Flanger"), {},
+            {QStringLiteral("Window_Flanger"), QObject::tr("Flanger"),
              {Slider("Delay", QObject::tr("Delay (ms)"), 0, 30, 0, Whole_Number, R::Number),
               Slider("Depth", QObject::tr("Depth (ms)"), 0, 10, 2, Whole_Number, R::Number),
               Slider("Regeneration", QObject::tr("Regeneration (%)"), -95, 95, 0, Whole_Number, R::Number),
@@ -299,14 +299,14 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                               F2(v.Number(4)), "sin", D(v.Integer(5)), "lin"}};
             }),
         Row(QObject::tr("Chorus"), "OnPopupChorusEntireTrack", "OnPopupChorusSelection",
-            {QStringLiteral("Window_Chorus"), {},
+            {QStringLiteral("Window_Chorus"), QObject::tr("Chorus"),
              {Gain_In(70), Gain_Out(90), Text("textDelay", QObject::tr("Delay (ms, above 20)"), "50", R::Number),
               Text("textDecayFactor", QObject::tr("Decay factor (0 to 1)"), "0.5", R::Number),
               Text("textDepth", QObject::tr("Depth (ms)"), "2", R::Number),
               Slider("Speed", QObject::tr("Speed (Hz)"), 1, 49, 5, Divided_By(10), R::Number), Modulation()},
-             {{2, Check::Rule::Not_Negative, QStringLiteral("Delay invalid.")},
-              {3, Check::Rule::Not_Zero, QStringLiteral("Decay factor invalid.")},
-              {4, Check::Rule::Not_Negative, QStringLiteral("Depth invalid.")}}},
+             {{2, Check::Rule::Not_Negative, QObject::tr("Delay invalid.")},
+              {3, Check::Rule::Not_Zero, QObject::tr("Decay factor invalid.")},
+              {4, Check::Rule::Not_Negative, QObject::tr("Depth invalid.")}}},
             [](const Values& v) {
                 return W{{}, With({"chorus", F2(Over(v.Number(0), 100)), F2(Over(v.Number(1), 100)), F2(v.Number(2)),
                                    F2(v.Number(3)), F2(v.Number(5)), F2(v.Number(4))},
@@ -314,7 +314,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
             }),
         Row_Without_Dialog(QObject::tr("Reverse"), "OnPopupReverseEntireTrack", "OnPopupReverseSelection", {"reverse"}),
         Row(QObject::tr("Reverb"), "OnPopupReverbEntireTrack", "OnPopupReverbSelection",
-            {QStringLiteral("Window_Reverb"), {},
+            {QStringLiteral("Window_Reverb"), QObject::tr("Reverb"),
              {Slider("Reverberence", QObject::tr("Reverberance (%)"), 0, 100, 50, Whole_Number, R::Integer),
               Slider("HiFreqDamping", QObject::tr("High-frequency damping (%)"), 0, 100, 50, Whole_Number, R::Integer),
               Slider("RoomSize", QObject::tr("Room size (%)"), 0, 100, 100, Whole_Number, R::Integer),
@@ -329,14 +329,14 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                 return W{{}, words};
             }),
         Row(QObject::tr("Tremolo"), "OnPopupTremoloEntireTrack", "OnPopupTremoloSelection",
-            {QStringLiteral("Window_Tremolo"), {},
+            {QStringLiteral("Window_Tremolo"), QObject::tr("Tremolo"),
              {Slider("Speed", QObject::tr("Speed (Hz)"), 10, 2000, 500, Divided_By(100), R::Number),
               Slider("Depth", QObject::tr("Depth (%)"), 1, 100, 40, Whole_Number, R::Integer)},
              {}},
             [](const Values& v) { return W{{}, {"tremolo", F2(v.Number(0)), D(v.Integer(1))}}; }),
         // Attack, decay and delay in hundredths of a second on the sliders.
         Row(QObject::tr("Compand"), "OnPopupCompandEntireTrack", "OnPopupCompandSelection",
-            {QStringLiteral("Window_Compand"), {},
+            {QStringLiteral("Window_Compand"), QObject::tr("Compand"),
              {Slider("Attack", QObject::tr("Attack (s)"), 0, 100, 30, Divided_By(100), R::Number),
               Slider("Decay", QObject::tr("Decay (s)"), 0, 200, 80, Divided_By(100), R::Number),
               Slider("Gain", QObject::tr("Gain (dB)"), -20, 20, -5, Whole_Number, R::Integer),
@@ -348,26 +348,26 @@ std::vector<Catalogue_Entry> Build_Catalogue()
                               "6:-70,-60,-20", D(v.Integer(2)), D(v.Integer(3)), F2(v.Number(4))}};
             }),
         Row(QObject::tr("High Pass"), "OnPopupHighPassEntireTrack", "OnPopupHighPassSelection",
-            Pass_Form(QStringLiteral("High Pass")),
+            Pass_Form(QObject::tr("High Pass")),
             [](const Values& v) { return W{{}, {"highpass", "-2", D(v.Integer(0))}}; }),
         Row(QObject::tr("Low Pass"), "OnPopupLowPassEntireTrack", "OnPopupLowPassSelection",
-            Pass_Form(QStringLiteral("Low Pass")),
+            Pass_Form(QObject::tr("Low Pass")),
             [](const Values& v) { return W{{}, {"lowpass", "-2", D(v.Integer(0))}}; }),
         Row(QObject::tr("Band Pass"), "OnPopupBandPassEntireTrack", "OnPopupBandPassSelection",
-            Band_Form(QStringLiteral("Band Pass")),
+            Band_Form(QObject::tr("Band Pass")),
             [](const Values& v) { return W{{}, {"bandpass", D(v.Integer(0)), D(v.Integer(1))}}; }),
         Row(QObject::tr("Band Reject"), "OnPopupBandRejectEntireTrack", "OnPopupBandRejectSelection",
-            Band_Form(QStringLiteral("Band Reject")),
+            Band_Form(QObject::tr("Band Reject")),
             [](const Values& v) { return W{{}, {"bandreject", D(v.Integer(0)), D(v.Integer(1))}}; }),
         // Where the bend starts and how long it lasts in milliseconds; sox refuses a bend of 0 cents.
         Row(QObject::tr("Bend"), "OnPopupBendEntireTrack", "OnPopupBendSelection",
-            {QStringLiteral("Window_Bend"), {},
+            {QStringLiteral("Window_Bend"), QObject::tr("Bend"),
              {Text("textStart", QObject::tr("Start (ms)"), "1000", R::Integer),
               Text("textDuration", QObject::tr("Duration (ms)"), "2000", R::Integer),
               Slider("Cents", QObject::tr("Bend (cents)"), -1200, 1200, 300, Whole_Number, R::Integer)},
-             {{1, Check::Rule::Positive, QStringLiteral("Duration invalid.")},
-              {0, Check::Rule::Not_Negative, QStringLiteral("Start invalid.")},
-              {2, Check::Rule::Not_Zero, QStringLiteral("Cents invalid.")}}},
+             {{1, Check::Rule::Positive, QObject::tr("Duration invalid.")},
+              {0, Check::Rule::Not_Negative, QObject::tr("Start invalid.")},
+              {2, Check::Rule::Not_Zero, QObject::tr("Cents invalid.")}}},
             [](const Values& v) {
                 return W{{}, {"bend", QString::asprintf("%.02f,%lld,%.02f", double(Over(float(v.Integer(0)), 1000)),
                                                         static_cast<long long>(v.Integer(2)),
@@ -381,7 +381,7 @@ std::vector<Catalogue_Entry> Build_Catalogue()
              {}},
             [](const Values& v) { return W{{}, {"dcshift", F2(v.Number(0)), F2(v.Number(1))}}; }),
         Row(QObject::tr("Compression"), "OnPopupCompressionEntireTrack", "OnPopupCompressionSelection",
-            {QStringLiteral("Window_Percentage"), QStringLiteral("Contrast"),
+            {QStringLiteral("Window_Percentage"), QObject::tr("Contrast"),
              {Slider("Percentage", QObject::tr("Amount (%)"), 0, 100, 75, Whole_Number, R::Integer)}, {}},
             [](const Values& v) { return W{{}, {"contrast", D(v.Integer(0))}}; }),
         Row(QObject::tr("Biquad Filter"), "OnPopupBiquadEntireTrack", "OnPopupBiquadSelection", Biquad_Form(),

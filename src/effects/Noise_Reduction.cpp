@@ -40,7 +40,7 @@ Effect_Form Noise_Selected_Form()
 Effect_Form Noise_Level_Form()
 {
     return {QStringLiteral("Window_Noise_Reduction"),
-            {},
+            QObject::tr("Noise Reduction"),
             {Slider_Control(QStringLiteral("Level"), QObject::tr("Reduction (0 to 1)"), 0, 100, 21, Divided_By(100),
                             Effect_Reading::Number)},
             {}};
@@ -52,8 +52,8 @@ void OnPopupNoiseReduction(Track_Model& track)
     // quiet passage of the track.
     const Segment_Times cut = track.Calculate_Segment_Variables();
     if (cut.f_EndSelection - cut.f_StartSelection < Shortest_Noise_Selection)
-        return Show_Error(QStringLiteral("Select a stretch of at least 0.05 seconds that holds only the noise to be "
-                                         "removed, then try again."));
+        return Show_Error(QObject::tr("Select a stretch of at least 0.05 seconds that holds only the noise to be "
+                                      "removed, then try again."));
     if (!Ask_Dialog<Effect_Dialog>(QString(), [](const Effect_Dialog&) { return true; }, Noise_Selected_Form()))
         return;
     const std::optional<float> level = Ask_Dialog<Effect_Dialog>(

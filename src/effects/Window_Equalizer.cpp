@@ -12,6 +12,7 @@ const std::array<const char*, Window_Equalizer::Bands> Window_Equalizer::Frequen
 Window_Equalizer::Window_Equalizer()
     : Parameter_Dialog(QStringLiteral("Window_Equalizer"))
 {
+    setWindowTitle(tr("Equalizer"));
     Dialog_Form form(Body());
     for (int band = 1; band <= Bands; ++band) {
         const QString number = QString::asprintf("%02d", band);

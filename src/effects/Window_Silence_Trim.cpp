@@ -10,6 +10,7 @@
 Window_Silence_Trim::Window_Silence_Trim()
     : Parameter_Dialog(QStringLiteral("Window_Silence_Trim"))
 {
+    setWindowTitle(tr("Silence Trim"));
     const auto radio = [this](const char* name, const QString& text) {
         auto* button = new QRadioButton(text);
         button->setObjectName(QLatin1String(name));
@@ -48,7 +49,7 @@ QString Window_Silence_Trim::Read_And_Check()
     u_Start_End_Or_Entire = radioStart->isChecked() ? 1 : radioEnd->isChecked() ? 2 : radioEntire->isChecked() ? 3 : 0;
     const qint64 milliseconds = As_Integer(textDuration->text());
     if (milliseconds <= 0)
-        return QStringLiteral("Duration invalid.");
+        return tr("Duration invalid.");
     u_Miliseconds = quint64(milliseconds);
     return {};
 }

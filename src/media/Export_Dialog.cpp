@@ -43,8 +43,6 @@ const QStringList Other_Extensions = {"", "", "", "", "oga", ""};
 const QStringList Default_Bitrates = {"", "192k", "192k", "", "VBR", "128k"};
 const QStringList Sample_Rates = {"6000",  "8000",  "11025", "16000", "22050", "32000",
                                   "44100", "48000", "64000", "88200", "96000", "192000"};
-const QStringList Channels = {"Mono", "Stereo"};
-const QStringList Resolutions = {"16-bit", "24-bit"};
 const QStringList Bitrates = {"16k",  "24k",  "32k",  "40k",  "48k",  "56k",  "64k",  "80k",  "96k",
                               "112k", "128k", "144k", "160k", "192k", "224k", "256k", "320k", "VBR"};
 const QString Variable_Bitrate = QStringLiteral("VBR");
@@ -113,7 +111,7 @@ QString Refused_Rate_Sentence(int format, const QString& sampleRate)
 {
     for (const Encoder_Rates& rates : Accepted_Rates)
         if (rates.format == format && !rates.accepted.contains(sampleRate))
-            return QStringLiteral("%1 files cannot have the sample rate %2 Hz. Choose one of these rates: %3 Hz.")
+            return QObject::tr("%1 files cannot have the sample rate %2 Hz. Choose one of these rates: %3 Hz.")
                 .arg(Formats.at(format), sampleRate, rates.accepted.join(QStringLiteral(", ")));
     return {};
 }
@@ -122,16 +120,16 @@ QString Refused_Rate_Sentence(int format, const QString& sampleRate)
 QString Refused_Channels_Sentence(int format, int channels)
 {
     if (format == MP3_Format && channels > 2)
-        return QStringLiteral("MP3 files cannot have %1 channels. Choose Mono or Stereo, or another format.")
+        return QObject::tr("MP3 files cannot have %1 channels. Choose Mono or Stereo, or another format.")
             .arg(channels);
     return {};
 }
 
 QString Channels_Text(int channels)
 {
-    return channels == 1 ? QStringLiteral("mono")
-           : channels == 2 ? QStringLiteral("stereo")
-                           : QStringLiteral("%1 channels").arg(channels);
+    return channels == 1 ? QObject::tr("mono")
+           : channels == 2 ? QObject::tr("stereo")
+                           : QObject::tr("%1 channels").arg(channels);
 }
 
 // The tools leave an export cut short when its disk fills up; what a player would play
@@ -166,21 +164,21 @@ bool Holds_The_Track(double exportSeconds, double trackSeconds, double lastFrame
 QString No_Space_Sentence(const QFileInfo& target)
 {
     const qint64 free = QStorageInfo(target.absolutePath()).bytesAvailable();
-    return QStringLiteral("The file \"%1\" could not be written completely: there is not enough space in the folder "
-                          "\"%2\", which has %3 free. Nothing was saved. Free some space or choose another folder.")
+    return QObject::tr("The file \"%1\" could not be written completely: there is not enough space in the folder "
+                       "\"%2\", which has %3 free. Nothing was saved. Free some space or choose another folder.")
         .arg(target.fileName(), target.absolutePath(), File_Size_Text(std::uint64_t(std::max<qint64>(free, 0))));
 }
 
 // A name whose extension names no format ffmpeg writes: the name is the cause, not the settings.
 QString Unknown_Extension_Sentence(const QFileInfo& target)
 {
-    const QString choice = QStringLiteral("Choose a name that ends in .wav, .m4a, .mp3, .flac, .ogg or .opus.");
+    const QString choice = QObject::tr("Choose a name that ends in .wav, .m4a, .mp3, .flac, .ogg or .opus.");
     if (target.suffix().isEmpty())
-        return QStringLiteral("The file \"%1\" was not written, because a name without an extension does not say "
-                              "which format to write. %2")
+        return QObject::tr("The file \"%1\" was not written, because a name without an extension does not say "
+                           "which format to write. %2")
             .arg(target.fileName(), choice);
-    return QStringLiteral("The file \"%1\" was not written, because Tarnvale cannot write audio files with the "
-                          "extension \".%2\". %3")
+    return QObject::tr("The file \"%1\" was not written, because Tarnvale cannot write audio files with the "
+                       "extension \".%2\". %3")
         .arg(target.fileName(), target.suffix(), choice);
 }
 
@@ -250,8 +248,8 @@ Export_Dialog::Export_Dialog(QWidget* parent)
     auto* form = new QFormLayout;
     comboFormat = Add_List(form, "comboFormat", tr("Format"), Formats, WAV_Format);
     comboSampleRate = Add_List(form, "comboSampleRate", tr("Sample rate (Hz)"), Sample_Rates, 6);
-    comboChannels = Add_List(form, "comboChannels", tr("Channels"), Channels, 1);
-    comboResolution = Add_List(form, "comboResolution", tr("Resolution"), Resolutions, 0);
+    comboChannels = Add_List(form, "comboChannels", tr("Channels"), {tr("Mono"), tr("Stereo")}, 1);
+    comboResolution = Add_List(form, "comboResolution", tr("Resolution"), {tr("16-bit"), tr("24-bit")}, 0);
     comboBitrate = Add_List(form, "comboBitrate", tr("Bit rate"), Bitrates, int(Bitrates.indexOf("192k")));
 
     auto* tags = new QFormLayout;
@@ -409,25 +407,25 @@ void Export_Dialog::Export(const QString& path, const QString& sampleRate, int c
         return Show_Error(refused);
     const QFileInfo target(path);
     if (!QFileInfo(target.absolutePath()).isWritable())
-        return Show_Error(QStringLiteral("The folder \"%1\" cannot be written to. Choose another folder.")
+        return Show_Error(tr("The folder \"%1\" cannot be written to. Choose another folder.")
                               .arg(target.absolutePath()));
     if (In_Use(path, s_WAV_File_Path))
-        return Show_Error(QStringLiteral("The file \"%1\" is in use by Tarnvale. Choose another name.")
+        return Show_Error(tr("The file \"%1\" is in use by Tarnvale. Choose another name.")
                               .arg(target.fileName()));
     if (In_Working_Folder(target.absolutePath()))
-        return Show_Error(QStringLiteral("The folder \"%1\" is emptied at every start of Tarnvale, so the export "
-                                         "would be lost. Choose another folder.")
+        return Show_Error(tr("The folder \"%1\" is emptied at every start of Tarnvale, so the export "
+                             "would be lost. Choose another folder.")
                               .arg(target.absolutePath()));
     const QString notReplaced =
-        QStringLiteral("The file \"%1\" could not be replaced. Choose another name.").arg(target.fileName());
+        tr("The file \"%1\" could not be replaced. Choose another name.").arg(target.fileName());
     if (target.isDir())
         return Show_Error(notReplaced);
 
     // The old file stays whole until the new one has been checked.
     Staged_Export staged(path);
     if (staged.Path().isEmpty())
-        return Show_Error(QStringLiteral("The file \"%1\" could not be written in the folder \"%2\". Choose another "
-                                         "name or folder.")
+        return Show_Error(tr("The file \"%1\" could not be written in the folder \"%2\". Choose another "
+                             "name or folder.")
                               .arg(target.fileName(), target.absolutePath()));
     Tool_Command command;
     // ffmpeg's own upmix of one channel pans it at -3 dB on each side: a mono track is copied.
@@ -453,12 +451,12 @@ void Export_Dialog::Export(const QString& path, const QString& sampleRate, int c
         if (Report_Says_Unknown_Format(report) || format < 0)
             return Show_Error(Unknown_Extension_Sentence(target));
         if (Has_Resolution(format))
-            return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
-                                             "and %4 bits. Nothing was saved.")
+            return Show_Error(tr("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
+                                 "and %4 bits. Nothing was saved.")
                                   .arg(target.fileName(), Channels_Text(channels), sampleRate)
                                   .arg(bits));
-        return Show_Error(QStringLiteral("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
-                                         "and the bit rate %4. Nothing was saved.")
+        return Show_Error(tr("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
+                             "and the bit rate %4. Nothing was saved.")
                               .arg(target.fileName(), Channels_Text(channels), sampleRate, bitrate));
     }
     if (!staged.Replace_Target())
@@ -466,8 +464,8 @@ void Export_Dialog::Export(const QString& path, const QString& sampleRate, int c
 
     const int Play_Audio_File = 0;
     // Enter only closes the alert: starting another program takes a deliberate choice.
-    const int answer = Asker().Alert(this, {QStringLiteral("Success"), QStringLiteral("Audio file saved successfully."),
-                                            {QStringLiteral("Play Audio File"), QStringLiteral("Close")}, 1});
+    const int answer = Asker().Alert(this, {tr("Success"), tr("Audio file saved successfully."),
+                                            {tr("Play Audio File"), tr("Close")}, 1});
     b_Saved = true;
     if (answer == Play_Audio_File)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));

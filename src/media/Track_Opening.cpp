@@ -25,7 +25,7 @@ QString Source_Refusal(const QFileInfo& source, const QString& report, const Wor
         return {};
     // Past 4 GiB a WAV header's sizes have wrapped or stopped: any length read from it is wrong.
     if (Exceeds_Working_Form(source.absoluteFilePath()))
-        return QStringLiteral("It is a WAV file larger than %1, whose header cannot tell how long it is.")
+        return QObject::tr("It is a WAV file larger than %1, whose header cannot tell how long it is.")
             .arg(File_Size_Text(quint64(Limits().largestWavBytes)).trimmed());
     return Output_Refusal(Seconds_From_Duration_Text(Duration_Text_From_Report(report)), 0, form);
 }
@@ -64,7 +64,7 @@ QString Unreadable_Source_Text(const QFileInfo& source, const QString& report)
 void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
 {
     Panel_Question question;
-    question.title = QStringLiteral("Select an audio file.");
+    question.title = QObject::tr("Select an audio file.");
     question.nameFilters = Open_Panel_Filters();
     const QString chosen = Asker().Open_Panel(parent, question);
     // A document that already shows a track keeps it when nothing new could be loaded.
@@ -75,7 +75,7 @@ void Open_And_Select_An_Audio_File(Track_Model& track, QWidget* parent)
 bool Open_Audio_File(Track_Model& track, const QString& path)
 {
     const QFileInfo source(path);
-    const QString cannotOpen = QStringLiteral("The file \"%1\" could not be opened. ").arg(source.fileName());
+    const QString cannotOpen = QObject::tr("The file \"%1\" could not be opened. ").arg(source.fileName());
     // One look at the source tells its length and its channels.
     const QString report = source.isFile() ? Source_Report(source.absoluteFilePath()) : QString();
     const Source_Audio audio = Source_Audio_Of(report);

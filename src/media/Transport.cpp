@@ -247,12 +247,12 @@ void Transport::End_Recording()
     Set_Status(Idle);
     const bool cutShort = m_Recorder->Write_Failed();
     if (!cutShort && m_Recorder->Longest_Take_Reached())
-        Show_Error(QStringLiteral("The recording stopped at %1, the longest track Tarnvale can edit. What was "
-                                  "recorded until then is the track.")
+        Show_Error(tr("The recording stopped at %1, the longest track Tarnvale can edit. What was "
+                      "recorded until then is the track.")
                        .arg(Longest_Track_Text()));
     if (cutShort)
-        Show_Error(QStringLiteral("The recording stopped because the working folder %1 is full or cannot be written "
-                                  "to. Free some space on its disk before recording again.")
+        Show_Error(tr("The recording stopped because the working folder %1 is full or cannot be written "
+                      "to. Free some space on its disk before recording again.")
                        .arg(Tools().s_Output_Folder));
     if (Exact_Length_Seconds(m_Take_File) <= 0) {
         // An empty take must not replace the track and remove its history.

@@ -104,8 +104,8 @@ void Window_Multiple_Tracks::OnMix()
             Remove_Working_File(path);
         if (command.Cancelled())
             return;
-        return Show_Error(tooLong ? Too_Long_Refusal(form) + QStringLiteral(" Nothing was opened.")
-                                  : QStringLiteral("The tracks could not be mixed: no audio was written. "
+        return Show_Error(tooLong ? Too_Long_Refusal(form) + tr(" Nothing was opened.")
+                                  : tr("The tracks could not be mixed: no audio was written. "
                                                    "Nothing was opened."));
     }
     // Told before the count to the opening starts, so the window does not close under it.

@@ -251,7 +251,7 @@ void Window_Multiple_Tracks::OnPlay()
     else
         sound->Play(0);
     if (!sound->Is_Playing())
-        return Show_Error(QStringLiteral("The track cannot be played: no sound output could be opened."));
+        return Show_Error(tr("The track cannot be played: no sound output could be opened."));
     Show_Preview_State(Preview_Playing);
 }
 
@@ -298,7 +298,7 @@ void Window_Multiple_Tracks::OnMoveDown()
 void Window_Multiple_Tracks::OnRemove()
 {
     if (arrayTracks.size() <= 2)
-        return Show_Error(QStringLiteral("There must remain at least 2 tracks to mix."));
+        return Show_Error(tr("There must remain at least 2 tracks to mix."));
     const qint64 row = u_Current_Index_Selected;
     if (row < 0 || row >= arrayTracks.size())
         return;
@@ -315,7 +315,7 @@ void Window_Multiple_Tracks::OnUpdatePosition()
     const QRegularExpressionMatch match = whole.match(textPosition->text());
     if (!match.hasMatch() || match.captured(1).toULongLong() > Latest_Start_Seconds) {
         textPosition->setText(QString::number(arrayTracks.at(row).u_Start_Seconds));
-        return Show_Error(QStringLiteral("The start must be a whole number of seconds from 0 to %1 (24 hours).")
+        return Show_Error(tr("The start must be a whole number of seconds from 0 to %1 (24 hours).")
                               .arg(Latest_Start_Seconds));
     }
     arrayTracks[row].u_Start_Seconds = match.captured(1).toULongLong();

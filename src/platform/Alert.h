@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/Ask.h"
 
+#include <QObject>
 #include <QString>
 
 // A modal alert: the message, one informative sentence and one "Close" button.
@@ -9,7 +10,7 @@ void Show_Alert(const QString& message, const QString& informativeText, Alert_Ki
 
 inline void Show_Error(const QString& informativeText)
 {
-    Show_Alert(QStringLiteral("Error"), informativeText, Alert_Kind::Error);
+    Show_Alert(QObject::tr("Error"), informativeText, Alert_Kind::Error);
 }
 
 // Shows the refusal when there is one; true when it did, and the command goes no further.

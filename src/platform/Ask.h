@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ enum class Alert_Kind { Notice, Question, Warning, Error };
 struct Alert_Question {
     QString message;
     QString informativeText;
-    QStringList buttons = {QStringLiteral("Close")};
+    QStringList buttons = {QObject::tr("Close")};
     int defaultButton = 0;   // the index in buttons that Enter presses
     // Escape and the title bar's close box press the last button; false: they press none,
     // for a question whose every answer changes something.

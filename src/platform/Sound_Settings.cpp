@@ -51,9 +51,9 @@ bool Open_Sound_Settings(QString* missingHint)
     }
     if (missingHint) {
         *missingHint = notStarted.isEmpty()
-            ? QStringLiteral("No sound settings program was found. Install pavucontrol "
-                             "(sudo apt-get install pavucontrol) and try again.")
-            : QStringLiteral("The sound settings program %1 could not be started.").arg(notStarted);
+            ? QObject::tr("No sound settings program was found. Install pavucontrol "
+                          "(sudo apt-get install pavucontrol) and try again.")
+            : QObject::tr("The sound settings program %1 could not be started.").arg(notStarted);
     }
     return false;
 }

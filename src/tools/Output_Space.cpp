@@ -21,10 +21,10 @@ QString Length_Text(double seconds)
 {
     const qint64 whole = qint64(std::max(0.0, seconds));
     if (whole >= 3600)
-        return QStringLiteral("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+        return QObject::tr("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
     if (whole >= 60)
-        return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
-    return QStringLiteral("%1 s").arg(whole);
+        return QObject::tr("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return QObject::tr("%1 s").arg(whole);
 }
 
 // What follows a refusal for want of room: the command it stopped, and what frees room.
@@ -63,13 +63,13 @@ QString Output_Refusal(double seconds, double alongside, const Working_Form& for
     const Output_Limits& limits = Limits();
     const qint64 bytes = Working_WAV_Bytes(seconds, form);
     if (bytes > limits.largestWavBytes)
-        return QStringLiteral("The track would last %1, longer than %2, the longest track Tarnvale can edit.")
+        return QObject::tr("The track would last %1, longer than %2, the longest track Tarnvale can edit.")
             .arg(Length_Text(seconds), Longest_Track_Text(form));
     const qint64 needed = bytes + (alongside > 0 ? Working_WAV_Bytes(alongside, form) : 0);
     const qint64 available = limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
     if (available >= 0 && available - needed < limits.reserveBytes)
-        return QStringLiteral("This needs %1 of free space in the working folder and %2 must stay free, "
-                              "but only %3 are free.")
+        return QObject::tr("This needs %1 of free space in the working folder and %2 must stay free, "
+                           "but only %3 are free.")
             .arg(File_Size_Text(quint64(needed)).trimmed(), File_Size_Text(quint64(limits.reserveBytes)).trimmed(),
                  File_Size_Text(quint64(available)).trimmed()) +
                Making_Room_Text();
@@ -92,13 +92,13 @@ QString Out_Of_Room_Refusal(const Conversion_Bound& bound, qint64 writtenBytes, 
     if (!bound.byFreeSpace || writtenBytes < bound.bytes)
         return {};
     const QString stopped =
-        QStringLiteral("its conversion was stopped after %1, when the working folder had no more room than the %2 "
+        QObject::tr("its conversion was stopped after %1, when the working folder had no more room than the %2 "
                        "that must stay free.")
             .arg(Length_Text(double(std::max<qint64>(writtenBytes - Header_Bytes, 0)) / form.Bytes_Per_Second()),
                  File_Size_Text(quint64(Limits().reserveBytes)).trimmed());
     if (announcedSeconds > 0)
-        return QStringLiteral("It announces %1 of audio but holds more: %2").arg(Length_Text(announcedSeconds), stopped);
-    return QStringLiteral("It holds more audio than the working folder has room for: %1").arg(stopped);
+        return QObject::tr("It announces %1 of audio but holds more: %2").arg(Length_Text(announcedSeconds), stopped);
+    return QObject::tr("It holds more audio than the working folder has room for: %1").arg(stopped);
 }
 
 bool Exceeds_Working_Form(const QString& path)
@@ -118,7 +118,7 @@ QString Longest_Track_Text(const Working_Form& form)
 
 QString Too_Long_Refusal(const Working_Form& form)
 {
-    return QStringLiteral("The audio is longer than %1, the longest track Tarnvale can edit.")
+    return QObject::tr("The audio is longer than %1, the longest track Tarnvale can edit.")
         .arg(Longest_Track_Text(form));
 }
 

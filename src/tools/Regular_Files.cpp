@@ -19,9 +19,9 @@ QString Unreadable_File_Sentence(const QString& path)
 {
     struct stat status{};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return QStringLiteral("The working file %1 is gone.").arg(QFileInfo(path).fileName());
+        return QObject::tr("The working file %1 is gone.").arg(QFileInfo(path).fileName());
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("The working file %1 is no longer a regular file, so Tarnvale does not read it.")
+        return QObject::tr("The working file %1 is no longer a regular file, so Tarnvale does not read it.")
             .arg(QFileInfo(path).fileName());
     return {};
 }

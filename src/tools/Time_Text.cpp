@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Time_Text.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -48,16 +49,20 @@ QString Clock_Text(double seconds)
 {
     const auto ms = static_cast<long long>(std::llround(std::max(seconds, 0.0) * 1000));
     const long long h = ms / 3600000, m = ms / 60000 % 60, s = ms / 1000 % 60, f = ms % 1000;
+    const QString point = QLocale().decimalPoint();
     if (h > 0)
-        return QString::asprintf("%lld:%02lld:%02lld.%03lld", h, m, s, f);
-    return QString::asprintf("%lld:%02lld.%03lld", m, s, f);
+        return QString::asprintf("%lld:%02lld:%02lld", h, m, s) + point + QString::asprintf("%03lld", f);
+    return QString::asprintf("%lld:%02lld", m, s) + point + QString::asprintf("%03lld", f);
 }
 
 bool Seconds_Of_Clock_Text(const QString& text, double* seconds)
 {
     static const QRegularExpression form(
         QStringLiteral("^\\s*(?:(?:(\\d+):)?(\\d+):)?(\\d+(?:\\.\\d*)?|\\.\\d+)\\s*$"));
-    const QRegularExpressionMatch match = form.match(text);
+    // The locale's decimal separator ("0,5" in German) is read as well as the point.
+    const QString point = QLocale().decimalPoint();
+    const QRegularExpressionMatch match =
+        form.match(point == QLatin1String(".") ? text : QString(text).replace(point, QLatin1String(".")));
     if (!match.hasMatch())
         return false;
     const bool hasHours = match.capturedLength(1) > 0, hasMinutes = match.capturedLength(2) > 0;
@@ -71,6 +76,10 @@ bool Seconds_Of_Clock_Text(const QString& text, double* seconds)
 
 QString File_Size_Text(std::uint64_t n)
 {
+    // Other languages read sizes in their own numbers and units ("10,09 MB", "10,09 Mo").
+    if (const QLocale locale; locale.language() != QLocale::C && locale.language() != QLocale::English)
+        return locale.formattedDataSize(qint64(std::min<std::uint64_t>(n, std::numeric_limits<qint64>::max())), 2,
+                                        QLocale::DataSizeTraditionalFormat);
     static const char* const units[] = {"bytes", "KB", "MB", "GB", "TB"};
     double v = static_cast<double>(n);
     unsigned u = 0;

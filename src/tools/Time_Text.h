@@ -17,15 +17,18 @@ QString Time_String_Between_Samples(std::int64_t from, std::int64_t to, int rate
 QString Time_String_Of_Hundredths(std::int64_t hundredths);
 
 // Seconds as the user reads them: "m:ss.mmm", or "h:mm:ss.mmm" from an hour on, to the
-// nearest millisecond; negatives show as 0.
+// nearest millisecond, with the locale's decimal separator ("m:ss,mmm" in German);
+// negatives show as 0.
 QString Clock_Text(double seconds);
 
 // What a user types for a time: seconds ("2", "2.5") or "m:ss.mmm" / "h:mm:ss.mmm" (the
-// fraction may be left out or shorter). False when the text is none of these, or a
-// minutes or seconds field after the first reaches 60.
+// fraction may be left out or shorter), with a point or the locale's decimal separator
+// ("2,5" in German). False when the text is none of these, or a minutes or seconds field
+// after the first reaches 60.
 bool Seconds_Of_Clock_Text(const QString& text, double* seconds);
 
-// Bytes as "%4.2f unit" with 1024 steps from "bytes" to "TB".
+// Bytes as "%4.2f unit" with 1024 steps from "bytes" to "TB"; in a language other than
+// English, as the locale writes a size.
 QString File_Size_Text(std::uint64_t bytes);
 
 // The 11 characters that follow the first "Duration:" of an ffmpeg report, or ""

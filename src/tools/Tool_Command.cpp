@@ -31,9 +31,9 @@ Tool_Command::Tool_Command()
     if (Tools().hold_folder)
         Tools().hold_folder();
     if (madeAgain)
-        Tell(QStringLiteral("The working folder was made again."),
-             QStringLiteral("The folder %1 was removed while Tarnvale was running and has been made again. The "
-                            "files of the tracks that were in it are gone.")
+        Tell(QObject::tr("The working folder was made again."),
+             QObject::tr("The folder %1 was removed while Tarnvale was running and has been made again. The "
+                         "files of the tracks that were in it are gone.")
                  .arg(Tools().s_Output_Folder));
     m_T = Unique_Timestamp();
     m_Started.start();
@@ -102,8 +102,8 @@ bool Tool_Command::Stops_On_Unreadable(const QStringList& arguments)
         if (read || QFileInfo(path).isSymLink() || QFileInfo::exists(path)) {
             m_Cancelled = true;
             Remove_Own_Files();
-            Tell(QStringLiteral("Error"),
-                 Unreadable_File_Sentence(path) + QStringLiteral(" The command was stopped, and nothing was changed."));
+            Tell(QObject::tr("Error"),
+                 Unreadable_File_Sentence(path) + QObject::tr(" The command was stopped, and nothing was changed."));
             return true;
         }
     }

@@ -194,7 +194,7 @@ void View_Audio_Wave::Paint()
         painter.setPen(QColor(255, 0, 0));
         // The given corner is the lower-left of the text box, so the baseline sits a descent above it.
         const QPointF lowerLeft(std::trunc(width() / 20.0), H - std::trunc(H / 6.0));
-        painter.drawText(lowerLeft - QPointF(0, QFontMetricsF(font).descent()), QStringLiteral("No Audio Loaded"));
+        painter.drawText(lowerLeft - QPointF(0, QFontMetricsF(font).descent()), tr("No Audio Loaded"));
         return;
     }
     if (m_Plot_Width == 0)

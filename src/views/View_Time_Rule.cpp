@@ -111,7 +111,7 @@ QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, double lengthSeconds, double
 View_Time_Rule::View_Time_Rule(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("viewTimeRule"));
-    setAccessibleName(QStringLiteral("Time ruler"));
+    setAccessibleName(tr("Time ruler"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -20,7 +20,7 @@ constexpr int Rolling_Points = 1024;
 Waveform_Plot::Waveform_Plot(QWidget* covered) : QWidget(covered)
 {
     setObjectName(QStringLiteral("audioPlot"));
-    setAccessibleName(QStringLiteral("Waveform plot"));
+    setAccessibleName(tr("Waveform plot"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(covered->rect());
     covered->installEventFilter(this);
