@@ -78,7 +78,9 @@ const QList<Message>& Messages()
 const QStringList Same_In_German = {
     "Tarnvale %1", "%1 Hz (dB)", "%1 h %2 min", "%1 min %2 s", "%1 s", "a0", "a1", "a2", "b0", "b1", "b2",
     "Chorus", "Echo", "Flanger", "Phaser", "Tremolo", "Tempo", "Tempo (%)", "Album", "Genre", "Name", "Format",
-    "Linear", "Mono", "Stereo", "Pause",
+    "Linear", "Mono", "Stereo", "Pause", "Website", "Position: %1",
+    // Only names and numbers the program fills in.
+    "%1 — %2", "%1 (%2)", "%1 — %2 (%3)", "%1[*] — Tarnvale", "%1[*] — %2 — Tarnvale", "; ",
 };
 
 QStringList Placeholders(const QString& text)

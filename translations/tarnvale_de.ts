@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>About_Dialog</name>
+    <message>
+        <source>%1 (its version could not be read)</source>
+        <translation>%1 (die Version ließ sich nicht lesen)</translation>
+    </message>
+    <message>
+        <source>About Tarnvale</source>
+        <translation>Über Tarnvale</translation>
+    </message>
+    <message>
+        <source>Tarnvale icon</source>
+        <translation>Tarnvale-Symbol</translation>
+    </message>
+    <message>
+        <source>Tarnvale %1</source>
+        <translation>Tarnvale %1</translation>
+    </message>
+    <message>
+        <source>An audio editor for recordings. Every change of audio is made by sox or ffmpeg on files in ~/Documents/Tarnvale.</source>
+        <translation>Ein Audio-Editor für Aufnahmen. Jede Änderung am Ton machen sox oder ffmpeg an Dateien in ~/Documents/Tarnvale.</translation>
+    </message>
+    <message>
+        <source>What Tarnvale does</source>
+        <translation>Was Tarnvale tut</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Tarnvale is free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with absolutely no warranty.</source>
+        <translation>Tarnvale ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later). Es gibt keinerlei Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>It works with %1 and %2.</source>
+        <translation>Es arbeitet mit %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Programs in use</source>
+        <translation>Verwendete Programme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>The working folder %1 is a symbolic link. Tarnvale empties its working folder at every start, so it only works in a real folder: remove the link, then start Tarnvale again.</source>
@@ -10,10 +61,6 @@
     <message>
         <source>A file stands where the working folder %1 must be. Move or rename that file, then start Tarnvale again.</source>
         <translation>Wo der Arbeitsordner %1 sein muss, liegt eine Datei. Verschieben oder benennen Sie diese Datei um und starten Sie Tarnvale dann erneut.</translation>
-    </message>
-    <message>
-        <source>Error #0001. Application will exit.</source>
-        <translation>Fehler #0001. Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>The program %1 was not found. Install it (sudo apt-get install %2), then start Tarnvale again.</source>
@@ -82,6 +129,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tarnvale cannot create its working folder %1: %2. It keeps the tracks it edits there and cannot start without it. Make %3 a folder you can write in, then start Tarnvale again.</source>
+        <translation>Tarnvale kann seinen Arbeitsordner %1 nicht anlegen: %2. Dort liegen die Spuren, die es bearbeitet; ohne ihn kann es nicht starten. Machen Sie %3 zu einem Ordner, in den Sie schreiben können, und starten Sie Tarnvale dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -208,6 +259,14 @@
     <message>
         <source>Select a part of the track to zoom to it.</source>
         <translation>Wählen Sie einen Teil der Spur aus, um ihn zu vergrößern.</translation>
+    </message>
+    <message>
+        <source>%1[*] — Tarnvale</source>
+        <translation>%1[*] — Tarnvale</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2 — Tarnvale</source>
+        <translation>%1[*] — %2 — Tarnvale</translation>
     </message>
 </context>
 <context>
@@ -408,14 +467,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Tarnvale %1</source>
-        <translation>Tarnvale %1</translation>
-    </message>
-    <message>
-        <source>An audio editor for recordings. Every change of audio is made by sox or ffmpeg on files in ~/Documents/Tarnvale.</source>
-        <translation>Ein Audio-Editor für Aufnahmen. Jede Änderung am Ton nehmen sox oder ffmpeg an Dateien in ~/Documents/Tarnvale vor.</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -490,10 +541,6 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Alle&amp;s auswählen</translation>
-    </message>
-    <message>
-        <source>Select &amp;Range…</source>
-        <translation>&amp;Bereich auswählen …</translation>
     </message>
     <message>
         <source>Go to &amp;Start</source>
@@ -662,10 +709,6 @@
     <message>
         <source>&amp;Mixer…</source>
         <translation>&amp;Mischpult …</translation>
-    </message>
-    <message>
-        <source>Tarnvale &amp;Home Page</source>
-        <translation>&amp;Website von Tarnvale</translation>
     </message>
     <message>
         <source>&amp;Maker&apos;s Home Page</source>
@@ -1399,6 +1442,110 @@
         <source>Biquad</source>
         <translation>Biquad-Filter</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Select Ra&amp;nge…</source>
+        <translation>&amp;Bereich auswählen …</translation>
+    </message>
+    <message>
+        <source>Tarnvale &amp;Help</source>
+        <translation>Tarnvale-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Tarnvale H&amp;ome Page</source>
+        <translation>Tarnvale-&amp;Website</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>The help page %1 was not found: Tarnvale may not be installed completely. Install it again to have it back.</source>
+        <translation>Die Hilfeseite %1 wurde nicht gefunden: Tarnvale ist vielleicht nicht vollständig installiert. Installieren Sie es erneut, um sie zurückzubekommen.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: no program is set to open web pages. Choose one in the desktop&apos;s settings, or open the file in a browser.</source>
+        <translation>Die Hilfeseite %1 ließ sich nicht öffnen: Kein Programm ist zum Öffnen von Webseiten eingestellt. Wählen Sie eines in den Einstellungen der Arbeitsumgebung, oder öffnen Sie die Datei in einem Browser.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (no longer there)</source>
+        <translation>%1 — %2 (nicht mehr vorhanden)</translation>
+    </message>
+    <message>
+        <source>No Recent Files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3)</source>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The copied audio (%1) was converted to the track&apos;s form (%2).</source>
+        <translation>Der kopierte Ton (%1) wurde in die Form der Spur umgewandelt (%2).</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Umgewandelt</translation>
+    </message>
+    <message>
+        <source>of its %1 channels the track keeps the first %2</source>
+        <translation>von seinen %1 Kanälen behält die Spur die ersten %2</translation>
+    </message>
+    <message>
+        <source>its rate of %1 Hz was converted to %2 Hz, as a track has %3 to %4 Hz</source>
+        <translation>seine Abtastrate von %1 Hz wurde in %2 Hz umgewandelt, da eine Spur %3 bis %4 Hz hat</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was converted: %2.</source>
+        <translation>Die Datei „%1“ wurde umgewandelt: %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>ffmpeg said: &quot;%1&quot;.</source>
+        <translation>ffmpeg meldete: „%1“.</translation>
+    </message>
+    <message>
+        <source>Check that it is an audio file and whole (a download or copy may have stopped early); if another program plays it, save it from there as WAV or FLAC and open that.</source>
+        <translation>Prüfen Sie, ob es eine Audiodatei und vollständig ist (ein Download oder eine Kopie kann vorzeitig abgebrochen sein); spielt ein anderes Programm sie ab, speichern Sie sie dort als WAV oder FLAC und öffnen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 was not run, and nothing was changed.</source>
+        <translation>%1 wurde nicht ausgeführt, und es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>To make room, delete or move files on the disk that holds the working folder %1, or close the windows of tracks you no longer need (closing removes their files from the working folder), then try again.</source>
+        <translation>Um Platz zu schaffen, löschen oder verschieben Sie Dateien auf dem Datenträger mit dem Arbeitsordner %1, oder schließen Sie die Fenster von Spuren, die Sie nicht mehr brauchen (beim Schließen werden ihre Dateien aus dem Arbeitsordner entfernt), und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 Hz, 1 channel, %2-bit</source>
+        <translation>%1 Hz, 1 Kanal, %2 Bit</translation>
+    </message>
+    <message>
+        <source>%1 Hz, %2 channels, %3-bit</source>
+        <translation>%1 Hz, %2 Kanäle, %3 Bit</translation>
+    </message>
 </context>
 <context>
     <name>Tool_Progress_Window</name>
@@ -1506,6 +1653,26 @@
     <message>
         <source>No Audio Loaded</source>
         <translation>Kein Ton geladen</translation>
+    </message>
+    <message>
+        <source>Waveform, %1</source>
+        <translation>Wellenform, %1</translation>
+    </message>
+    <message>
+        <source>No track is loaded.</source>
+        <translation>Keine Spur geladen.</translation>
+    </message>
+    <message>
+        <source>Position: %1</source>
+        <translation>Position: %1</translation>
+    </message>
+    <message>
+        <source>%1, nothing selected</source>
+        <translation>%1, nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1, selection: %2 to %3 (%4)</source>
+        <translation>%1, Auswahl: %2 bis %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1793,14 @@
     <message>
         <source>The start must be a whole number of seconds from 0 to %1 (24 hours).</source>
         <translation>Der Anfang muss eine ganze Zahl von Sekunden zwischen 0 und %1 (24 Stunden) sein.</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Umgewandelt</translation>
+    </message>
+    <message>
+        <source>The tracks differ in form: the mix has %1, each track converted to it.</source>
+        <translation>Die Spuren haben verschiedene Formen: Die Mischung hat %1, jede Spur wurde in diese Form umgewandelt.</translation>
     </message>
 </context>
 <context>

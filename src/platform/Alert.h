@@ -18,6 +18,6 @@ inline bool Refused(const QString& refusal)
 {
     if (refusal.isEmpty())
         return false;
-    Show_Alert(QStringLiteral("Error"), refusal, Alert_Kind::Warning);
+    Show_Alert(QObject::tr("Error"), refusal, Alert_Kind::Warning);
     return true;
 }
