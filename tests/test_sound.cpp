@@ -105,18 +105,30 @@ void Test_Sound::initTestCase()
 void Test_Sound::Played_Tone_Reaches_The_Output_data()
 {
     QTest::addColumn<QStringList>("soxWords");
-    QTest::newRow("working form") << QStringList{"-r", "44100", "-c", "2", "-b", "16"};
-    QTest::newRow("mono 22050 Hz float") << QStringList{"-r", "22050", "-c", "1", "-e", "floating-point", "-b", "32"};
-    QTest::newRow("6 channels 48000 Hz 24-bit") << QStringList{"-r", "48000", "-c", "6", "-b", "24"};
+    QTest::addColumn<QStringList>("remix");
+    QTest::addColumn<double>("level");
+    QTest::newRow("working form") << QStringList{"-r", "44100", "-c", "2", "-b", "16"} << QStringList() << 0.5;
+    QTest::newRow("mono 22050 Hz float") << QStringList{"-r", "22050", "-c", "1", "-e", "floating-point", "-b", "32"}
+                                         << QStringList() << 0.5;
+    QTest::newRow("6 channels 48000 Hz 24-bit") << QStringList{"-r", "48000", "-c", "6", "-b", "24"} << QStringList()
+                                                << 0.5;
+    // Speech in the centre of a 5.1 track is heard on a stereo output, on both sides at
+    // -3 dB within the fold's scale: 0.5 x 0.707 / (1 + 0.707 + 0.707).
+    QTest::newRow("5.1, the tone in the centre only")
+        << QStringList{"-r", "48000", "-c", "6", "-b", "24"} << QStringList{"remix", "0", "0", "1", "0", "0", "0"}
+        << 0.1464;
 }
 
 void Test_Sound::Played_Tone_Reaches_The_Output()
 {
     REQUIRE_SERVER();
     QFETCH(QStringList, soxWords);
+    QFETCH(QStringList, remix);
+    QFETCH(double, level);
     const QString tone = m_Folder + QStringLiteral("/tone1.wav");
     QFile::remove(tone);
-    kit::Run(QStringLiteral("sox"), QStringList{"-n"} + soxWords + QStringList{tone, "synth", "1", "sine", "1000", "vol", "0.5"});
+    kit::Run(QStringLiteral("sox"),
+             QStringList{"-n"} + soxWords + QStringList{tone, "synth", "1", "sine", "1000", "vol", "0.5"} + remix);
     QVERIFY(QFile::exists(tone));
 
     Recording listener(m_Folder + QStringLiteral("/heard.wav"));
@@ -141,7 +153,7 @@ void Test_Sound::Played_Tone_Reaches_The_Output()
         const QVector<Piece> heard = Pieces(heard::Read_Channel(listener.Path(), channel));
         const QString found = QStringLiteral("channel %1: %2").arg(channel).arg(Describe(heard));
         QVERIFY2(heard.size() == 1, qPrintable(found));
-        QVERIFY2(std::abs(heard[0].Level() - 0.5) < 0.05, qPrintable(found));
+        QVERIFY2(std::abs(heard[0].Level() - level) < 0.05, qPrintable(found));
         QVERIFY2(heard[0].Lasts(1.0, 0.1), qPrintable(found));
         QVERIFY2(heard[0].Few_Dropouts(), qPrintable(found));
     }

@@ -145,8 +145,14 @@ private:
             return false;
         m_Next_Frame += got;
         const int fileChannels = m_Info.channels;
+        const bool downmix = channels == 2 && fileChannels > 2 && fileChannels <= 8;
         for (sf_count_t f = 0; f < got; ++f) {
             const float* in = &m_Read[size_t(f * fileChannels)];
+            if (downmix) {
+                m_In.push_back(Downmixed(in, fileChannels, 0));
+                m_In.push_back(Downmixed(in, fileChannels, 1));
+                continue;
+            }
             for (int c = 0; c < channels; ++c) {
                 if (channels == 1) {
                     float sum = 0;
@@ -158,6 +164,30 @@ private:
             }
         }
         return true;
+    }
+
+    // The standard fold of more channels onto two, in the WAV order (front left and right,
+    // centre, LFE, then the back and side pairs): the centre and each surround channel at
+    // -3 dB on its side, the LFE left out, and the sum scaled so that nothing clips.
+    static float Downmixed(const float* frame, int fileChannels, int side)
+    {
+        constexpr float Half_Power = 0.70710678f;
+        // Which side each channel goes to: 0 left, 1 right, 2 both at -3 dB, -1 none.
+        static constexpr int Sides[9][8] = {{}, {}, {},
+                                            {0, 1, 2},
+                                            {0, 1, 0, 1},
+                                            {0, 1, 2, 0, 1},
+                                            {0, 1, 2, -1, 0, 1},
+                                            {0, 1, 2, -1, 2, 0, 1},
+                                            {0, 1, 2, -1, 0, 1, 0, 1}};
+        float sum = 0, weights = 0;
+        for (int k = 0; k < fileChannels; ++k) {
+            const int to = Sides[fileChannels][k];
+            const float weight = to == side ? (k < 2 ? 1.0f : Half_Power) : to == 2 ? Half_Power : 0.0f;
+            sum += weight * frame[k];
+            weights += weight;
+        }
+        return weights > 0 ? sum / weights : 0.0f;
     }
 
     void Put_Sample(char* where, float value) const
