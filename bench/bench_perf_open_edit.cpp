@@ -166,7 +166,7 @@ void Bench_Open(const QString& track, const QString& data, int runs)
                                 home.path())
                         .value(QStringLiteral("settled_rss_kb")) / 1024;
         opens << perf::Watch({QStringLiteral("--green"), QStringLiteral("--rss")},
-                             QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9-]+\\.wav$"), product, {track},
+                             QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9-]+\\.wav( .*)?$"), product, {track},
                              home.path());
         const QStringList files = Working_Files_Besides_Silence(home.path());
         if (files.size() != 1)

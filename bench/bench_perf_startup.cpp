@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
         QTemporaryDir home;
         floorRuns << perf::Watch({QStringLiteral("--rss")}, QStringLiteral("^tarnvale-floor-window$"), floor, {},
                                  home.path());
-        productRuns << perf::Watch({QStringLiteral("--rss")}, QStringLiteral("^silence\\.wav$"), product, {},
+        productRuns << perf::Watch({QStringLiteral("--rss")}, QStringLiteral("^silence\\.wav( .*)?$"), product, {},
                                    home.path());
         // The one tool run the start-up needs, on its own.
         soxRuns << perf::Seconds_Of([&] {
