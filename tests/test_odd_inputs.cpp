@@ -291,13 +291,20 @@ private:
             QCOMPARE(runs.first(), (QStringList{"-hide_banner", "-i", source}));
             QCOMPARE(runs.at(1).mid(0, 2), (QStringList{"-i", source}));
         }
-        QStringList made = folder.entryList(QDir::Files);
-        made.removeOne("silence.wav");
         if (seconds < 0) {
             QCOMPARE(runs.size(), readable ? 2 : 0);
-            QCOMPARE(made, QStringList());
+            // The refused conversion's file goes once ffmpeg has ended, which a busy
+            // machine may delay.
+            const auto made = [&folder] {
+                QStringList files = folder.entryList(QDir::Files);
+                files.removeOne("silence.wav");
+                return files;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(made(), QStringList(), 20000);
             return;
         }
+        QStringList made = folder.entryList(QDir::Files);
+        made.removeOne("silence.wav");
         QCOMPARE(made.size(), 1);
         Check_Converted(folder.filePath(made.first()), QFile::decodeName(name), seconds, level_dB);
     }
