@@ -377,6 +377,8 @@ private slots:
             Alert_Catcher success;
             QTest::keyClick(Focused(), Qt::Key_Return);
             QCOMPARE(success.Count(), 1);
+            // The keyboard comes back to the dialog once the alert has gone, later on a busy machine.
+            QVERIFY2(kit::Wait_For([] { return Focused() != nullptr; }), "the keyboard back in the export dialog");
             QTest::keyClick(Focused(), Qt::Key_Escape);
             answered = true;
         });
