@@ -42,15 +42,6 @@ public slots:
     void Record(const QUrl& url) { urls << url; }
 };
 
-Document* Open_Shown(const QString& path)
-{
-    Document* d = kit::Open_Document(path);
-    d->show();
-    d->activateWindow();
-    if (!QTest::qWaitForWindowActive(d))
-        qWarning("the document window did not become active");
-    return d;
-}
 
 // The menu as it opens: its entries are renewed then.
 QList<QAction*> Opened_Entries(QMenu* menu)
@@ -157,7 +148,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(QString, press);
         QFETCH(bool, closes);
-        QPointer<Document> d = Open_Shown(m_Song);
+        QPointer<Document> d = kit::Open_Shown(m_Song);
         auto* file = d->menuBar()->findChild<QMenu*>("fileMenu");
         QAction* close = d->findChild<QAction*>("menuClose");
         QVERIFY(close && file->actions().contains(close));
@@ -230,7 +221,7 @@ private slots:
         QVERIFY2(QFileInfo(TARNVALE_HELP_PAGE).isFile(), TARNVALE_HELP_PAGE);
         Url_Recorder recorder;
         QDesktopServices::setUrlHandler("file", &recorder, "Record");
-        Document* d = Open_Shown(m_Song);
+        Document* d = kit::Open_Shown(m_Song);
         QTest::keyClick(d, Qt::Key_F1);
         kit::Trigger(d->menuBar()->findChild<QMenu*>("helpMenu"), "menuHelp");
         QDesktopServices::unsetUrlHandler("file");
@@ -293,7 +284,7 @@ private slots:
             if (close)
                 close->click();
         });
-        Document* d = Open_Shown(m_Song);
+        Document* d = kit::Open_Shown(m_Song);
         kit::Trigger(d->menuBar()->findChild<QMenu*>("helpMenu"), "menuAbout");
         const QString all = texts.join('\n');
         QVERIFY2(all.contains(QString("Tarnvale %1").arg(TARNVALE_VERSION)), qPrintable(all));

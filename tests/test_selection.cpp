@@ -75,7 +75,7 @@ private slots:
 
     void status_bar_reads_out_the_track()
     {
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         Track_Readout* readout = kit::Readout(d);
         QVERIFY2(kit::Wait_For([readout] { return readout->labelLength->text() == "Length: 0:10.000"; }),
                  qPrintable("the readout to show the track's length, not " + readout->labelLength->text()));
@@ -119,7 +119,7 @@ private slots:
     // a copy takes exactly that.
     void handles_dragged_past_the_edges_read_out_what_is_cut()
     {
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         View_Audio_Wave* view = kit::Wave(d);
         QVERIFY2(kit::Wait_For([view] { return view->Plot_Width() > 0; }), "the waveform to be drawn");
         const int y = view->height() / 2;
@@ -141,7 +141,7 @@ private slots:
 
     void ctrl_a_selects_the_whole_track()
     {
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(float(d->Track().Place().Selection_Start_Percent()), 0.0f);
         QCOMPARE(float(d->Track().Place().Selection_End_Percent()), 100.0f);
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(double, left);
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         Answer_Range(start, end);
         d->findChild<QAction*>("selectRange")->trigger();
         QTest::keyClick(d, Qt::Key_Delete);
@@ -177,7 +177,7 @@ private slots:
 
     void select_range_starts_from_the_selection_and_shows_it()
     {
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         kit::Answer_Dialog<Window_Select_Range>([](Window_Select_Range* dialog) {
             QCOMPARE(dialog->textStart->text(), QString("0:04.000"));
             QCOMPARE(dialog->textEnd->text(), QString("0:06.000"));
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QString, alert);
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         bool stayedOpen = false;
         Alert_Catcher alerts;
         Answer_Range(start, end, &stayedOpen);
@@ -249,7 +249,7 @@ private slots:
         QFETCH(float, position);
         QFETCH(float, selectionStart);
         QFETCH(float, selectionEnd);
-        Document* d = Open_Shown(m_Ten);
+        Document* d = kit::Open_Shown(m_Ten);
         Press(d, keys);
         const View_Audio_Wave& view = *kit::Wave(d);
         QCOMPARE(view.Place().Play_Position_Seconds(), position);
@@ -260,16 +260,6 @@ private slots:
     }
 
 private:
-    Document* Open_Shown(const QString& path)
-    {
-        Document* d = kit::Open_Document(path);
-        d->show();
-        d->activateWindow();
-        if (!QTest::qWaitForWindowActive(d))
-            qWarning("the document window did not become active");
-        return d;
-    }
-
     QString m_Ten;
 };
 

@@ -172,6 +172,16 @@ void Place(Document* d, float selectionStart, float selectionEnd, float position
     d->Track().Place().Set_Play_Position_Seconds(position);
 }
 
+Document* Open_Shown(const QString& path)
+{
+    Document* d = Open_Document(path);
+    d->show();
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d))
+        qWarning("the document window did not become active");
+    return d;
+}
+
 void Trigger(QObject* within, const QString& action)
 {
     QAction* found = within->findChild<QAction*>(action);

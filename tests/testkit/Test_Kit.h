@@ -72,6 +72,9 @@ QString Edit_Result(double seconds);
 // `position` seconds, as the mouse would.
 void Place(Document* d, float selectionStart, float selectionEnd, float position);
 
+// Opens `path` in a new document, shown and made the active window as the user's would be.
+Document* Open_Shown(const QString& path);
+
 // Triggers the action named `action` among the children of `within` (a window or one of its
 // menus); fails the test, naming it, when there is none.
 void Trigger(QObject* within, const QString& action);
