@@ -232,6 +232,14 @@ void Track_Model::Set_Tags(const Media_Tags& tags)
     Record_Open_Tracks();
 }
 
+void Track_Model::Set_Named_Markers(Named_Marker_List markers)
+{
+    std::stable_sort(markers.begin(), markers.end(),
+                     [](const Named_Marker& a, const Named_Marker& b) { return a.sample < b.sample; });
+    m_Named_Markers = std::move(markers);
+    emit m_Events.Named_Markers_Changed();
+}
+
 bool Track_Model::Has_Unexported_Changes() const
 {
     return m_Loaded && m_Current_File != m_Exported_File;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "document/Document_Host.h"
+#include "document/Named_Markers.h"
 #include "document/Recovery_Journal.h"
 #include "document/Segment_Times.h"
 #include "document/Track_Place.h"
@@ -33,6 +34,8 @@ signals:
     // The file that matches what is on disk outside the working folder changed: an
     // export, or a new track.
     void Exported_Changed();
+    // The named markers were added, renamed, moved or removed, or followed an edit.
+    void Named_Markers_Changed();
 };
 
 // One track without its window: its source, the edit history of working files with a
@@ -110,6 +113,10 @@ public:
     // the journal.
     const Media_Tags& Tags() const { return m_Tags; }
     void Set_Tags(const Media_Tags& tags);
+    // The named markers, in the order of their places; setting them keeps that order and
+    // announces the change.
+    const Named_Marker_List& Named_Markers() const { return m_Named_Markers; }
+    void Set_Named_Markers(Named_Marker_List markers);
 
     // The length, play position and selection; its setters keep it whole and announce
     // each move through Events().
@@ -149,4 +156,5 @@ private:
     QString m_Source_Extension;
     QString m_Source_Size_Text;
     Media_Tags m_Tags;
+    Named_Marker_List m_Named_Markers;
 };
