@@ -82,12 +82,13 @@ void Compare_Near(const QList<qint64>& actual, const QList<qint64>& expected, qi
 class Test_Markers : public QObject {
     Q_OBJECT
 private slots:
-    // First: the recovery runs in children of their own, before this process holds the folder.
+    // First: the recovery runs in children of their own, before this process starts an
+    // editor that would hold the working folder.
     void the_journal_brings_markers_back_after_a_crash();
     void child_marks_then_dies();
     void child_recovers_the_marks();
 
-    void initTestCase();
+    void init();
     void cleanup();
     void markers_follow_every_edit_data();
     void markers_follow_every_edit();
@@ -156,12 +157,12 @@ void Test_Markers::child_recovers_the_marks()
     kit::Close_All_Documents();
 }
 
-void Test_Markers::initTestCase()
+void Test_Markers::init()
 {
-    if (kit::Is_Child())
-        return;
-    kit::Start_Application();
-    m_Ten = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440", "vol", "0.5"});
+    // Only after the crash test: an editor of this process would hold the folder its
+    // children work in.
+    if (m_Ten.isEmpty() && !kit::Is_Child())
+        m_Ten = kit::Make_Wav("ten.wav", {"synth", "10", "sine", "440", "vol", "0.5"});
 }
 
 void Test_Markers::cleanup()
@@ -220,12 +221,16 @@ void Test_Markers::markers_follow_every_edit()
     kit::Trigger(d, command);
     QCOMPARE(d->Track().History_Length(), entries + 1);
     Compare_Near(Samples(d), expected, tolerance);
+    if (QTest::currentTestFailed())
+        return;
     // The names go with their places.
     QCOMPARE(d->Track().Named_Markers().front().name, QString("Intro"));
     d->Track().Operation_Undo();
     QCOMPARE(Samples(d), (QList<qint64>{At(2), At(5), At(8)}));
     d->Track().Operation_Redo();
     Compare_Near(Samples(d), expected, tolerance);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void Test_Markers::marker_steps_share_the_file_and_keep_it()

@@ -97,11 +97,12 @@ void Track_Model::Move_To_History_Entry(qint64 position)
 {
     if (const QString unreadable = Unreadable_File_Sentence(m_History.at(position)); !unreadable.isEmpty())
         return Show_Error(unreadable + QObject::tr(" The track stays as it is."));
+    // A step of the markers alone keeps the file: the audio, its length and the play
+    // position stay as they are. Undo or Redo at an end of the history reloads its entry.
+    const bool markersAlone = position != m_History_Position && m_History.at(position) == m_Current_File;
     m_History_Position = position;
     const float marker = m_Place.Play_Position_Seconds();
-    // A step of the markers alone keeps the file: the audio, its length and the play
-    // position stay as they are.
-    if (m_History.at(position) != m_Current_File) {
+    if (!markersAlone) {
         Set_Current_File(m_History.at(position));
         Probe_Current_File();
         Announce_Current_File(Track_Change::Edited, marker);
