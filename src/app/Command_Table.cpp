@@ -5,6 +5,7 @@
 #include "app/Command_Window.h"
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
+#include "editing/Marker_Commands.h"
 #include "effects/Noise_Reduction.h"
 
 #include <QCursor>
@@ -21,6 +22,12 @@ template <Position_Step step, bool extend>
 void Move(Track_Model& track)
 {
     Move_Play_Position(track, step, extend);
+}
+
+template <Marker_Jump jump>
+void Jump(Track_Model& track)
+{
+    Jump_To_Named_Marker(track, jump);
 }
 
 void Undo(Track_Model& track) { track.Operation_Undo(); }
@@ -90,6 +97,20 @@ const std::vector<Command_Row>& Command_Table()
          {{P::Play_Position, 1, 2}}, {}, {}, Move<Position_Step::Back, true>},
         {"menuExtendPositionForward", QT_TRANSLATE_NOOP("QObject", "Extend Selection Forward One Second"), Qt::SHIFT | Qt::Key_Right,
          {{P::Play_Position, 1, 3}}, {}, {}, Move<Position_Step::Forward, true>},
+
+        // Named markers: M sets one at the play position; with Ctrl the position keys jump
+        // between them.
+        {"menuAddMarker", QT_TRANSLATE_NOOP("QObject", "Add &Marker"), Qt::Key_M, {{P::Edit, 3, 0}}, {}, {}, Add_Named_Marker},
+        {"menuRenameMarker", QT_TRANSLATE_NOOP("QObject", "Rename Mar&ker…"), {}, {{P::Edit, 3, 1}}, {}, {}, Rename_Marker_At_Play_Position},
+        {"menuRemoveMarker", QT_TRANSLATE_NOOP("QObject", "Remo&ve Marker"), {}, {{P::Edit, 3, 2}}, {}, {}, Remove_Marker_At_Play_Position},
+        {"menuPositionToFirstMarker", QT_TRANSLATE_NOOP("QObject", "Go to First Marker"), Qt::CTRL | Qt::Key_Home,
+         {{P::Play_Position, 2, 0}}, {}, {}, Jump<Marker_Jump::First>},
+        {"menuPositionToLastMarker", QT_TRANSLATE_NOOP("QObject", "Go to Last Marker"), Qt::CTRL | Qt::Key_End,
+         {{P::Play_Position, 2, 1}}, {}, {}, Jump<Marker_Jump::Last>},
+        {"menuPositionToPreviousMarker", QT_TRANSLATE_NOOP("QObject", "Go to Previous Marker"), Qt::CTRL | Qt::Key_Left,
+         {{P::Play_Position, 2, 2}}, {}, {}, Jump<Marker_Jump::Previous>},
+        {"menuPositionToNextMarker", QT_TRANSLATE_NOOP("QObject", "Go to Next Marker"), Qt::CTRL | Qt::Key_Right,
+         {{P::Play_Position, 2, 3}}, {}, {}, Jump<Marker_Jump::Next>},
 
         // View.
         {"menuZoomIn", QT_TRANSLATE_NOOP("QObject", "Zoom &In"), QKeySequence::ZoomIn, {{P::View, 0, 0}, {P::Toolbar, 3, 0}},

@@ -79,6 +79,8 @@ void Document::Build_Window()
     connect(&m_Track.Events(), &Track_Events::Exported_Changed, this, &Document::Show_Title);
     connect(&m_Track.Events(), &Track_Events::Place_Moved, this, &Document::Show_Place);
     connect(&m_Track.Events(), &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+    // A step of the markers alone changes what Undo and Redo can do.
+    connect(&m_Track.Events(), &Track_Events::Named_Markers_Changed, this, &Document::Show_Transport_State);
 }
 
 void Document::Build_Views()
@@ -94,6 +96,7 @@ void Document::Build_Views()
     m_Ruler_And_Wave->setObjectName(QStringLiteral("viewTimePlusAudioPlot"));
     m_Ruler = new View_Time_Rule(m_Ruler_And_Wave);
     m_Ruler->setObjectName(QStringLiteral("viewTimeRule"));
+    m_Ruler->Follow_Markers(m_Track);
     m_Wave = new View_Audio_Wave(m_Track.Place(), m_Ruler_And_Wave);
     m_Wave->setObjectName(QStringLiteral("viewAudioPlot"));
     m_Plot = new Waveform_Plot(m_Wave);

@@ -35,6 +35,36 @@ Media_Tags Tags_From_Json(const QJsonObject& object)
     return tags;
 }
 
+QJsonArray Markers_Json(const Named_Marker_List& markers)
+{
+    QJsonArray array;
+    for (const Named_Marker& marker : markers)
+        array << QJsonObject{{QStringLiteral("name"), marker.name}, {QStringLiteral("sample"), marker.sample}};
+    return array;
+}
+
+QJsonArray History_Markers_Json(const QList<Named_Marker_List>& entries)
+{
+    QJsonArray array;
+    for (const Named_Marker_List& markers : entries)
+        array << Markers_Json(markers);
+    return array;
+}
+
+// Only named markers at a sample on the track: the journal may have been damaged.
+Named_Marker_List Markers_From_Json(const QJsonArray& array)
+{
+    Named_Marker_List markers;
+    for (const QJsonValue& value : array) {
+        const QJsonObject marker = value.toObject();
+        const QString name = marker.value(QStringLiteral("name")).toString();
+        const qint64 sample = marker.value(QStringLiteral("sample")).toInteger(-1);
+        if (!name.isEmpty() && sample >= 0)
+            markers.push_back({name, sample});
+    }
+    return markers;
+}
+
 QJsonObject To_Json(const Recovered_Track& track)
 {
     return {{QStringLiteral("history"), QJsonArray::fromStringList(track.history)},
@@ -44,7 +74,8 @@ QJsonObject To_Json(const Recovered_Track& track)
             {QStringLiteral("playPosition"), track.playPosition},
             {QStringLiteral("source"), track.source},
             {QStringLiteral("exported"), track.exported},
-            {QStringLiteral("tags"), Tags_Json(track.tags)}};
+            {QStringLiteral("tags"), Tags_Json(track.tags)},
+            {QStringLiteral("markers"), History_Markers_Json(track.markers)}};
 }
 
 // Only regular files inside the working folder are taken back: the journal is ours,
@@ -69,6 +100,7 @@ Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
 {
     Recovered_Track track;
     const QJsonArray history = object.value(QStringLiteral("history")).toArray();
+    const QJsonArray markers = object.value(QStringLiteral("markers")).toArray();
     const qint64 position = object.value(QStringLiteral("position")).toInteger();
     for (qsizetype i = 0; i < history.size(); ++i) {
         const QString path = history.at(i).toString();
@@ -77,6 +109,7 @@ Recovered_Track Existing_Part(const QJsonObject& object, QStringList& missing)
             continue;
         }
         track.history << Own_Spelling(path);
+        track.markers << Markers_From_Json(i < markers.size() ? markers.at(i).toArray() : QJsonArray());
         if (i <= position)
             track.position = track.history.size() - 1;
     }
@@ -108,7 +141,7 @@ QList<Recovered_Track> Loose_Files()
     const QDir folder(Tools().s_Output_Folder);
     for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
         if (file.fileName() != Silent_File_Name && Still_There(file.filePath()))
-            tracks << Recovered_Track{{file.filePath()}, 0, 40, 60, 0, file.filePath(), {}, {}};
+            tracks << Recovered_Track{{file.filePath()}, 0, 40, 60, 0, file.filePath(), {}, {}, {}};
     return tracks;
 }
 

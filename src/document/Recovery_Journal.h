@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "document/Named_Markers.h"
 #include "tools/Media_Tags.h"
 
 #include <QList>
@@ -8,7 +9,8 @@
 
 // What a document needs to come back after a crash: its history in order, where it
 // stood, its selection and play position (in per cent and seconds, as the view keeps
-// them), its source file, the history file it last matched on disk, and its tags.
+// them), its source file, the history file it last matched on disk, its tags, and the
+// named markers of each history entry.
 struct Recovered_Track {
     QStringList history;
     qint64 position = 0;
@@ -18,6 +20,7 @@ struct Recovered_Track {
     QString source;
     QString exported;
     Media_Tags tags;
+    QList<Named_Marker_List> markers;
 };
 
 struct Journal_Reading {

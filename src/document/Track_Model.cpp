@@ -57,13 +57,17 @@ void Track_Model::Announce_Current_File(Track_Change how, float marker)
     emit m_Events.Place_Moved(false);
 }
 
-void Track_Model::Add_WAV_File_To_Undo_Redo_Array()
+void Track_Model::Add_History_Entry(const Named_Marker_List& markers)
 {
     QStringList dropped;
-    while (qint64(m_History.size()) > m_History_Position + 1)
+    while (qint64(m_History.size()) > m_History_Position + 1) {
         dropped << m_History.takeLast();
+        m_History_Markers.removeLast();
+    }
     m_History << m_Current_File;
+    m_History_Markers << markers;
     m_History_Position = m_History.size() - 1;
+    m_Named_Markers = markers;
     Remove_Unnamed_Files(dropped);
     Record_Open_Tracks();
 }
@@ -93,11 +97,19 @@ void Track_Model::Move_To_History_Entry(qint64 position)
 {
     if (const QString unreadable = Unreadable_File_Sentence(m_History.at(position)); !unreadable.isEmpty())
         return Show_Error(unreadable + QObject::tr(" The track stays as it is."));
+    // A step of the markers alone keeps the file: the audio, its length and the play
+    // position stay as they are. Undo or Redo at an end of the history reloads its entry.
+    const bool markersAlone = position != m_History_Position && m_History.at(position) == m_Current_File;
     m_History_Position = position;
     const float marker = m_Place.Play_Position_Seconds();
-    Set_Current_File(m_History.at(position));
-    Probe_Current_File();
-    Announce_Current_File(Track_Change::Edited, marker);
+    if (!markersAlone) {
+        Set_Current_File(m_History.at(position));
+        Probe_Current_File();
+        Announce_Current_File(Track_Change::Edited, marker);
+    }
+    m_Named_Markers = Follow_Time_Line(m_History_Markers.value(position), Time_Line_Change::Kept(),
+                                       m_Place.Length_Samples(), m_Place.Length_Samples());
+    emit m_Events.Named_Markers_Changed();
     Record_Open_Tracks();
 }
 
@@ -105,6 +117,7 @@ void Track_Model::Clear_Array_Of_WAV_Files()
 {
     const QStringList old = m_History;
     m_History.clear();
+    m_History_Markers.clear();
     Remove_Unnamed_Files(old);
 }
 
@@ -112,12 +125,14 @@ void Track_Model::Remove_History_Files()
 {
     const QStringList history = m_History;
     m_History.clear();
+    m_History_Markers.clear();
     for (const QString& path : history)
         if (!Host().Is_Named(path, this))
             Remove_Working_File(path);
 }
 
-bool Track_Model::Commit_Result(Tool_Command& command, const QString& result, const QString& failure)
+bool Track_Model::Commit_Result(Tool_Command& command, const QString& result, const Time_Line_Change& change,
+                                const QString& failure)
 {
     // What the command wrote on the way, and all it wrote when it failed, are gone before
     // any alert shows: the disk they would fill may be what the alert is about.
@@ -132,23 +147,25 @@ bool Track_Model::Commit_Result(Tool_Command& command, const QString& result, co
         Refused(refusal);
         return false;
     }
-    return Commit_Whole_Result(result, why);
+    return Commit_Whole_Result(result, why, change);
 }
 
-bool Track_Model::Commit_New_WAV(const QString& path)
+bool Track_Model::Commit_New_WAV(const QString& path, const Time_Line_Change& change)
 {
-    return Commit_Whole_Result(path, QString());
+    return Commit_Whole_Result(path, QString(), change);
 }
 
-bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failure)
+bool Track_Model::Commit_Whole_Result(const QString& path, const QString& failure, const Time_Line_Change& change)
 {
     if (Refused(Result_Refusal(path, failure)))
         return false;
     const float marker = m_Place.Play_Position_Seconds();
+    const qint64 oldLength = m_Place.Length_Samples();
     Set_Current_File(path);
-    Add_WAV_File_To_Undo_Redo_Array();
     Probe_Current_File();
+    Add_History_Entry(Follow_Time_Line(m_Named_Markers, change, oldLength, m_Place.Length_Samples()));
     Announce_Current_File(Track_Change::Edited, marker);
+    emit m_Events.Named_Markers_Changed();
     return true;
 }
 
@@ -164,8 +181,10 @@ void Track_Model::Load_New_Track(const QString& path, const QString& source, con
     m_Loaded = true;
     Clear_Array_Of_WAV_Files();
     m_History_Position = 0;
-    Add_WAV_File_To_Undo_Redo_Array();
+    // A new track starts without markers.
+    Add_History_Entry({});
     Announce_Current_File(Track_Change::Loaded, m_Place.Play_Position_Seconds());
+    emit m_Events.Named_Markers_Changed();
 }
 
 void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
@@ -176,7 +195,11 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     Probe_Current_File();
     m_Loaded = true;
     m_History = recovered.history;
+    m_History_Markers = recovered.markers;
+    m_History_Markers.resize(m_History.size());
     m_History_Position = recovered.position;
+    m_Named_Markers = Follow_Time_Line(m_History_Markers.at(m_History_Position), Time_Line_Change::Kept(),
+                                       m_Place.Length_Samples(), m_Place.Length_Samples());
     m_Exported_File = recovered.exported;
     m_Tags = recovered.tags;
     m_Place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
@@ -185,6 +208,7 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     // Whole before anything is announced: the journal never holds a part of the history.
     Record_Open_Tracks();
     Announce_Current_File(Track_Change::Loaded, m_Place.Play_Position_Seconds());
+    emit m_Events.Named_Markers_Changed();
 }
 
 Segment_Times Track_Model::Calculate_Segment_Variables() const
@@ -202,11 +226,13 @@ Recovered_Track Track_Model::Recovery_State() const
                           m_Place.Play_Position_Seconds(),
                           m_Source_Path,
                           m_Exported_File,
-                          m_Tags};
+                          m_Tags,
+                          m_History_Markers};
     // The take comes back as the track, as Stop would have made it, with the track
     // before it still one Undo away.
     if (!m_Take_In_Progress.isEmpty() && !state.history.contains(m_Take_In_Progress)) {
         state.history << m_Take_In_Progress;
+        state.markers << Named_Marker_List();
         state.position = state.history.size() - 1;
         state.source = m_Take_In_Progress;
     }
@@ -232,11 +258,28 @@ void Track_Model::Set_Tags(const Media_Tags& tags)
     Record_Open_Tracks();
 }
 
-void Track_Model::Set_Named_Markers(Named_Marker_List markers)
+void Track_Model::Put_Named_Markers(Named_Marker_List markers)
 {
     std::stable_sort(markers.begin(), markers.end(),
                      [](const Named_Marker& a, const Named_Marker& b) { return a.sample < b.sample; });
     m_Named_Markers = std::move(markers);
+}
+
+void Track_Model::Set_Named_Markers(Named_Marker_List markers)
+{
+    Put_Named_Markers(std::move(markers));
+    if (m_History_Position < m_History_Markers.size())
+        m_History_Markers[m_History_Position] = m_Named_Markers;
+    Record_Open_Tracks();
+    emit m_Events.Named_Markers_Changed();
+}
+
+void Track_Model::Step_Named_Markers(Named_Marker_List markers)
+{
+    if (!m_Loaded)
+        return;
+    Put_Named_Markers(std::move(markers));
+    Add_History_Entry(m_Named_Markers);
     emit m_Events.Named_Markers_Changed();
 }
 

@@ -4,6 +4,7 @@
 #include "document/Named_Markers.h"
 #include "document/Recovery_Journal.h"
 #include "document/Segment_Times.h"
+#include "document/Time_Line_Change.h"
 #include "document/Track_Place.h"
 #include "tools/Media_Tags.h"
 
@@ -52,18 +53,20 @@ public:
     static Document_Host& Host() { return Document_Host::Instance(); }
 
     // Edit history.
-    void Add_WAV_File_To_Undo_Redo_Array();
     void Operation_Undo();
     void Operation_Redo();
     void Clear_Array_Of_WAV_Files();
     // Makes a written result the current file; a file that was not written, is longer than
     // the working form holds or holds no audio is refused with an alert. True when committed.
-    bool Commit_New_WAV(const QString& path);
+    // The named markers follow `change`, as every commit's do.
+    bool Commit_New_WAV(const QString& path, const Time_Line_Change& change = Time_Line_Change::Kept());
     // The last step of a command: its temporaries go first; a cancelled command leaves no
     // result and changes nothing; a result that was not written is removed with all the
     // command wrote, then `failure` (or a general sentence) is shown, as is one that
-    // Commit_New_WAV refuses; otherwise the result is committed. True when it was.
-    bool Commit_Result(Tool_Command& command, const QString& result, const QString& failure = QString());
+    // Commit_New_WAV refuses; otherwise the result is committed, its markers moved as
+    // `change` says the command changed the time line. True when it was.
+    bool Commit_Result(Tool_Command& command, const QString& result, const Time_Line_Change& change,
+                       const QString& failure = QString());
     // `path`, the working form of `source`, becomes a new track: its history starts with it.
     void Load_New_Track(const QString& path, const QString& source, const QString& sourceSizeText = QString());
     // The current file, written again, becomes a new track.
@@ -113,10 +116,14 @@ public:
     // the journal.
     const Media_Tags& Tags() const { return m_Tags; }
     void Set_Tags(const Media_Tags& tags);
-    // The named markers, in the order of their places; setting them keeps that order and
-    // announces the change.
+    // The named markers of the current history entry, in the order of their places;
+    // setting them keeps that order, announces the change and records the journal, but
+    // adds no step to the history.
     const Named_Marker_List& Named_Markers() const { return m_Named_Markers; }
     void Set_Named_Markers(Named_Marker_List markers);
+    // The user's change of the markers: a step of the history of its own, on the same
+    // audio file, which Undo takes back.
+    void Step_Named_Markers(Named_Marker_List markers);
 
     // The length, play position and selection; its setters keep it whole and announce
     // each move through Events().
@@ -132,9 +139,13 @@ public:
 
 private:
     void Set_Current_File(const QString& path);
+    // The current file, with `markers`, becomes the entry after the current one; the
+    // entries after it go, and the files only they named.
+    void Add_History_Entry(const Named_Marker_List& markers);
+    void Put_Named_Markers(Named_Marker_List markers);
     // Commits a result that is whole; otherwise shows why (`failure` when nothing was
     // written) and changes nothing.
-    bool Commit_Whole_Result(const QString& path, const QString& failure);
+    bool Commit_Whole_Result(const QString& path, const QString& failure, const Time_Line_Change& change);
     void Probe_Current_File();
     void Announce_Current_File(Track_Change how, float marker);
     void Move_To_History_Entry(qint64 position);
@@ -150,6 +161,8 @@ private:
     QString m_Take_In_Progress;
     QString m_Current_File;
     QStringList m_History;
+    // The named markers of each history entry, beside it.
+    QList<Named_Marker_List> m_History_Markers;
     qint64 m_History_Position = 0;
     bool m_Loaded = false;
     QString m_Source_Path;

@@ -57,7 +57,7 @@ bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command
     Extract_Segment(command, track.Current_File(), QStringLiteral("0"), cut.sStartSelection, before);
     Extract_Segment(command, track.Current_File(), cut.sEndSelection, cut.sDurationLastSegment, after);
     Join_Segments(command, {before, after}, result, Working_Form_Of(track.Current_File()));
-    if (!track.Commit_Result(command, result))
+    if (!track.Commit_Result(command, result, Time_Line_Change::Removed(cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection)))
         return false;
     // The selection is gone: what remains is the point where it was, so a second
     // Delete removes nothing more.

@@ -50,7 +50,7 @@ void Mix_Into_Track(Track_Model& track, Tool_Command& command, const QString& ad
                                         result});
     const QString clipped =
         Clipped_Mix_Notice(report, QObject::tr("Undo and lower the volume before mixing again."));
-    if (!track.Commit_Result(command, result))
+    if (!track.Commit_Result(command, result, Time_Line_Change::Kept()))
         return;
     Show_Conversion_Notice(notice);
     if (!clipped.isEmpty())

@@ -50,12 +50,13 @@ void Paste_Whole(Track_Model& track, bool clipboardFirst)
     const QString& audio = track.Current_File();
     Join_Segments(command, clipboardFirst ? QStringList{clip, audio} : QStringList{audio, clip}, result,
                   Working_Form_Of(audio));
-    if (track.Commit_Result(command, result))
+    if (track.Commit_Result(command, result, Time_Line_Change::Inserted(clipboardFirst ? 0 : track.Place().Length_Samples())))
         Show_Conversion_Notice(notice);
 }
 
-// The clipboard between the track's piece before `point` and the piece from there on.
-void Paste_Between(Track_Model& track, const QString& point, const QString& durationAfter)
+// The clipboard between the track's piece before `point` (at `pointSample`) and the piece
+// from there on.
+void Paste_Between(Track_Model& track, qint64 pointSample, const QString& point, const QString& durationAfter)
 {
     if (Paste_Refused(track, true))
         return;
@@ -68,7 +69,7 @@ void Paste_Between(Track_Model& track, const QString& point, const QString& dura
     Extract_Segment(command, track.Current_File(), QStringLiteral("0"), point, before);
     Extract_Segment(command, track.Current_File(), point, durationAfter, after);
     Join_Segments(command, {before, clip, after}, result, Working_Form_Of(track.Current_File()));
-    if (track.Commit_Result(command, result))
+    if (track.Commit_Result(command, result, Time_Line_Change::Inserted(pointSample)))
         Show_Conversion_Notice(notice);
 }
 }
@@ -86,17 +87,17 @@ void OnPopupMenuPasteAtEnd(Track_Model& track)
 void OnPopupMenuPasteAtCurrentPosition(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    Paste_Between(track, cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition);
+    Paste_Between(track, cut.i_CurrentPosition, cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition);
 }
 
 void OnPopupMenuPasteAtStartOfSelection(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    Paste_Between(track, cut.sStartSelection, cut.sDurationSegmentAfterStartSelection);
+    Paste_Between(track, cut.i_StartSelection, cut.sStartSelection, cut.sDurationSegmentAfterStartSelection);
 }
 
 void OnPopupMenuPasteAtEndOfSelection(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    Paste_Between(track, cut.sEndSelection, cut.sDurationLastSegment);
+    Paste_Between(track, cut.i_EndSelection, cut.sEndSelection, cut.sDurationLastSegment);
 }

@@ -40,14 +40,14 @@ void Insert_At_Edge(Track_Model& track, bool atStart)
     const QString silence = Generate_Silence(command, audio, Duration_Of_MS(length));
     const QString result = command.Output();
     Join_Segments(command, atStart ? QStringList{silence, audio} : QStringList{audio, silence}, result, form);
-    track.Commit_Result(command, result);
+    track.Commit_Result(command, result, Time_Line_Change::Inserted(atStart ? 0 : track.Place().Length_Samples()));
 }
 
 // Silence between the track's piece before `point` and its piece from `resume` on; the
 // track grows by `added` seconds. The silence and the two pieces, as long as the result,
-// are written on the way.
+// are written on the way. The markers follow `change`.
 void Insert_Between(Track_Model& track, const QString& silenceDuration, double added, const QString& point,
-                    const QString& resume, const QString& durationAfter)
+                    const QString& resume, const QString& durationAfter, const Time_Line_Change& change)
 {
     const double resultSeconds = track.Place().Length_Seconds() + added;
     const Working_Form form = Working_Form_Of(track.Current_File());
@@ -61,7 +61,7 @@ void Insert_Between(Track_Model& track, const QString& silenceDuration, double a
     Extract_Segment(command, track.Current_File(), resume, durationAfter, after);
     const QString result = command.Output();
     Join_Segments(command, {before, silence, after}, result, form);
-    track.Commit_Result(command, result);
+    track.Commit_Result(command, result, change);
 }
 }
 
@@ -89,12 +89,13 @@ void OnPopupSilenceInsertAtCurrentPosition(Track_Model& track)
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     Insert_Between(track, Duration_Of_MS(length), double(length) / 1000, cut.sCurrentPosition, cut.sCurrentPosition,
-                   cut.sDurationSegmentAfterCurrentPosition);
+                   cut.sDurationSegmentAfterCurrentPosition, Time_Line_Change::Inserted(cut.i_CurrentPosition));
 }
 
 void OnPopupSilenceSelection(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
     // As long as the piece it takes the place of, so the track keeps every sample.
-    Insert_Between(track, cut.sDurationSelection, 0, cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment);
+    Insert_Between(track, cut.sDurationSelection, 0, cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment,
+                   Time_Line_Change::Replaced(cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection));
 }

@@ -26,7 +26,7 @@ void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request
     Tool_Command command;
     const QString result = command.Output();
     command.Sox(Sox_Effect_Arguments(*words, track.Current_File(), result));
-    track.Commit_Result(command, result, Parameters_Not_Accepted());
+    track.Commit_Result(command, result, words->timeLine, Parameters_Not_Accepted());
 }
 
 void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request)
@@ -59,7 +59,7 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     }
     const QString result = command.Output();
     Join_Segments(command, {before, processed, after}, result, form);
-    track.Commit_Result(command, result,
+    track.Commit_Result(command, result, Time_Line_Change::Replaced(cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection),
                            QObject::tr("The processed selection could not be joined to the rest of the track. "
                                        "The track is unchanged."));
 }

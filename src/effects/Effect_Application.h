@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "document/Time_Line_Change.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -14,6 +16,9 @@ struct Effect_Words {
     QStringList effect;
     // How many times longer the processed audio is than the input (slower speed or tempo).
     double lengthFactor = 1;
+    // How the whole track's time line follows the effect (the selection's is scaled into
+    // what the effect made of it).
+    Time_Line_Change timeLine = Time_Line_Change::Kept();
 };
 
 // What an effect brings to the two procedures: it asks the user for its parameters (its

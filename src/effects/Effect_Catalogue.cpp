@@ -142,7 +142,7 @@ Effect_Form Rate_Form(const char* name, const QString& title, const QString& cap
 
 Effect_Words Rate_Words(const char* effect, float percentage)
 {
-    return {{}, {QLatin1String(effect), F2(Over(percentage, 100))}, Length_Factor(percentage)};
+    return {{}, {QLatin1String(effect), F2(Over(percentage, 100))}, Length_Factor(percentage), Time_Line_Change::Scaled()};
 }
 
 // Shared by high pass and low pass. sox reads the number as the corner frequency; it

@@ -75,5 +75,5 @@ void OnPopupNoiseReduction(Track_Model& track)
     const QString result = command.Output();
     const QString& audio = track.Current_File();
     command.Sox(Noise_Reduction_Arguments(audio, result, profile, *level, Probe_Sound_File(audio).frames));
-    track.Commit_Result(command, result, Parameters_Not_Accepted());
+    track.Commit_Result(command, result, Time_Line_Change::Kept(), Parameters_Not_Accepted());
 }

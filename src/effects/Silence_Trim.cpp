@@ -8,7 +8,7 @@ Effect_Words Silence_Trim_Words(quint64 startEndOrEntire, quint64 milliseconds)
     const QString reverse = QStringLiteral("reverse");
     switch (startEndOrEntire) {
     case 1:
-        return {{}, trimStart};
+        return {{}, trimStart, 1, Time_Line_Change::Trimmed_Start()};
     case 2:
         return {{}, QStringList{reverse} + trimStart + QStringList{reverse}};
     default:

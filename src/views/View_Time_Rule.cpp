@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/View_Time_Rule.h"
 
+#include "document/Track_Model.h"
+#include "editing/Marker_Commands.h"
+
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +20,19 @@ namespace {
 
 // How far a glyph may reach beyond its advance.
 constexpr int Glyph_Margin = 2;
+
+// A marker's flag: its pole at the marker's place, its pennant to the right; the name
+// follows the pennant, and the mouse takes the flag a little beside its pole too.
+constexpr double Pennant_Width = 7;
+constexpr double Name_Offset = 9;
+constexpr double Grip_Margin = 4;
+
+QFont Ruler_Font()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(10);
+    return font;
+}
 
 // Times are counted in ten-thousandths of a second: every step below is a whole number of
 // them, so every tick's time is exact.
@@ -132,13 +152,13 @@ void View_Time_Rule::paintEvent(QPaintEvent* event)
     const double spacing = Ruler_Tick_Spacing(m_Audio_Loaded, m_Length_Seconds, W);
     if (spacing <= 0)
         return;
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(10);
+    const QFont font = Ruler_Font();
     painter.setFont(font);
     painter.setPen(ink);
     const QFontMetricsF metrics(font);
     const double baseline = 15 - metrics.descent();
     const QRect exposed = event->rect();
+    Paint_Markers(painter);
     const auto tick = [&](double x) {
         const int at = int(std::lround(x));
         if (at >= exposed.left() && at <= exposed.right())
@@ -159,4 +179,125 @@ void View_Time_Rule::paintEvent(QPaintEvent* event)
             break;
         painter.drawText(QPointF(start, baseline), label.text);
     }
+}
+
+void View_Time_Rule::Follow_Markers(Track_Model& track)
+{
+    m_Track = &track;
+    connect(&track.Events(), &Track_Events::Named_Markers_Changed, this, [this] {
+        m_Dragged.reset();
+        update();
+    });
+}
+
+double View_Time_Rule::X_Of_Sample(qint64 sample) const
+{
+    const qint64 length = m_Track ? m_Track->Place().Length_Samples() : 0;
+    return length > 0 ? double(sample) * width() / double(length) : 0;
+}
+
+double View_Time_Rule::Marker_X(std::size_t index) const
+{
+    if (m_Dragged == index)
+        return m_Drag_X;
+    return X_Of_Sample(m_Track->Named_Markers().at(index).sample);
+}
+
+void View_Time_Rule::Paint_Markers(QPainter& painter)
+{
+    if (!m_Track || !m_Audio_Loaded)
+        return;
+    const Named_Marker_List& markers = m_Track->Named_Markers();
+    painter.save();
+    const QColor flag = palette().color(QPalette::Highlight);
+    const QFontMetricsF metrics(painter.font());
+    const double bottom = height() - 1;
+    const double baseline = bottom - metrics.descent();
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const double x = Marker_X(i);
+        painter.fillRect(QRectF(x, Marker_Band_Top, 1, bottom - Marker_Band_Top + 1), flag);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(flag);
+        painter.drawPolygon(QPolygonF({QPointF(x, Marker_Band_Top), QPointF(x + Pennant_Width, Marker_Band_Top + 4),
+                                       QPointF(x, Marker_Band_Top + 8)}));
+        // A name gives way to the next flag: it is cut short before it.
+        const double end = i + 1 < markers.size() ? Marker_X(i + 1) - 2 : double(width());
+        const double room = end - (x + Name_Offset);
+        if (room <= 0)
+            continue;
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QPointF(x + Name_Offset, baseline), metrics.elidedText(markers.at(i).name, Qt::ElideRight, room));
+    }
+    painter.restore();
+}
+
+std::optional<std::size_t> View_Time_Rule::Marker_Under(const QPointF& point) const
+{
+    if (!m_Track || !m_Audio_Loaded || point.y() < Marker_Band_Top - 1)
+        return std::nullopt;
+    const Named_Marker_List& markers = m_Track->Named_Markers();
+    const QFontMetricsF metrics(Ruler_Font());
+    // The later flag is drawn over the earlier one's name.
+    for (std::size_t i = markers.size(); i-- > 0;) {
+        const double x = Marker_X(i);
+        const double nameEnd = x + Name_Offset + metrics.horizontalAdvance(markers.at(i).name);
+        const double end = i + 1 < markers.size() ? std::min(nameEnd, Marker_X(i + 1) - Grip_Margin) : nameEnd;
+        if (point.x() >= x - Grip_Margin && point.x() <= std::max(end, x + Pennant_Width + 1))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void View_Time_Rule::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<std::size_t> marker = Marker_Under(event->position());
+    if (event->button() != Qt::LeftButton || !marker)
+        return QWidget::mousePressEvent(event);
+    m_Press_X = event->position().x();
+    m_Drag_X = Marker_X(*marker);
+    m_Dragged = marker;
+}
+
+void View_Time_Rule::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_Dragged)
+        return QWidget::mouseMoveEvent(event);
+    m_Drag_X = std::clamp(X_Of_Sample(m_Track->Named_Markers().at(*m_Dragged).sample) + event->position().x() - m_Press_X,
+                          0.0, double(width()));
+    update();
+}
+
+void View_Time_Rule::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_Dragged || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const std::size_t index = *m_Dragged;
+    const bool moved = event->position().x() != m_Press_X;
+    const double share = width() > 0 ? m_Drag_X / width() : 0;
+    m_Dragged.reset();
+    // Released where it was taken, the flag stays on its own sample.
+    if (moved)
+        Move_Named_Marker(*m_Track, index, m_Track->Place().Sample_At_Share(share));
+    update();
+}
+
+void View_Time_Rule::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_Dragged.reset();
+    if (const std::optional<std::size_t> marker = Marker_Under(event->position()))
+        return Rename_Named_Marker(*m_Track, *marker);
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void View_Time_Rule::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::optional<std::size_t> marker = Marker_Under(event->pos());
+    if (!marker)
+        return QWidget::contextMenuEvent(event);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("popupMenuMarker"));
+    const std::size_t index = *marker;
+    connect(menu.addAction(tr("Rename Marker…")), &QAction::triggered, this, [this, index] { Rename_Named_Marker(*m_Track, index); });
+    connect(menu.addAction(tr("Remove Marker")), &QAction::triggered, this, [this, index] { Remove_Named_Marker(*m_Track, index); });
+    menu.exec(event->globalPos());
 }

@@ -4,7 +4,11 @@
 #include <QVector>
 #include <QWidget>
 
+#include <cstddef>
 #include <limits>
+#include <optional>
+
+class Track_Model;
 
 // One label of the time ruler: the k-th tick, at x points, and the time there; the label
 // ends 5 points left of its tick.
@@ -27,7 +31,9 @@ QVector<Ruler_Label> Ruler_Labels(bool audioLoaded, double lengthSeconds, double
                                   int toK = std::numeric_limits<int>::max());
 
 // The strip above the waveform: a line, the ticks and the times at the ticks, in the
-// palette's colours for text on a base.
+// palette's colours for text on a base; below them the track's named markers, each a
+// flag and its name, which the mouse drags, renames (double-click) and removes (its
+// context menu).
 class View_Time_Rule : public QWidget {
     Q_OBJECT
 public:
@@ -39,11 +45,32 @@ public:
     // The ruler reads out the track's length once a track is loaded.
     void Show_Length(bool audioLoaded, double lengthSeconds);
     bool Shows_Audio() const { return m_Audio_Loaded; }
+    // The ruler shows the track's named markers and changes them as the user asks.
+    void Follow_Markers(Track_Model& track);
+    // Where a marker's flag stands, in points from the ruler's left; the flag is what the
+    // mouse takes.
+    double Marker_X(std::size_t index) const;
+    static constexpr int Marker_Band_Top = 17;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void Paint_Markers(QPainter& painter);
+    // The marker whose flag or name lies under that point.
+    std::optional<std::size_t> Marker_Under(const QPointF& point) const;
+    double X_Of_Sample(qint64 sample) const;
+
     bool m_Audio_Loaded = false;
     double m_Length_Seconds = 0;
+    Track_Model* m_Track = nullptr;
+    // The marker being dragged, where the press was and where the flag is now.
+    std::optional<std::size_t> m_Dragged;
+    double m_Press_X = 0;
+    double m_Drag_X = 0;
 };
