@@ -6,6 +6,7 @@
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
 #include "editing/Marker_Commands.h"
+#include "effects/Loudness.h"
 #include "effects/Noise_Reduction.h"
 
 #include <QCursor>
@@ -155,6 +156,7 @@ const std::vector<Command_Row>& Command_Table()
         // Tools (the effects come from their catalogue). Noise reduction learns from the
         // selection but changes the whole track.
         {"OnPopupNoiseReduction", QT_TRANSLATE_NOOP("QObject", "Noise Reduction…"), {}, {{P::Tools, 1, 0}}, {}, {}, OnPopupNoiseReduction},
+        {"OnPopupLoudness", QT_TRANSLATE_NOOP("QObject", "Loudness…"), {}, {{P::Tools, 1, 1}}, {}, {}, OnPopupLoudness},
         {"OnPopupSplit2PartsCurrentPosition", QT_TRANSLATE_NOOP("QObject", "Split in Two at the Play Position"), {}, {{P::Split, 0, 0}}, {}, {},
          OnPopupSplit2PartsCurrentPosition},
         {"OnPopupSplit3PartsBeforeSelectionAfter", QT_TRANSLATE_NOOP("QObject", "Split in Three at the Selection"), {}, {{P::Split, 0, 1}}, {}, {},
