@@ -113,6 +113,6 @@ void OnPopupLoudness(Track_Model& track)
         result = command.Output();
         Join_Segments(command, {beforePiece, processed, afterPiece}, result, form);
     }
-    if (track.Commit_Result(command, result, Not_Normalized()))
+    if (track.Commit_Result(command, result, Time_Line_Change::Kept(), Not_Normalized()))
         Tell_Result(*shown, *after, *target);
 }
