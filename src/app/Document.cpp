@@ -12,6 +12,7 @@
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
 #include "views/Track_Readout.h"
+#include "views/View_Amplitude_Rule.h"
 #include "views/View_Audio_Wave.h"
 #include "views/View_Time_Rule.h"
 #include "views/Waveform_Plot.h"
@@ -27,6 +28,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <cmath>
 
 namespace {
 constexpr int Deferred_Step_ms = 100;
@@ -102,6 +105,11 @@ void Document::Build_Views()
             [this] { m_Wave->Show_Source_Name(m_Track.Track_Name()); });
     m_Scroll_Area->setWidget(m_Ruler_And_Wave);
     setCentralWidget(m_Scroll_Area);
+    new View_Amplitude_Rule(*m_Plot, *m_Wave, *m_Scroll_Area->viewport());
+    connect(m_Wave, &View_Audio_Wave::Vertical_Zoom_Asked, this, &Document::Zoom_Vertically);
+    // The menus were laid out before the plot was there to say its scale.
+    connect(m_Plot, &Waveform_Plot::Scale_Changed, m_Commands, &Command_Actions::Show_Checks);
+    m_Commands->Show_Checks();
     // The window opens with the keyboard on the waveform.
     m_Wave->setFocus();
     Follow_Scroll_Area_Size(m_Scroll_Area, m_Ruler_And_Wave, m_Ruler, m_Wave,
@@ -274,6 +282,26 @@ void Document::OnToolbarZoomMinus()
 {
     m_Zoom_Factor = m_Zoom_Factor > 1 ? m_Zoom_Factor - 1 : 1;
     Lay_Out_At_Zoom();
+}
+
+void Document::Show_Amplitude_In_Decibels(bool decibels)
+{
+    m_Plot->Set_Scale(decibels ? Waveform_Plot::Amplitude_Scale::Decibels : Waveform_Plot::Amplitude_Scale::Linear);
+}
+
+bool Document::Shows_Amplitude_In_Decibels() const
+{
+    return m_Plot && m_Plot->Scale() == Waveform_Plot::Amplitude_Scale::Decibels;
+}
+
+void Document::Zoom_Vertically(int steps)
+{
+    m_Plot->Set_Vertical_Zoom(m_Plot->Vertical_Zoom() * std::pow(2.0, steps));
+}
+
+void Document::Reset_Vertical_Zoom()
+{
+    m_Plot->Set_Vertical_Zoom(1);
 }
 
 void Document::OnMenuWaveformColour()

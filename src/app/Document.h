@@ -111,6 +111,10 @@ private:
     void OnMenuZoomToSelection() override;
     void OnMenuFitTrack() override;
     void OnMenuWaveformColour() override;
+    void Show_Amplitude_In_Decibels(bool decibels) override;
+    bool Shows_Amplitude_In_Decibels() const override;
+    void Zoom_Vertically(int steps) override;
+    void Reset_Vertical_Zoom() override;
     void OnToolbarPlay() override;
     void OnPopupMenuPlayFromStart() override { m_Transport->Play(Transport::Start_Point::Track_Start); }
     void OnPopupMenuPlayFromCurrentPosition() override { m_Transport->Play(Transport::Start_Point::Marker); }
