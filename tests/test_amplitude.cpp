@@ -138,9 +138,11 @@ private slots:
         QTest::newRow("linear zoomed 4 times") << int(Scale::Linear) << 4.0 << 200 << QStringList{"0.25", "0.20"} << 20.0;
         QTest::newRow("decibels, room for 6 dB steps") << int(Scale::Decibels) << 1.0 << 400 << QStringList{"0 dB", "-6 dB"} << 20.0;
         QTest::newRow("decibels, 12 dB steps when 6 would crowd") << int(Scale::Decibels) << 1.0 << 200 << QStringList{"0 dB", "-12 dB"} << 20.0;
-        // The top edge is 12.04 dB below full scale: -12 dB lies beyond it.
-        QTest::newRow("decibels zoomed 4 times") << int(Scale::Decibels) << 4.0 << 400 << QStringList{"-18 dB", "-24 dB"}
-                                                 << 200 - (60 - 24 + 20 * std::log10(4.0)) / 60 * 200;
+        // The top edge is 12.04 dB below full scale, which it is named by.
+        QTest::newRow("decibels zoomed 4 times") << int(Scale::Decibels) << 4.0 << 400 << QStringList{"-12 dB", "-18 dB"}
+                                                 << 200 - (60 - 18 + 20 * std::log10(4.0)) / 60 * 200;
+        QTest::newRow("decibels zoomed 3 times") << int(Scale::Decibels) << 3.0 << 400 << QStringList{"-12 dB", "-18 dB"}
+                                                 << 200 - (60 - 18 + 20 * std::log10(3.0)) / 60 * 200;
     }
     void the_scale_names_round_levels()
     {

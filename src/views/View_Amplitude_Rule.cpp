@@ -66,8 +66,11 @@ QVector<Amplitude_Label> Amplitude_Labels(const Waveform_Plot& plot)
     double step = 6;
     while (step / range * reach < View_Amplitude_Rule::Least_Label_Spacing && step < range)
         step *= 2;
+    // A zoom by a power of two leaves the top edge a few hundredths of a decibel off a
+    // multiple of 6 dB: the edge is named by that multiple.
+    constexpr double Edge_Tolerance_dB = 0.05;
     const double top = Top_Edge_dB(plot);
-    for (double dB = std::floor(top / step + 1e-9) * step; dB > top - range + 1e-9; dB -= step)
+    for (double dB = std::floor((top + Edge_Tolerance_dB) / step) * step; dB > top - range + 1e-9; dB -= step)
         labels.push_back({y(std::pow(10.0, dB / 20)), dB_Text(dB)});
     return labels;
 }
