@@ -6,6 +6,7 @@
 #include "media/Track_Opening.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 #include "platform/Sound_Settings.h"
 #include "platform/Waveform_Reader.h"
@@ -397,6 +398,7 @@ void Document::Build_Transport()
         Show_Transport_State();
         const Transport::Record_Status status = m_Transport->Status();
         m_Wave->Show_Recording(status == Transport::Recording || status == Transport::Recording_Paused);
+        Show_Output_Meter();
     });
     connect(m_Transport, &Transport::Ticked, this, [this] { m_Wave->update(); });
     connect(m_Transport, &Transport::Take_Started, this, &Document::Show_Take);
@@ -404,6 +406,15 @@ void Document::Build_Transport()
         if (m_Track.Is_Loaded())
             Request_Waveform(m_Track.Current_File());
     });
+}
+
+// Each playback has a player of its own; the meter shows only while one plays.
+void Document::Show_Output_Meter()
+{
+    if (m_Transport->Status() != Transport::Playing)
+        return m_Readout->Show_Output_Levels({});
+    connect(m_Transport->Player(), &Sound_Player::Output_Levels, m_Readout, &Track_Readout::Show_Output_Levels,
+            Qt::UniqueConnection);
 }
 
 // While a take runs the waveform shows the live input, over the whole width with no

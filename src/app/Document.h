@@ -150,6 +150,8 @@ private:
     void Show_Position();
     // While a take runs the waveform shows the live input.
     void Show_Take();
+    // While playing, the status bar shows the output's levels.
+    void Show_Output_Meter();
     // The status bar's readout shows the position and selection the view shows, or the
     // take under way.
     void Refresh_Readout();
