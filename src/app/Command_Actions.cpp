@@ -187,6 +187,11 @@ QAction* Command_Actions::Entry(const Command_Row& command, QWidget& parent)
         action->setToolTip(QStringLiteral("%1 (%2)").arg(Plain_Text(action->text()),
                                                          command.shortcut.toString(QKeySequence::NativeText)));
     }
+    if (command.checked) {
+        action->setCheckable(true);
+        m_Checks.emplace_back(action, command.checked);
+        action->setChecked(command.checked(m_Window));
+    }
     Connect(action, command);
     return m_Entries[&command] = action;
 }
@@ -221,13 +226,21 @@ void Command_Actions::Run(const Command_Row& command)
             } else {
                 // A command of this window, whichever window is active.
                 const Tool_Progress_Window::Owner owner(&m_Widget);
-                if constexpr (std::is_same_v<Function, Track_Command>)
+                if constexpr (std::is_same_v<Function, Track_Command>) {
                     function(m_Track);
-                else
+                } else {
                     function(m_Window);
+                    Show_Checks();
+                }
             }
         },
         command.function);
+}
+
+void Command_Actions::Show_Checks()
+{
+    for (const auto& [action, checked] : m_Checks)
+        action->setChecked(checked(m_Window));
 }
 
 void Command_Actions::Enable(QAction* action, const Enabling& rule)

@@ -28,6 +28,10 @@ public:
     // Each command is enabled as its rule says in this state and with this selection.
     void Apply(Toolbar_State state, bool selectionEmpty);
 
+    // Checkable entries show the window's settings as they are now: after each of the
+    // window's commands, and when the window changed a setting otherwise.
+    void Show_Checks();
+
     // The toolbar's button for the command in that row of the transport's table.
     QAction* Button(Toolbar_Action which) const;
     // The menu of a place; nullptr for a menu of the menu bar before it is laid out.
@@ -54,6 +58,7 @@ private:
     std::map<Toolbar_Action, QAction*> m_Buttons;
     std::map<Command_Place, QMenu*> m_Menus;
     std::vector<std::pair<QAction*, Enabling>> m_Rules;
+    std::vector<std::pair<QAction*, Window_Check>> m_Checks;
     Toolbar_State m_State = Toolbar_State::Empty;
     bool m_Selection_Empty = true;
 };

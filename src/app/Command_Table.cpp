@@ -126,6 +126,19 @@ const std::vector<Command_Row>& Command_Table()
          [](Command_Window& w) { w.OnMenuFitTrack(); }},
         {"changeColor", QT_TRANSLATE_NOOP("QObject", "Waveform &Colour…"), {}, {{P::View, 1, 0}}, {}, {},
          [](Command_Window& w) { w.OnMenuWaveformColour(); }},
+        // View > Amplitude: the scale of the waveform's height and its vertical zoom.
+        {"menuAmplitudeLinear", QT_TRANSLATE_NOOP("QObject", "&Linear"), {}, {{P::Amplitude, 0, 0}}, {}, {},
+         [](Command_Window& w) { w.Show_Amplitude_In_Decibels(false); }, {},
+         [](const Command_Window& w) { return !w.Shows_Amplitude_In_Decibels(); }},
+        {"menuAmplitudeDecibels", QT_TRANSLATE_NOOP("QObject", "&Decibels"), {}, {{P::Amplitude, 0, 1}}, {}, {},
+         [](Command_Window& w) { w.Show_Amplitude_In_Decibels(true); }, {},
+         [](const Command_Window& w) { return w.Shows_Amplitude_In_Decibels(); }},
+        {"menuZoomInVertically", QT_TRANSLATE_NOOP("QObject", "Zoom &In Vertically"), Qt::CTRL | Qt::Key_Up, {{P::Amplitude, 1, 0}}, {}, {},
+         [](Command_Window& w) { w.Zoom_Vertically(1); }},
+        {"menuZoomOutVertically", QT_TRANSLATE_NOOP("QObject", "Zoom &Out Vertically"), Qt::CTRL | Qt::Key_Down, {{P::Amplitude, 1, 1}}, {},
+         {}, [](Command_Window& w) { w.Zoom_Vertically(-1); }},
+        {"menuResetVerticalZoom", QT_TRANSLATE_NOOP("QObject", "&Reset Vertical Zoom"), Qt::CTRL | Qt::Key_0, {{P::Amplitude, 1, 2}}, {}, {},
+         [](Command_Window& w) { w.Reset_Vertical_Zoom(); }},
 
         // Paste, mix or insert silence at a place: the Paste pop-up; the silence entries
         // are also the Tools menu's.
@@ -215,6 +228,7 @@ const std::vector<Menu_Row>& Menu_Table()
         {P::Edit, "editMenu", QT_TRANSLATE_NOOP("QObject", "&Edit"), Spot{P::Menu_Bar, 0, 1}, false, {}, {}},
         {P::Play_Position, "menuPlayPosition", QT_TRANSLATE_NOOP("QObject", "Play P&osition"), Spot{P::Edit, 2, 2}, false, {}, {}},
         {P::View, "viewMenu", QT_TRANSLATE_NOOP("QObject", "&View"), Spot{P::Menu_Bar, 0, 2}, false, {}, {}},
+        {P::Amplitude, "menuAmplitude", QT_TRANSLATE_NOOP("QObject", "&Amplitude"), Spot{P::View, 0, 4}, false, {}, {}},
         {P::Play, "playMenu", QT_TRANSLATE_NOOP("QObject", "&Play"), Spot{P::Menu_Bar, 0, 4}, false, {}, {}},
         // The application lists the open windows below the Window menu's entries.
         {P::Window, "windowMenu", QT_TRANSLATE_NOOP("QObject", "&Window"), Spot{P::Menu_Bar, 0, 5}, false, {}, {}},

@@ -19,7 +19,7 @@ class Track_Model;
 // The toolbar, the menu bar, and the menus that hold entries.
 enum class Command_Place {
     Toolbar, Menu_Bar,
-    File, Open_Recent, Edit, Play_Position, View, Tools, Whole_Track, Selection, Silence, Split, Play, Window, Help,
+    File, Open_Recent, Edit, Play_Position, View, Amplitude, Tools, Whole_Track, Selection, Silence, Split, Play, Window, Help,
     Play_Popup, Paste_Popup,
 };
 
@@ -54,6 +54,8 @@ enum class Application_Command {
 using Track_Command = void (*)(Track_Model&);
 using Window_Command = void (*)(Command_Window&);
 using Command_Function = std::variant<Track_Command, Window_Command, Application_Command>;
+// Whether a checkable entry is checked: it is asked again after every command.
+using Window_Check = bool (*)(const Command_Window&);
 
 // How a command shows in the toolbar: an icon of the desktop's theme, with a standard
 // one where the theme has none. A button with an object name of its own is an action
@@ -77,6 +79,8 @@ struct Command_Row {
     // A second key for the same command, where the desktops' keys name it under another
     // name; the tooltip names the first.
     QKeySequence second_shortcut = {};
+    // For an entry that shows a setting of the window: checked while this holds.
+    Window_Check checked = nullptr;
 };
 
 // A menu: its object name and title, where it stands (none for a pop-up that only the

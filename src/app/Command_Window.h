@@ -19,6 +19,12 @@ public:
     virtual void OnMenuZoomToSelection() = 0;
     virtual void OnMenuFitTrack() = 0;
     virtual void OnMenuWaveformColour() = 0;
+    // The waveform's amplitude in decibels or linear, and its vertical zoom: each step in
+    // (steps > 0) doubles it, each step out halves it.
+    virtual void Show_Amplitude_In_Decibels(bool decibels) = 0;
+    virtual bool Shows_Amplitude_In_Decibels() const = 0;
+    virtual void Zoom_Vertically(int steps) = 0;
+    virtual void Reset_Vertical_Zoom() = 0;
     virtual void OnToolbarPlay() = 0;
     virtual void OnPopupMenuPlayFromStart() = 0;
     virtual void OnPopupMenuPlayFromCurrentPosition() = 0;

@@ -6,12 +6,14 @@
 #include "media/Track_Opening.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
+#include "platform/Sound_Player.h"
 #include "platform/Sound_Recorder.h"
 #include "platform/Sound_Settings.h"
 #include "platform/Waveform_Reader.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
 #include "views/Track_Readout.h"
+#include "views/View_Amplitude_Rule.h"
 #include "views/View_Audio_Wave.h"
 #include "views/View_Time_Rule.h"
 #include "views/Waveform_Plot.h"
@@ -27,6 +29,8 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <cmath>
 
 namespace {
 constexpr int Deferred_Step_ms = 100;
@@ -105,6 +109,11 @@ void Document::Build_Views()
             [this] { m_Wave->Show_Source_Name(m_Track.Track_Name()); });
     m_Scroll_Area->setWidget(m_Ruler_And_Wave);
     setCentralWidget(m_Scroll_Area);
+    new View_Amplitude_Rule(*m_Plot, *m_Wave, *m_Scroll_Area->viewport());
+    connect(m_Wave, &View_Audio_Wave::Vertical_Zoom_Asked, this, &Document::Zoom_Vertically);
+    // The menus were laid out before the plot was there to say its scale.
+    connect(m_Plot, &Waveform_Plot::Scale_Changed, m_Commands, &Command_Actions::Show_Checks);
+    m_Commands->Show_Checks();
     // The window opens with the keyboard on the waveform.
     m_Wave->setFocus();
     Follow_Scroll_Area_Size(m_Scroll_Area, m_Ruler_And_Wave, m_Ruler, m_Wave,
@@ -279,6 +288,26 @@ void Document::OnToolbarZoomMinus()
     Lay_Out_At_Zoom();
 }
 
+void Document::Show_Amplitude_In_Decibels(bool decibels)
+{
+    m_Plot->Set_Scale(decibels ? Waveform_Plot::Amplitude_Scale::Decibels : Waveform_Plot::Amplitude_Scale::Linear);
+}
+
+bool Document::Shows_Amplitude_In_Decibels() const
+{
+    return m_Plot && m_Plot->Scale() == Waveform_Plot::Amplitude_Scale::Decibels;
+}
+
+void Document::Zoom_Vertically(int steps)
+{
+    m_Plot->Set_Vertical_Zoom(m_Plot->Vertical_Zoom() * std::pow(2.0, steps));
+}
+
+void Document::Reset_Vertical_Zoom()
+{
+    m_Plot->Set_Vertical_Zoom(1);
+}
+
 void Document::OnMenuWaveformColour()
 {
     const QColor colour = QColorDialog::getColor(m_Plot->Waveform_Colour(), this, tr("Waveform Colour"));
@@ -372,6 +401,7 @@ void Document::Build_Transport()
         Show_Transport_State();
         const Transport::Record_Status status = m_Transport->Status();
         m_Wave->Show_Recording(status == Transport::Recording || status == Transport::Recording_Paused);
+        Show_Output_Meter();
     });
     connect(m_Transport, &Transport::Ticked, this, [this] { m_Wave->update(); });
     connect(m_Transport, &Transport::Take_Started, this, &Document::Show_Take);
@@ -379,6 +409,15 @@ void Document::Build_Transport()
         if (m_Track.Is_Loaded())
             Request_Waveform(m_Track.Current_File());
     });
+}
+
+// Each playback has a player of its own; the meter shows only while one plays.
+void Document::Show_Output_Meter()
+{
+    if (m_Transport->Status() != Transport::Playing)
+        return m_Readout->Show_Output_Levels({});
+    connect(m_Transport->Player(), &Sound_Player::Output_Levels, m_Readout, &Track_Readout::Show_Output_Levels,
+            Qt::UniqueConnection);
 }
 
 // While a take runs the waveform shows the live input, over the whole width with no

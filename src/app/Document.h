@@ -111,6 +111,10 @@ private:
     void OnMenuZoomToSelection() override;
     void OnMenuFitTrack() override;
     void OnMenuWaveformColour() override;
+    void Show_Amplitude_In_Decibels(bool decibels) override;
+    bool Shows_Amplitude_In_Decibels() const override;
+    void Zoom_Vertically(int steps) override;
+    void Reset_Vertical_Zoom() override;
     void OnToolbarPlay() override;
     void OnPopupMenuPlayFromStart() override { m_Transport->Play(Transport::Start_Point::Track_Start); }
     void OnPopupMenuPlayFromCurrentPosition() override { m_Transport->Play(Transport::Start_Point::Marker); }
@@ -146,6 +150,8 @@ private:
     void Show_Position();
     // While a take runs the waveform shows the live input.
     void Show_Take();
+    // While playing, the status bar shows the output's levels.
+    void Show_Output_Meter();
     // The status bar's readout shows the position and selection the view shows, or the
     // take under way.
     void Refresh_Readout();

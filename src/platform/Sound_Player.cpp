@@ -18,6 +18,8 @@ namespace {
 constexpr sf_count_t Read_Block_Frames = 4096;
 constexpr qint64 Sink_Buffer_USecs = 100000;
 constexpr int End_Check_Interval_Ms = 10;
+// Often enough for a meter to move smoothly, seldom enough to cost nothing.
+constexpr int Level_Report_Interval_Ms = 40;
 // A stream whose heard time stands still this long while it should play has stalled (a
 // resumed stream on a busy server can stay silent for good): it is started again there.
 constexpr qint64 Stall_Limit_Ms = 1000;
@@ -80,6 +82,8 @@ public:
     // Output frames of real sound handed out since the last seek.
     qint64 Real_Frames() const { return m_Real_Frames; }
     bool Exhausted() const { return m_Exhausted; }
+    // The levels of what was handed out.
+    Level_Gauge& Gauge() { return m_Gauge; }
     bool isSequential() const override { return true; }
 
 protected:
@@ -89,6 +93,7 @@ protected:
         const int bytesPerFrame = m_Out.bytesPerFrame();
         const qint64 frames = bytesPerFrame > 0 ? maxSize / bytesPerFrame : 0;
         std::vector<float> frame(size_t(channels), 0.0f);
+        Level_Gauge::Block levels(channels);
         for (qint64 i = 0; i < frames; ++i) {
             if (!m_Exhausted && Next_Frame(frame.data()))
                 ++m_Real_Frames;
@@ -96,9 +101,13 @@ protected:
                 m_Exhausted = true;
                 std::fill(frame.begin(), frame.end(), 0.0f);
             }
+            for (float& sample : frame)
+                sample = std::clamp(sample, -1.0f, 1.0f);
+            levels.Add_Frame(frame.data());
             for (int c = 0; c < channels; ++c)
                 Put_Sample(data + i * bytesPerFrame + c * m_Out.bytesPerSample(), frame[size_t(c)]);
         }
+        m_Gauge.Add(levels);
         return frames * bytesPerFrame;
     }
 
@@ -190,9 +199,9 @@ private:
         return weights > 0 ? sum / weights : 0.0f;
     }
 
+    // `value` lies within full scale.
     void Put_Sample(char* where, float value) const
     {
-        value = std::clamp(value, -1.0f, 1.0f);
         switch (m_Out.sampleFormat()) {
         case QAudioFormat::UInt8:
             *reinterpret_cast<quint8*>(where) = quint8(std::lround(value * 127.0f) + 128);
@@ -222,12 +231,15 @@ private:
     sf_count_t m_End_Frame = 0;
     qint64 m_Real_Frames = 0;
     bool m_Exhausted = false;
+    Level_Gauge m_Gauge;
 };
 
 Sound_Player::Sound_Player(QObject* parent) : QObject(parent)
 {
     m_End_Check.setInterval(End_Check_Interval_Ms);
     connect(&m_End_Check, &QTimer::timeout, this, &Sound_Player::Check_End);
+    m_Level_Report.setInterval(Level_Report_Interval_Ms);
+    connect(&m_Level_Report, &QTimer::timeout, this, &Sound_Player::Report_Levels);
 }
 
 Sound_Player::~Sound_Player()
@@ -259,6 +271,7 @@ bool Sound_Player::Play(double fromSeconds)
     }
     m_State = State::Playing;
     m_End_Check.start();
+    Set_Reporting(true);
     return true;
 }
 
@@ -271,6 +284,7 @@ void Sound_Player::Pause()
     m_Sink->suspend();
     m_End_Check.stop();
     m_State = State::Paused;
+    Set_Reporting(false);
 }
 
 void Sound_Player::Resume()
@@ -286,6 +300,7 @@ void Sound_Player::Resume()
     }
     m_State = State::Playing;
     m_End_Check.start();
+    Set_Reporting(true);
 }
 
 void Sound_Player::Stop()
@@ -293,6 +308,24 @@ void Sound_Player::Stop()
     m_End_Check.stop();
     Close_Sink();
     m_State = State::Idle;
+    Set_Reporting(false);
+}
+
+void Sound_Player::Set_Reporting(bool on)
+{
+    if (on == m_Level_Report.isActive())
+        return;
+    if (on)
+        return m_Level_Report.start();
+    m_Level_Report.stop();
+    emit Output_Levels({});
+}
+
+void Sound_Player::Report_Levels()
+{
+    const QVector<Channel_Level> levels = m_Feeder ? m_Feeder->Gauge().Take() : QVector<Channel_Level>();
+    if (!levels.isEmpty())
+        emit Output_Levels(levels);
 }
 
 void Sound_Player::Seek(double seconds)
@@ -303,6 +336,7 @@ void Sound_Player::Seek(double seconds)
         if (!Start_Sink(seconds)) {
             m_End_Check.stop();
             m_State = State::Idle;
+            Set_Reporting(false);
         }
     } else {
         // A paused playback starts a fresh stream at the new place when it resumes.
@@ -350,6 +384,8 @@ bool Sound_Player::Start_Sink(double fromSeconds)
     m_Feeder->Set_Output(m_Format);
     m_Feeder->Set_End(m_End);
     m_Feeder->Seek(fromSeconds);
+    // What an earlier stream was handed is not this one's.
+    m_Feeder->Gauge().Take();
 
     m_Sink = std::make_unique<QAudioSink>(device, m_Format);
     // A short buffer keeps pause, seek and the end close to what is heard.

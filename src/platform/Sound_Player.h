@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/Sound_Levels.h"
+
 #include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QObject>
@@ -11,7 +13,8 @@
 class QAudioSink;
 
 // Plays one WAV file through the default sound output. The file is read block by block
-// as the output asks for it, so a long track never sits in memory.
+// as the output asks for it, so a long track never sits in memory. While it plays it
+// reports the levels of what it hands the output.
 class Sound_Player : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +41,9 @@ public:
 signals:
     // The file, or the stretch up to the end set, has been heard to its end.
     void Finished();
+    // The levels of each channel handed to the output since the last report, a few dozen
+    // times a second while playing; empty once it pauses or stops.
+    void Output_Levels(const QVector<Channel_Level>& levels);
 
 private:
     class Feeder;
@@ -48,11 +54,15 @@ private:
     void Check_End();
     // From now on, a heard time that stands still counts as a stall.
     void Watch_Progress();
+    void Report_Levels();
+    // Reports start, or end with an empty report.
+    void Set_Reporting(bool on);
 
     std::unique_ptr<Feeder> m_Feeder;
     std::unique_ptr<QAudioSink> m_Sink;
     QAudioFormat m_Format;
     QTimer m_End_Check;
+    QTimer m_Level_Report;
     State m_State = State::Idle;
     double m_Start_Seconds = 0;   // file time at which the running sink started
     double m_Position = 0;        // position while no sink runs

@@ -2,6 +2,7 @@
 #include "views/Track_Readout.h"
 
 #include "tools/Time_Text.h"
+#include "views/Level_Meter.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,14 +41,13 @@ Track_Readout::Track_Readout(QWidget* parent) : QWidget(parent)
     labelSelectionLength = Add_Label(row, "labelSelectionLength");
     labelLength = Add_Label(row, "labelLength");
     labelRecording = Add_Label(row, "labelRecording");
-    labelPeak = Add_Label(row, "labelPeak");
-    meterPeak = new QProgressBar;
-    meterPeak->setObjectName(QStringLiteral("meterPeak"));
-    meterPeak->setAccessibleName(tr("Peak meter"));
-    meterPeak->setRange(Quietest_dBFS, 0);
-    meterPeak->setTextVisible(false);
-    meterPeak->setFixedWidth(120);
-    row->addWidget(meterPeak);
+    meterInput = new Level_Meter(QStringLiteral("Peak"), tr("Peak meter"), QString());
+    labelPeak = meterInput->Figures();
+    meterPeak = meterInput->Bar(0);
+    row->addWidget(meterInput);
+    meterOutput = new Level_Meter(QStringLiteral("Output"), tr("Output meter"), tr("Output"));
+    meterOutput->hide();
+    row->addWidget(meterOutput);
     Show_No_Track();
 }
 
@@ -73,19 +73,16 @@ void Track_Readout::Show_No_Track()
 void Track_Readout::Show_Recording(double elapsed, float peak)
 {
     Show_Recording_Part(true);
-    const int level = Peak_dBFS(peak);
     Set_Text(labelRecording, tr("Recording: %1").arg(Clock_Text(elapsed)));
-    Set_Text(labelPeak, level <= Quietest_dBFS ? tr("Peak: below %1 dBFS").arg(Quietest_dBFS)
-                                               : tr("Peak: %1 dBFS").arg(level));
-    meterPeak->setValue(level);
-    meterPeak->setAccessibleDescription(labelPeak->text());
+    meterInput->Show_Peak(peak);
 }
 
-int Track_Readout::Peak_dBFS(float peak)
+void Track_Readout::Show_Output_Levels(const QVector<Channel_Level>& levels)
 {
-    if (!(peak > 0))
-        return Quietest_dBFS;
-    return std::clamp(int(std::lround(20 * std::log10(double(peak)))), Quietest_dBFS, 0);
+    meterOutput->Show_Levels(levels);
+    m_Output_Shown = !levels.isEmpty() && !m_Recording;
+    meterOutput->setVisible(m_Output_Shown);
+    Show_Recording_Part(m_Recording);
 }
 
 void Track_Readout::Make_Room_For_Notice(bool notice)
@@ -99,8 +96,13 @@ void Track_Readout::Show_Recording_Part(bool recording)
     m_Recording = recording;
     for (QLabel* label : {labelPosition, labelSelection})
         label->setVisible(!recording);
+    // The lengths do not change while playing: the output's meter takes their room.
     for (QLabel* label : {labelSelectionLength, labelLength})
-        label->setVisible(!recording && !m_Notice);
-    for (QWidget* part : std::initializer_list<QWidget*>{labelRecording, labelPeak, meterPeak})
-        part->setVisible(recording);
+        label->setVisible(!recording && !m_Notice && !m_Output_Shown);
+    labelRecording->setVisible(recording);
+    meterInput->setVisible(recording);
+    if (recording) {
+        m_Output_Shown = false;
+        meterOutput->hide();
+    }
 }

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -272,4 +273,19 @@ void View_Audio_Wave::mouseReleaseEvent(QMouseEvent* event)
         m_Place.Select_Samples(m_Place.Selection_End_Sample(), m_Place.Selection_Start_Sample());
     if (dragged || swapped)
         emit Mouse_Changed();
+}
+
+void View_Audio_Wave::wheelEvent(QWheelEvent* event)
+{
+    // The plain wheel goes on to the scroll area, as it always has.
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QWidget::wheelEvent(event);
+    // A notch is 15 degrees; a touchpad's finer turns add up to one.
+    constexpr int Notch = 120;
+    m_Wheel_Rest += event->angleDelta().y();
+    const int steps = m_Wheel_Rest / Notch;
+    m_Wheel_Rest -= steps * Notch;
+    if (steps != 0)
+        emit Vertical_Zoom_Asked(steps);
+    event->accept();
 }

@@ -53,12 +53,15 @@ signals:
     void Mouse_Changed();
     // A drawing is done: what readouts of the position and selection show follows it.
     void Drawn();
+    // Ctrl and the wheel over the view: zoom the amplitude in (steps > 0) or out.
+    void Vertical_Zoom_Asked(int steps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Set_Up();
@@ -79,6 +82,8 @@ private:
     bool m_Dragging_End = false;
     QString m_Announced_Position;
     QString m_Announced_Place;
+    // A fine wheel's turn, in eighths of a degree, not yet a whole notch.
+    int m_Wheel_Rest = 0;
     QPointF Lower_Left_Point(const QPointF& widgetPoint) const;
     QRectF Top_Left_Rect(const QRectF& lowerLeftRect) const;
 };

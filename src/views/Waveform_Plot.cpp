@@ -14,6 +14,10 @@ namespace {
 
 // Points kept by the rolling style.
 constexpr int Rolling_Points = 1024;
+// The mark on the edge where a peak is cut: as high as a few pixels, and red as clipping is
+// shown everywhere.
+constexpr int Clip_Mark_Pixels = 3;
+const QColor Clip_Mark_Colour(255, 40, 40);
 
 }  // namespace
 
@@ -122,6 +126,45 @@ void Waveform_Plot::Set_Opacity(double opacity)
     update();
 }
 
+void Waveform_Plot::Set_Scale(Amplitude_Scale scale)
+{
+    if (scale == m_Scale)
+        return;
+    m_Scale = scale;
+    update();
+    emit Scale_Changed();
+}
+
+void Waveform_Plot::Set_Vertical_Zoom(double zoom)
+{
+    zoom = std::clamp(zoom, Least_Vertical_Zoom, Greatest_Vertical_Zoom);
+    if (zoom == m_Vertical_Zoom)
+        return;
+    m_Vertical_Zoom = zoom;
+    update();
+    emit Scale_Changed();
+}
+
+double Waveform_Plot::Height_Share(float peak) const
+{
+    if (!(peak > 0))
+        return 0;
+    const double zoomed = double(peak) * m_Vertical_Zoom;
+    if (m_Scale == Amplitude_Scale::Linear)
+        return zoomed;
+    return std::max(0.0, (20 * std::log10(zoomed) + Decibel_Range_dB) / Decibel_Range_dB);
+}
+
+double Waveform_Plot::Base_Line() const
+{
+    return m_Mirror ? height() / 2.0 : height();
+}
+
+double Waveform_Plot::Reach() const
+{
+    return m_Mirror ? height() / 2.0 : height();
+}
+
 // Each value covers an equal share of the width: several shares in one column give their
 // peak, a share wider than a column is interpolated between the shares' centres.
 float Waveform_Plot::Level_At_Column(int x) const
@@ -148,12 +191,12 @@ void Waveform_Plot::Paint_Layer(QPainter& painter, const QRect& exposed) const
     painter.fillRect(exposed, m_Background);
     if (Painted_Values().isEmpty())
         return;
-    const double centre = height() / 2.0;
-    const double reach = m_Mirror ? height() / 2.0 : height();
-    const double base = m_Mirror ? centre : height();
+    const double reach = Reach();
+    const double base = Base_Line();
+    const auto drawn = [this, reach](int x) { return std::min(Height_Share(Level_At_Column(x)), 1.0) * reach; };
     if (m_Fill) {
         for (int x = exposed.left(); x <= exposed.right(); ++x) {
-            const double h = Level_At_Column(x) * reach;
+            const double h = drawn(x);
             painter.fillRect(QRectF(x, base - h, 1, m_Mirror ? 2 * h : h), m_Waveform);
         }
         return;
@@ -163,7 +206,7 @@ void Waveform_Plot::Paint_Layer(QPainter& painter, const QRect& exposed) const
     const int to = std::min(width() - 1, exposed.right() + 1);
     QPolygonF upper, lower;
     for (int x = from; x <= to; ++x) {
-        const double h = Level_At_Column(x) * reach;
+        const double h = drawn(x);
         upper << QPointF(x + 0.5, base - h);
         lower << QPointF(x + 0.5, base + h);
     }
@@ -190,4 +233,21 @@ void Waveform_Plot::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setOpacity(m_Opacity);
     painter.drawImage(exposed.topLeft(), layer);
+    // Over the layer at full strength: a cut peak must stand out wherever it lies.
+    painter.setOpacity(1);
+    Paint_Clip_Marks(painter, exposed);
+}
+
+void Waveform_Plot::Paint_Clip_Marks(QPainter& painter, const QRect& exposed) const
+{
+    if (Painted_Values().isEmpty())
+        return;
+    const double edge = Base_Line() - Reach();
+    for (int x = exposed.left(); x <= exposed.right(); ++x) {
+        if (Height_Share(Level_At_Column(x)) <= 1)
+            continue;
+        painter.fillRect(QRectF(x, edge, 1, Clip_Mark_Pixels), Clip_Mark_Colour);
+        if (m_Mirror)
+            painter.fillRect(QRectF(x, height() - Clip_Mark_Pixels, 1, Clip_Mark_Pixels), Clip_Mark_Colour);
+    }
 }
