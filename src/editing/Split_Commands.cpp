@@ -6,6 +6,7 @@
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
 #include "tools/Regular_Files.h"
+#include "tools/Safe_File_Names.h"
 #include "tools/Silence_Detection.h"
 #include "tools/Tool_Command.h"
 #include "tools/Time_Text.h"
@@ -66,6 +67,31 @@ QStringList Free_Part_Names(const Document_Host& host, Part_Name name, const QSt
         for (int n = first; names.size() < count && Name_Is_Free(host, name(folder, base, n)); ++n)
             names << name(folder, base, n);
         if (names.size() == count)
+            return names;
+    }
+}
+
+// A part that starts at a marker carries the marker's name after its number.
+QString Marked_Part(const QString& folder, const QString& base, int n, const QString& label)
+{
+    const QString number = QStringLiteral("%1/%2_PART_%3").arg(folder, base).arg(n);
+    return (label.isEmpty() ? number : number + QLatin1Char('_') + label) + QStringLiteral(".wav");
+}
+
+// Names for the parts, numbered one after another from the lowest number at which all
+// are free, each with its label; as Free_Part_Names, no split replaces a file.
+QStringList Free_Marked_Part_Names(const Document_Host& host, const QString& folder, const QString& base,
+                                   const QStringList& labels)
+{
+    for (int first = 1;; ++first) {
+        QStringList names;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QString name = Marked_Part(folder, base, first + int(i), labels[i]);
+            if (!Name_Is_Free(host, name))
+                break;
+            names << name;
+        }
+        if (names.size() == labels.size())
             return names;
     }
 }
@@ -154,6 +180,24 @@ std::optional<QList<Sample_Stretch>> Parts_Between_Silences(Tool_Command& comman
     return stretches;
 }
 
+// A place inside the track where a marker stands, with the name of the first marker there.
+struct Marker_Cut {
+    qint64 sample;
+    QString name;
+};
+
+// The markers strictly inside the track, one cut for each place: a marker at an end, or
+// at the place of the one before it, would begin a part without audio.
+QList<Marker_Cut> Cuts_At_Markers(const Track_Model& track)
+{
+    const qint64 length = track.Place().Length_Samples();
+    QList<Marker_Cut> cuts;
+    for (const Named_Marker& marker : track.Named_Markers())
+        if (marker.sample > (cuts.isEmpty() ? 0 : cuts.constLast().sample) && marker.sample < length)
+            cuts << Marker_Cut{marker.sample, marker.name};
+    return cuts;
+}
+
 // Writes each part to its name, sample for sample; none stays when one cannot be written.
 bool Write_Parts(Tool_Command& command, const QString& path, const QList<Sample_Stretch>& parts,
                  const QStringList& names)
@@ -224,4 +268,37 @@ void OnPopupSplitOnSilence(Track_Model& track)
         return;
     }
     track.Host().Show_Generated(parts, track);
+}
+
+void Split_At_Markers(Track_Model& track)
+{
+    if (!track.Is_Loaded())
+        return;
+    const QList<Marker_Cut> cuts = Cuts_At_Markers(track);
+    if (cuts.isEmpty())
+        return Show_Error(QObject::tr("The track was not split: no marker lies inside it, so it would stay "
+                                      "one part. Set markers where the parts are to begin."));
+    // The parts together hold the whole track.
+    if (Refused(Output_Refusal(track.Place().Length_Seconds(), 0, Working_Form_Of(track.Current_File()))))
+        return;
+    QList<Sample_Stretch> parts;
+    // The first part, before the first marker, has no marker's name to carry.
+    QStringList labels = {QString()};
+    qint64 from = 0;
+    for (const Marker_Cut& cut : cuts) {
+        parts << Sample_Stretch{from, cut.sample};
+        labels << Safe_File_Name(cut.name, 64);
+        from = cut.sample;
+    }
+    parts << Sample_Stretch{from, track.Place().Length_Samples()};
+
+    Tool_Command command;
+    const QStringList names =
+        Free_Marked_Part_Names(track.Host(), Tools().s_Output_Folder, Base_Name(track), labels);
+    if (!Write_Parts(command, track.Current_File(), parts, names)) {
+        if (!command.Cancelled())
+            Show_Split_Failure();
+        return;
+    }
+    track.Host().Show_Generated(names, track);
 }
