@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(Decoded_Digest(marked), before);
     }
 
-    void cue_points_refuse_a_file_that_is_no_whole_wav()
+    void cue_points_refuse_a_file_that_is_no_whole_wav_or_would_pass_4_GiB()
     {
         const QString wav = kit::Make_Wav("short.wav", {"synth", "0.1", "sine", "440"});
         const QString cut = m_Out + "/cut.wav";
@@ -209,6 +209,37 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("RIFF, but nothing of a wave");
         file.close();
+        // A WAV whose RIFF size is a few bytes short of 4 GiB (sparse: it takes no room on the
+        // disk) has no room left for the chunks.
+        const QString full = m_Out + "/full.wav";
+        const quint32 dataBytes = 4294967200u;
+        QByteArray header("RIFF");
+        const auto add = [&header](quint32 value) {
+            char bytes[4];
+            qToLittleEndian(value, bytes);
+            header.append(bytes, 4);
+        };
+        add(36 + dataBytes);
+        header.append("WAVEfmt ");
+        add(16);
+        add(0x00020001);   // PCM, two channels
+        add(44100);
+        add(44100 * 4);
+        add(0x00100004);   // four bytes a frame, 16 bits a sample
+        header.append("data");
+        add(dataBytes);
+        QFile big(full);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(header);
+        QVERIFY(big.resize(header.size() + qint64(dataBytes)));
+        big.close();
+        QVERIFY(!Add_Wav_Cue_Points(full, {{0, "A"}}));
+        QCOMPARE(QFileInfo(full).size(), header.size() + qint64(dataBytes));
+        QFile reread(full);
+        QVERIFY(reread.open(QIODevice::ReadOnly));
+        QCOMPARE(reread.read(header.size()), header);
+        reread.close();
+        QFile::remove(full);
         for (const QString& path : {cut, text}) {
             const QByteArray before = Bytes_Of(path);
             QVERIFY2(!Add_Wav_Cue_Points(path, {{0, "A"}}), qPrintable(path));
