@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -49,7 +50,8 @@ QString Numbered_Part(const QString& folder, const QString& base, int n)
            QStringLiteral(".wav");
 }
 
-using Part_Name = QString (*)(const QString& folder, const QString& base, int n);
+// The name of the part numbered `number`, the `index`th of its split.
+using Part_Name = std::function<QString(int number, qsizetype index)>;
 
 // A name is free when no file has it and nothing still names it, not even a file that is gone.
 bool Name_Is_Free(const Document_Host& host, const QString& path)
@@ -59,13 +61,12 @@ bool Name_Is_Free(const Document_Host& host, const QString& path)
 
 // Names for `count` parts, numbered one after another from the lowest number at which all
 // are free, so a split never replaces a file and its parts keep together.
-QStringList Free_Part_Names(const Document_Host& host, Part_Name name, const QString& folder, const QString& base,
-                            qsizetype count)
+QStringList Free_Part_Names(const Document_Host& host, const Part_Name& name, qsizetype count)
 {
     for (int first = 1;; ++first) {
         QStringList names;
-        for (int n = first; names.size() < count && Name_Is_Free(host, name(folder, base, n)); ++n)
-            names << name(folder, base, n);
+        for (int n = first; names.size() < count && Name_Is_Free(host, name(n, names.size())); ++n)
+            names << name(n, names.size());
         if (names.size() == count)
             return names;
     }
@@ -76,24 +77,6 @@ QString Marked_Part(const QString& folder, const QString& base, int n, const QSt
 {
     const QString number = QStringLiteral("%1/%2_PART_%3").arg(folder, base).arg(n);
     return (label.isEmpty() ? number : number + QLatin1Char('_') + label) + QStringLiteral(".wav");
-}
-
-// Names for the parts, numbered one after another from the lowest number at which all
-// are free, each with its label; as Free_Part_Names, no split replaces a file.
-QStringList Free_Marked_Part_Names(const Document_Host& host, const QString& folder, const QString& base,
-                                   const QStringList& labels)
-{
-    for (int first = 1;; ++first) {
-        QStringList names;
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            const QString name = Marked_Part(folder, base, first + int(i), labels[i]);
-            if (!Name_Is_Free(host, name))
-                break;
-            names << name;
-        }
-        if (names.size() == labels.size())
-            return names;
-    }
 }
 
 void Remove_Files(const QStringList& paths)
@@ -126,8 +109,10 @@ void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
     // The parts together hold the whole track.
     if (Refused(Output_Refusal(track.Place().Length_Seconds(), 0, Working_Form_Of(track.Current_File()))))
         return;
-    const QStringList parts =
-        Free_Part_Names(track.Host(), Fixed_Part, Tools().s_Output_Folder, Base_Name(track), pieces.size());
+    const QString base = Base_Name(track);
+    const QStringList parts = Free_Part_Names(
+        track.Host(), [&base](int n, qsizetype) { return Fixed_Part(Tools().s_Output_Folder, base, n); },
+        pieces.size());
     Tool_Command command;
     for (qsizetype i = 0; i < pieces.size(); ++i)
         Extract_Segment(command, track.Current_File(), pieces[i].start, pieces[i].duration, parts[i]);
@@ -261,7 +246,8 @@ void OnPopupSplitOnSilence(Track_Model& track)
         return Show_Error(QObject::tr("The track could not be split: it could not be read to its end."));
     if (found->isEmpty())
         return track.Show_Notice(QObject::tr("No sound was found: the track was not split."));
-    const QStringList parts = Free_Part_Names(track.Host(), Numbered_Part, folder, base, found->size());
+    const QStringList parts = Free_Part_Names(
+        track.Host(), [&](int n, qsizetype) { return Numbered_Part(folder, base, n); }, found->size());
     if (!Write_Parts(command, track.Current_File(), *found, parts)) {
         if (!command.Cancelled())
             Show_Split_Failure();
@@ -293,8 +279,11 @@ void Split_At_Markers(Track_Model& track)
     parts << Sample_Stretch{from, track.Place().Length_Samples()};
 
     Tool_Command command;
-    const QStringList names =
-        Free_Marked_Part_Names(track.Host(), Tools().s_Output_Folder, Base_Name(track), labels);
+    const QString base = Base_Name(track);
+    const QStringList names = Free_Part_Names(
+        track.Host(),
+        [&](int n, qsizetype index) { return Marked_Part(Tools().s_Output_Folder, base, n, labels[index]); },
+        labels.size());
     if (!Write_Parts(command, track.Current_File(), parts, names)) {
         if (!command.Cancelled())
             Show_Split_Failure();
