@@ -11,6 +11,7 @@
 #include "tools/Working_Files.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -146,12 +147,14 @@ QString Unknown_Extension_Sentence(const QFileInfo& target)
 QString Not_Written_Sentence(const QFileInfo& target, const Export_Settings& settings)
 {
     if (Has_Resolution(settings.format))
-        return QObject::tr("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
-                           "and %4 bits. Nothing was saved.")
+        return QCoreApplication::translate("Export_Dialog",
+                                           "The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
+                                           "and %4 bits. Nothing was saved.")
             .arg(target.fileName(), Channels_Text(settings.channels), settings.sampleRate)
             .arg(settings.bits);
-    return QObject::tr("The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
-                       "and the bit rate %4. Nothing was saved.")
+    return QCoreApplication::translate("Export_Dialog",
+                                       "The file \"%1\" could not be written in %2 with the sample rate %3 Hz "
+                                       "and the bit rate %4. Nothing was saved.")
         .arg(target.fileName(), Channels_Text(settings.channels), settings.sampleRate, settings.bitrate);
 }
 
@@ -182,11 +185,20 @@ QComboBox* Add_List(QFormLayout& form, const char* name, const QString& label, c
 Export_Format_Choice::Export_Format_Choice(QFormLayout& form, QObject* parent)
     : QObject(parent)
 {
-    m_Format = Add_List(form, "comboFormat", tr("Format"), Formats, WAV_Format);
-    m_Sample_Rate = Add_List(form, "comboSampleRate", tr("Sample rate (Hz)"), Sample_Rates, 6);
-    m_Channels = Add_List(form, "comboChannels", tr("Channels"), {tr("Mono"), tr("Stereo")}, 1);
-    m_Resolution = Add_List(form, "comboResolution", tr("Resolution"), {tr("16-bit"), tr("24-bit")}, 0);
-    m_Bitrate = Add_List(form, "comboBitrate", tr("Bit rate"), Bitrates, int(Bitrates.indexOf("192k")));
+    const auto text = [](const char* english) { return QCoreApplication::translate("Export_Dialog", english); };
+    m_Format = Add_List(form, "comboFormat", text(QT_TRANSLATE_NOOP("Export_Dialog", "Format")), Formats, WAV_Format);
+    m_Sample_Rate = Add_List(form, "comboSampleRate", text(QT_TRANSLATE_NOOP("Export_Dialog", "Sample rate (Hz)")),
+                             Sample_Rates, 6);
+    m_Channels = Add_List(form, "comboChannels", text(QT_TRANSLATE_NOOP("Export_Dialog", "Channels")),
+                          {text(QT_TRANSLATE_NOOP("Export_Dialog", "Mono")),
+                           text(QT_TRANSLATE_NOOP("Export_Dialog", "Stereo"))},
+                          1);
+    m_Resolution = Add_List(form, "comboResolution", text(QT_TRANSLATE_NOOP("Export_Dialog", "Resolution")),
+                            {text(QT_TRANSLATE_NOOP("Export_Dialog", "16-bit")),
+                             text(QT_TRANSLATE_NOOP("Export_Dialog", "24-bit"))},
+                            0);
+    m_Bitrate = Add_List(form, "comboBitrate", text(QT_TRANSLATE_NOOP("Export_Dialog", "Bit rate")), Bitrates,
+                         int(Bitrates.indexOf("192k")));
     m_Chosen_Rate = m_Sample_Rate->currentText();
     connect(m_Format, &QComboBox::currentIndexChanged, this, &Export_Format_Choice::Follow_Format);
     Follow_Format(m_Format->currentIndex());
@@ -224,7 +236,7 @@ void Export_Format_Choice::Start_At(const QString& wavPath, int format)
     }
     if (facts.channels > 2) {
         m_Track_Channels = facts.channels;
-        m_Channels->addItem(tr("%1 channels").arg(facts.channels));
+        m_Channels->addItem(QCoreApplication::translate("Export_Dialog", "%1 channels").arg(facts.channels));
     }
     if (facts.channels > 0)
         m_Channels->setCurrentIndex(std::min(facts.channels, 3) - 1);
@@ -283,10 +295,19 @@ bool Export_Is_WAV(int format)
 
 QStringList Export_Name_Filters()
 {
-    return {QObject::tr("WAV audio (*.wav)"),   QObject::tr("M4A audio (*.m4a)"),
-            QObject::tr("MP3 audio (*.mp3)"),   QObject::tr("FLAC audio (*.flac)"),
-            QObject::tr("Ogg Vorbis audio (*.ogg *.oga)"), QObject::tr("Opus audio (*.opus)"),
-            QObject::tr("All files (*)")};
+    const char* const filters[] = {
+        QT_TRANSLATE_NOOP("Export_Dialog", "WAV audio (*.wav)"),
+        QT_TRANSLATE_NOOP("Export_Dialog", "M4A audio (*.m4a)"),
+        QT_TRANSLATE_NOOP("Export_Dialog", "MP3 audio (*.mp3)"),
+        QT_TRANSLATE_NOOP("Export_Dialog", "FLAC audio (*.flac)"),
+        QT_TRANSLATE_NOOP("Export_Dialog", "Ogg Vorbis audio (*.ogg *.oga)"),
+        QT_TRANSLATE_NOOP("Export_Dialog", "Opus audio (*.opus)"),
+        QT_TRANSLATE_NOOP("Export_Dialog", "All files (*)"),
+    };
+    QStringList texts;
+    for (const char* filter : filters)
+        texts << QCoreApplication::translate("Export_Dialog", filter);
+    return texts;
 }
 
 QString Refused_Settings_Sentence(const Export_Settings& settings)

@@ -24,9 +24,10 @@ struct Export_Settings {
     QString bitrate;
 };
 
-// The format and its options as every export offers them: five lists in a form, each
-// format enabling what it has (WAV and FLAC a resolution, the others a bit rate, which
-// starts at the format's own; Opus has one sample rate).
+// The format and its options as every export offers them, in the export dialog's words
+// (and translations): five lists in a form, each format enabling what it has (WAV and
+// FLAC a resolution, the others a bit rate, which starts at the format's own; Opus has
+// one sample rate).
 class Export_Format_Choice : public QObject {
     Q_OBJECT
 public:
