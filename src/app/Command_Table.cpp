@@ -8,6 +8,7 @@
 #include "editing/Marker_Commands.h"
 #include "effects/Loudness.h"
 #include "effects/Noise_Reduction.h"
+#include "media/Region_Export.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -54,6 +55,7 @@ const std::vector<Command_Row>& Command_Table()
         // here, as Qt's standard key for it is empty outside some desktops.
         {"OnMenuSave", QT_TRANSLATE_NOOP("QObject", "&Save/Export…"), QKeySequence::Save, {{P::File, 0, 3}}, {}, {A::Save},
          [](Command_Window& w) { w.Operation_Save(); }, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+        {"menuExportRegions", QT_TRANSLATE_NOOP("QObject", "Export Re&gions…"), {}, {{P::File, 0, 4}}, {}, {A::Save}, Export_Regions},
         {"btnSave", QT_TRANSLATE_NOOP("QObject", "Save"), {}, {{P::Toolbar, 0, 1}}, {"document-save-as", S::SP_DialogSaveButton}, {A::Save},
          [](Command_Window& w) { w.OnToolbarSave(); }},
         // Ctrl+W and Ctrl+Q as on the Linux desktops, whatever the platform's own scheme
@@ -175,6 +177,7 @@ const std::vector<Command_Row>& Command_Table()
         {"OnPopupSplit3PartsBeforeSelectionAfter", QT_TRANSLATE_NOOP("QObject", "Split in Three at the Selection"), {}, {{P::Split, 0, 1}}, {}, {},
          OnPopupSplit3PartsBeforeSelectionAfter},
         {"OnPopupSplitOnSilence", QT_TRANSLATE_NOOP("QObject", "Split on Silence…"), {}, {{P::Split, 0, 2}}, {}, {}, OnPopupSplitOnSilence},
+        {"splitAtMarkers", QT_TRANSLATE_NOOP("QObject", "Split at Markers"), {}, {{P::Split, 0, 3}}, {}, {}, Split_At_Markers},
 
         // Playback and recording. Play offers where to start from, or goes on after a pause.
         {"btnPlay", QT_TRANSLATE_NOOP("QObject", "Play"), {}, {{P::Toolbar, 2, 0}}, {"media-playback-start", S::SP_MediaPlay}, {A::Play},

@@ -46,6 +46,9 @@ void OnPopupSilenceSelection(Track_Model& track);
 void OnPopupSplit2PartsCurrentPosition(Track_Model& track);
 void OnPopupSplit3PartsBeforeSelectionAfter(Track_Model& track);
 void OnPopupSplitOnSilence(Track_Model& track);
+// One part from the start to the first marker inside the track, one from each such marker
+// to the next, and one from the last to the end, each named after the marker it starts at.
+void Split_At_Markers(Track_Model& track);
 
 // Selecting exactly: the whole track, typed times, and the keys that move the play
 // position. Each does nothing while the track holds no audio.

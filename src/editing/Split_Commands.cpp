@@ -6,6 +6,7 @@
 #include "platform/Alert.h"
 #include "tools/Output_Space.h"
 #include "tools/Regular_Files.h"
+#include "tools/Safe_File_Names.h"
 #include "tools/Silence_Detection.h"
 #include "tools/Tool_Command.h"
 #include "tools/Time_Text.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -48,7 +50,8 @@ QString Numbered_Part(const QString& folder, const QString& base, int n)
            QStringLiteral(".wav");
 }
 
-using Part_Name = QString (*)(const QString& folder, const QString& base, int n);
+// The name of the part numbered `number`, the `index`th of its split.
+using Part_Name = std::function<QString(int number, qsizetype index)>;
 
 // A name is free when no file has it and nothing still names it, not even a file that is gone.
 bool Name_Is_Free(const Document_Host& host, const QString& path)
@@ -58,16 +61,22 @@ bool Name_Is_Free(const Document_Host& host, const QString& path)
 
 // Names for `count` parts, numbered one after another from the lowest number at which all
 // are free, so a split never replaces a file and its parts keep together.
-QStringList Free_Part_Names(const Document_Host& host, Part_Name name, const QString& folder, const QString& base,
-                            qsizetype count)
+QStringList Free_Part_Names(const Document_Host& host, const Part_Name& name, qsizetype count)
 {
     for (int first = 1;; ++first) {
         QStringList names;
-        for (int n = first; names.size() < count && Name_Is_Free(host, name(folder, base, n)); ++n)
-            names << name(folder, base, n);
+        for (int n = first; names.size() < count && Name_Is_Free(host, name(n, names.size())); ++n)
+            names << name(n, names.size());
         if (names.size() == count)
             return names;
     }
+}
+
+// A part that starts at a marker carries the marker's name after its number.
+QString Marked_Part(const QString& folder, const QString& base, int n, const QString& label)
+{
+    const QString number = QStringLiteral("%1/%2_PART_%3").arg(folder, base).arg(n);
+    return (label.isEmpty() ? number : number + QLatin1Char('_') + label) + QStringLiteral(".wav");
 }
 
 void Remove_Files(const QStringList& paths)
@@ -100,8 +109,10 @@ void Split_Into(const Track_Model& track, const QList<Piece>& pieces)
     // The parts together hold the whole track.
     if (Refused(Output_Refusal(track.Place().Length_Seconds(), 0, Working_Form_Of(track.Current_File()))))
         return;
-    const QStringList parts =
-        Free_Part_Names(track.Host(), Fixed_Part, Tools().s_Output_Folder, Base_Name(track), pieces.size());
+    const QString base = Base_Name(track);
+    const QStringList parts = Free_Part_Names(
+        track.Host(), [&base](int n, qsizetype) { return Fixed_Part(Tools().s_Output_Folder, base, n); },
+        pieces.size());
     Tool_Command command;
     for (qsizetype i = 0; i < pieces.size(); ++i)
         Extract_Segment(command, track.Current_File(), pieces[i].start, pieces[i].duration, parts[i]);
@@ -152,6 +163,24 @@ std::optional<QList<Sample_Stretch>> Parts_Between_Silences(Tool_Command& comman
     const qint64 shortest = std::llround(double(limits.minimum) * Probe_Sound_File(path).sampleRate);
     stretches->removeIf([shortest](const Sample_Stretch& part) { return part.end - part.start < shortest; });
     return stretches;
+}
+
+// A place inside the track where a marker stands, with the name of the first marker there.
+struct Marker_Cut {
+    qint64 sample;
+    QString name;
+};
+
+// The markers strictly inside the track, one cut for each place: a marker at an end, or
+// at the place of the one before it, would begin a part without audio.
+QList<Marker_Cut> Cuts_At_Markers(const Track_Model& track)
+{
+    const qint64 length = track.Place().Length_Samples();
+    QList<Marker_Cut> cuts;
+    for (const Named_Marker& marker : track.Named_Markers())
+        if (marker.sample > (cuts.isEmpty() ? 0 : cuts.constLast().sample) && marker.sample < length)
+            cuts << Marker_Cut{marker.sample, marker.name};
+    return cuts;
 }
 
 // Writes each part to its name, sample for sample; none stays when one cannot be written.
@@ -217,11 +246,48 @@ void OnPopupSplitOnSilence(Track_Model& track)
         return Show_Error(QObject::tr("The track could not be split: it could not be read to its end."));
     if (found->isEmpty())
         return track.Show_Notice(QObject::tr("No sound was found: the track was not split."));
-    const QStringList parts = Free_Part_Names(track.Host(), Numbered_Part, folder, base, found->size());
+    const QStringList parts = Free_Part_Names(
+        track.Host(), [&](int n, qsizetype) { return Numbered_Part(folder, base, n); }, found->size());
     if (!Write_Parts(command, track.Current_File(), *found, parts)) {
         if (!command.Cancelled())
             Show_Split_Failure();
         return;
     }
     track.Host().Show_Generated(parts, track);
+}
+
+void Split_At_Markers(Track_Model& track)
+{
+    if (!track.Is_Loaded())
+        return;
+    const QList<Marker_Cut> cuts = Cuts_At_Markers(track);
+    if (cuts.isEmpty())
+        return Show_Error(QObject::tr("The track was not split: no marker lies inside it, so it would stay "
+                                      "one part. Set markers where the parts are to begin."));
+    // The parts together hold the whole track.
+    if (Refused(Output_Refusal(track.Place().Length_Seconds(), 0, Working_Form_Of(track.Current_File()))))
+        return;
+    QList<Sample_Stretch> parts;
+    // The first part, before the first marker, has no marker's name to carry.
+    QStringList labels = {QString()};
+    qint64 from = 0;
+    for (const Marker_Cut& cut : cuts) {
+        parts << Sample_Stretch{from, cut.sample};
+        labels << Safe_File_Name(cut.name, 64);
+        from = cut.sample;
+    }
+    parts << Sample_Stretch{from, track.Place().Length_Samples()};
+
+    Tool_Command command;
+    const QString base = Base_Name(track);
+    const QStringList names = Free_Part_Names(
+        track.Host(),
+        [&](int n, qsizetype index) { return Marked_Part(Tools().s_Output_Folder, base, n, labels[index]); },
+        labels.size());
+    if (!Write_Parts(command, track.Current_File(), parts, names)) {
+        if (!command.Cancelled())
+            Show_Split_Failure();
+        return;
+    }
+    track.Host().Show_Generated(names, track);
 }

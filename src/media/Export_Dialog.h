@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "document/Named_Markers.h"
 #include "tools/Media_Tags.h"
 
 #include <QDialog>
 #include <QMap>
 #include <QString>
 
+class Export_Format_Choice;
 class QComboBox;
 class QLineEdit;
 class Track_Model;
@@ -52,14 +54,11 @@ protected:
 
 private:
     QString Suggested_Name(int format) const;
-    void Follow_Format(int format);
-    // The channel counts the list offers, in its order.
-    int Channel_Count(int index) const;
 
+    Export_Format_Choice* m_Format_Choice = nullptr;
     QMap<QString, QLineEdit*> m_Tag_Fields;
-    int m_Track_Channels = 2;
-    // The rate chosen before a format that has one rate of its own (Opus) showed it.
-    QString m_Chosen_Rate;
+    // The track's markers, which a WAV keeps as cue points.
+    Named_Marker_List m_Markers;
 };
 
 // Runs the export dialog for the track; true when it exported it, which the track then

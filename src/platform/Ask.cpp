@@ -69,6 +69,16 @@ Desktop_Ask g_Desktop;
 Ask* g_Installed = nullptr;
 }
 
+QString Ask::Folder_Panel(QWidget* parent, const Panel_Question& question)
+{
+    std::unique_ptr<QFileDialog> panel(Make_Panel(parent, question, "folderPanel"));
+    panel->setFileMode(QFileDialog::Directory);
+    panel->setOption(QFileDialog::ShowDirsOnly);
+    panel->setAcceptMode(QFileDialog::AcceptOpen);
+    panel->setLabelText(QFileDialog::LookIn, question.title);
+    return Chosen_Path(*panel);
+}
+
 Ask& Asker()
 {
     return g_Installed ? *g_Installed : g_Desktop;

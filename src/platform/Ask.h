@@ -41,6 +41,9 @@ public:
     // The chosen file's absolute path, or an empty text when the panel was cancelled.
     virtual QString Open_Panel(QWidget* parent, const Panel_Question& question) = 0;
     virtual QString Save_Panel(QWidget* parent, const Panel_Question& question) = 0;
+    // The chosen folder's absolute path, or an empty text when cancelled; the desktop's
+    // folder panel unless an answerer asks otherwise.
+    virtual QString Folder_Panel(QWidget* parent, const Panel_Question& question);
     // The index of the pressed button in question.buttons; -1 when none was pressed.
     virtual int Alert(QWidget* parent, const Alert_Question& question) = 0;
     // Runs the dialog modally; it returns once the dialog is done.

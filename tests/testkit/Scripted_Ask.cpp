@@ -38,6 +38,11 @@ QString Scripted_Ask::Save_Panel(QWidget*, const Panel_Question& question)
     return Answer_Panel("a save panel", m_Save_Answers, question);
 }
 
+QString Scripted_Ask::Folder_Panel(QWidget*, const Panel_Question& question)
+{
+    return Answer_Panel("a folder panel", m_Folder_Answers, question);
+}
+
 int Scripted_Ask::Alert(QWidget*, const Alert_Question& question)
 {
     if (m_Catchers.isEmpty()) {
@@ -67,9 +72,11 @@ void Scripted_Ask::Run_Dialog(QDialog& dialog)
 
 void Scripted_Ask::Check_All_Used()
 {
-    const qsizetype unused = m_Open_Answers.size() + m_Save_Answers.size() + m_Dialog_Answers.size();
+    const qsizetype unused =
+        m_Open_Answers.size() + m_Save_Answers.size() + m_Folder_Answers.size() + m_Dialog_Answers.size();
     m_Open_Answers.clear();
     m_Save_Answers.clear();
+    m_Folder_Answers.clear();
     m_Dialog_Answers.clear();
     if (unused > 0)
         Fail(QStringLiteral("%1 scripted answers were never asked for").arg(unused));

@@ -20,12 +20,14 @@ class Scripted_Ask final : public Ask {
 public:
     QString Open_Panel(QWidget* parent, const Panel_Question& question) override;
     QString Save_Panel(QWidget* parent, const Panel_Question& question) override;
+    QString Folder_Panel(QWidget* parent, const Panel_Question& question) override;
     int Alert(QWidget* parent, const Alert_Question& question) override;
     void Run_Dialog(QDialog& dialog) override;
 
     // The next open or save panel answers this path; an empty path cancels it.
     void Next_Open_Panel(const QString& path) { m_Open_Answers << path; }
     void Next_Save_Panel(const QString& path) { m_Save_Answers << path; }
+    void Next_Folder_Panel(const QString& path) { m_Folder_Answers << path; }
     // The next dialog is handed to `act`, shown; act must end it (OK, Cancel, close),
     // at once or through what it starts.
     // `act` returns false when the dialog is not of the kind it expected.
@@ -46,6 +48,7 @@ private:
     QString Answer_Panel(const char* kind, QStringList& answers, const Panel_Question& question);
     QStringList m_Open_Answers;
     QStringList m_Save_Answers;
+    QStringList m_Folder_Answers;
     QList<std::function<bool(QDialog*)>> m_Dialog_Answers;
     QList<Alert_Catcher*> m_Catchers;
 };
