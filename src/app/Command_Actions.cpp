@@ -2,10 +2,12 @@
 #include "app/Command_Actions.h"
 
 #include "app/Command_Window.h"
+#include "document/History_Room.h"
 #include "document/Track_Model.h"
 #include "effects/Effect_Application.h"
 #include "effects/Effect_Catalogue.h"
 #include "platform/Menu_Entries.h"
+#include "tools/Room_Maker.h"
 #include "tools/Running_Command.h"
 #include "tools/Tool_Progress_Window.h"
 
@@ -18,6 +20,22 @@
 #include <utility>
 
 namespace {
+// What a command of a window runs in: its progress window stands over the window, a
+// refusal names it, and a disk too full for its step may be helped by dropping the
+// oldest undo steps of the window's track.
+class Command_Scope {
+public:
+    Command_Scope(QWidget& window, Track_Model& track, const QString& name)
+        : m_Owner(&window), m_Running(name), m_Room([&track](qint64 bytes) { return Offer_History_Room(track, bytes); })
+    {
+    }
+
+private:
+    const Tool_Progress_Window::Owner m_Owner;
+    const Running_Command m_Running;
+    const Room_Maker m_Room;
+};
+
 // An entry or a menu at its spot in a place.
 struct Item {
     Spot spot;
@@ -92,15 +110,13 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, QWidget& window, Track_Mod
             if (!entry.entireTrackHandler.isEmpty())
                 QObject::connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, wholeTrack,
                                  [&window, &track, request, text] {
-                                     const Tool_Progress_Window::Owner owner(&window);
-                                     const Running_Command running(text);
+                                     const Command_Scope scope(window, track, text);
                                      Apply_Effect_Entire_Track(track, request);
                                  });
             if (!entry.selectionHandler.isEmpty())
                 QObject::connect(inSelection.Add(entry.selectionHandler, text), &QAction::triggered, selection,
                                  [&window, &track, request, text] {
-                                     const Tool_Progress_Window::Owner owner(&window);
-                                     const Running_Command running(text);
+                                     const Command_Scope scope(window, track, text);
                                      Apply_Effect_To_Selection(track, request);
                                  });
         }
@@ -218,14 +234,14 @@ void Command_Actions::Connect(QAction* action, const Command_Row& command)
 
 void Command_Actions::Run(const Command_Row& command)
 {
-    const Running_Command running(QObject::tr(command.text));
     std::visit(
-        [this]<typename Function>(Function function) {
+        [this, &command]<typename Function>(Function function) {
             if constexpr (std::is_same_v<Function, Application_Command>) {
+                const Running_Command running(QObject::tr(command.text));
                 m_Application(function);
             } else {
                 // A command of this window, whichever window is active.
-                const Tool_Progress_Window::Owner owner(&m_Widget);
+                const Command_Scope scope(m_Widget, m_Track, QObject::tr(command.text));
                 if constexpr (std::is_same_v<Function, Track_Command>) {
                     function(m_Track);
                 } else {

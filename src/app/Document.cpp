@@ -2,6 +2,7 @@
 #include "app/Document.h"
 
 #include "app/Command_Actions.h"
+#include "document/History_Room.h"
 #include "editing/Editing_Commands.h"
 #include "media/Track_Opening.h"
 #include "platform/Alert.h"
@@ -10,6 +11,7 @@
 #include "platform/Sound_Recorder.h"
 #include "platform/Sound_Settings.h"
 #include "platform/Waveform_Reader.h"
+#include "tools/Time_Text.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
 #include "views/Track_Readout.h"
@@ -24,6 +26,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QMenu>
 #include <QScrollArea>
@@ -87,6 +90,23 @@ void Document::Build_Window()
     connect(&m_Track.Events(), &Track_Events::Named_Markers_Changed, this, &Document::Show_Transport_State);
 }
 
+// What the history holds on the disk, so that a long session's growth shows before it
+// fills the disk.
+void Document::Show_History_Size()
+{
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("labelHistory"));
+    statusBar()->addPermanentWidget(label);
+    const auto show = [this, label] {
+        const QString text = tr("History: %1").arg(File_Size_Text(quint64(History_Bytes(m_Track))).trimmed());
+        label->setText(text);
+        label->setAccessibleName(text);
+    };
+    show();
+    connect(&m_Track.Events(), &Track_Events::Current_File_Changed, label, show);
+    connect(&m_Track.Events(), &Track_Events::History_Changed, label, show);
+}
+
 void Document::Build_Views()
 {
     m_Scroll_Area = new QScrollArea;
@@ -125,6 +145,7 @@ void Document::Build_Views()
     statusBar()->addPermanentWidget(m_Readout);
     connect(statusBar(), &QStatusBar::messageChanged, m_Readout,
             [this](const QString& message) { m_Readout->Make_Room_For_Notice(!message.isEmpty()); });
+    Show_History_Size();
     // Queued: the meter repaints at once when its value changes, which must not happen
     // inside the view's drawing.
     connect(m_Wave, &View_Audio_Wave::Drawn, this, &Document::Refresh_Readout, Qt::QueuedConnection);

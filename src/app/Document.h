@@ -127,6 +127,7 @@ private:
 
     void Build_Window();
     void Build_Views();
+    void Show_History_Size();
     void Build_Toolbar();
     // The toolbar's buttons lose their texts when the window is too narrow for them all,
     // so that no command is hidden behind the toolbar's overflow button.

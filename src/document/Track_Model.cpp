@@ -70,6 +70,21 @@ void Track_Model::Add_History_Entry(const Named_Marker_List& markers)
     m_Named_Markers = markers;
     Remove_Unnamed_Files(dropped);
     Record_Open_Tracks();
+    emit m_Events.History_Changed();
+}
+
+void Track_Model::Drop_Oldest_Steps(qint64 count)
+{
+    count = std::clamp<qint64>(count, 0, m_History_Position);
+    if (count == 0)
+        return;
+    const QStringList dropped = m_History.mid(0, count);
+    m_History.remove(0, count);
+    m_History_Markers.remove(0, count);
+    m_History_Position -= count;
+    Remove_Unnamed_Files(dropped);
+    Record_Open_Tracks();
+    emit m_Events.History_Changed();
 }
 
 void Track_Model::Remove_Unnamed_Files(const QStringList& paths)

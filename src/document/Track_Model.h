@@ -37,6 +37,8 @@ signals:
     void Exported_Changed();
     // The named markers were added, renamed, moved or removed, or followed an edit.
     void Named_Markers_Changed();
+    // Entries were added to the history or dropped from it.
+    void History_Changed();
 };
 
 // One track without its window: its source, the edit history of working files with a
@@ -105,6 +107,9 @@ public:
     const QStringList& History() const { return m_History; }
     qint64 History_Position() const { return m_History_Position; }
     qint64 History_Length() const { return m_History.size(); }
+    // Drops the `count` oldest entries before the current one, and the files only they
+    // named: those steps can no longer be undone to. The journal records it at once.
+    void Drop_Oldest_Steps(qint64 count);
     // A track was loaded: until then the document holds nothing to edit.
     bool Is_Loaded() const { return m_Loaded; }
     // What the track was opened from, its extension and size as the user reads it.

@@ -2,6 +2,7 @@
 #include "tools/Output_Space.h"
 
 #include "tools/Path_Text.h"
+#include "tools/Room_Maker.h"
 #include "tools/Running_Command.h"
 #include "tools/Time_Text.h"
 #include "tools/Working_Files.h"
@@ -66,7 +67,11 @@ QString Output_Refusal(double seconds, double alongside, const Working_Form& for
         return QObject::tr("The track would last %1, longer than %2, the longest track Tarnvale can edit.")
             .arg(Length_Text(seconds), Longest_Track_Text(form));
     const qint64 needed = bytes + (alongside > 0 ? Working_WAV_Bytes(alongside, form) : 0);
-    const qint64 available = limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
+    const auto free = [&limits] { return limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1; };
+    qint64 available = free();
+    if (available >= 0 && available - needed < limits.reserveBytes &&
+        Room_Maker::Make_Room(needed + limits.reserveBytes - available))
+        available = free();
     if (available >= 0 && available - needed < limits.reserveBytes)
         return QObject::tr("This needs %1 of free space in the working folder and %2 must stay free, "
                            "but only %3 are free.")
