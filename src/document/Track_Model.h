@@ -36,6 +36,8 @@ signals:
     void Exported_Changed();
     // The named markers were added, renamed, moved or removed, or followed an edit.
     void Named_Markers_Changed();
+    // A preview of an effect is about to sound: the track's own playback stops.
+    void Preview_Starting();
 };
 
 // One track without its window: its source, the edit history of working files with a
