@@ -7,18 +7,27 @@
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
+#include <algorithm>
+
 QStringList Sox_Effect_Arguments(const Effect_Words& words, const QString& input, const QString& output)
 {
     return Sox_Effect_Run_Arguments(words.leading, input, output, words.effect);
 }
 
-void Run_Effect(Tool_Command& command, const Effect_Words& words, const QString& input, const QString& output,
-                const Input_Stretch& stretch)
+namespace {
+// Longer than the longest window of the filters the dialogs offer (100 ms).
+constexpr double Filter_Lead_In_Seconds = 0.2;
+}
+
+QString Run_Effect(Tool_Command& command, const Effect_Words& words, const QString& input, const QString& output,
+                   const Input_Stretch& stretch)
 {
     if (words.filter.isEmpty())
-        command.Sox(Sox_Effect_Run_Arguments(words.leading, input, output, words.effect, stretch));
-    else
-        command.FFmpeg(FFmpeg_Filter_Run_Arguments(words.filter, input, output, Working_Form_Of(input), stretch));
+        return command.Sox(Sox_Effect_Run_Arguments(words.leading, input, output, words.effect, stretch));
+    const Working_Form form = Working_Form_Of(input);
+    const qint64 frames = stretch.Whole() ? Exact_Length_Of(input).frames : stretch.samples;
+    const qint64 leadIn = std::min(frames, qint64(Filter_Lead_In_Seconds * form.rate));
+    return command.FFmpeg(FFmpeg_Filter_Run_Arguments(words.filter, input, output, form, leadIn, stretch));
 }
 
 QString Parameters_Not_Accepted()

@@ -29,8 +29,8 @@ using Effect_Request = std::function<std::optional<Effect_Words>()>;
 QStringList Sox_Effect_Arguments(const Effect_Words& words, const QString& input, const QString& output);
 
 // The one run of an effect: sox with its words, or ffmpeg with its filter, writing the
-// input's working form; only `stretch` of the input is read.
-void Run_Effect(Tool_Command& command, const Effect_Words& words, const QString& input, const QString& output,
+// input's working form; only `stretch` of the input is read. Gives what the tool said.
+QString Run_Effect(Tool_Command& command, const Effect_Words& words, const QString& input, const QString& output,
                 const Input_Stretch& stretch = {});
 
 // The message shown when sox wrote no output for the effect.

@@ -25,12 +25,20 @@ QStringList Sox_Effect_Run_Arguments(const QStringList& leading, const QString& 
 }
 
 QStringList FFmpeg_Filter_Run_Arguments(const QString& filter, const QString& input, const QString& output,
-                                        const Working_Form& form, const Input_Stretch& stretch)
+                                        const Working_Form& form, qint64 leadInSamples, const Input_Stretch& stretch)
 {
     QStringList arguments;
     if (!stretch.Whole() && stretch.rate > 0)
         arguments << QStringLiteral("-ss") << Seconds_Word(stretch.firstSample, stretch.rate) << QStringLiteral("-t")
                   << Seconds_Word(stretch.samples, stretch.rate);
-    arguments << QStringLiteral("-i") << input << QStringLiteral("-af") << filter;
+    arguments << QStringLiteral("-i") << input;
+    if (leadInSamples > 0)
+        arguments << QStringLiteral("-filter_complex")
+                  << QStringLiteral("[0:a]asplit[audio][lead];[lead]atrim=end_sample=%1,areverse[mirror];"
+                                    "[mirror][audio]concat=n=2:v=0:a=1,%2,atrim=start_sample=%1,asetpts=PTS-STARTPTS")
+                         .arg(leadInSamples)
+                         .arg(filter);
+    else
+        arguments << QStringLiteral("-af") << filter;
     return arguments + Working_Form_Arguments(form) + QStringList{output};
 }

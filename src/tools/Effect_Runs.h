@@ -20,6 +20,9 @@ QStringList Sox_Effect_Run_Arguments(const QStringList& leading, const QString& 
                                      const QStringList& effect, const Input_Stretch& stretch = {});
 
 // ffmpeg's words for running one filter chain over the input into a WAV of `form`; a
-// stretch is sought before the input is opened.
+// stretch is sought before the input is opened. A filter that works in windows fades in
+// over its first one and would spoil the start: it first hears the input's first
+// `leadInSamples` backwards, which join it without a step and are cut off again.
 QStringList FFmpeg_Filter_Run_Arguments(const QString& filter, const QString& input, const QString& output,
-                                        const Working_Form& form, const Input_Stretch& stretch = {});
+                                        const Working_Form& form, qint64 leadInSamples,
+                                        const Input_Stretch& stretch = {});
