@@ -58,6 +58,11 @@ Effect_Preview::~Effect_Preview()
         Remove_Working_File(m_File);
 }
 
+double Effect_Preview::Heard_Seconds() const
+{
+    return m_Player ? m_Player->Position_Seconds() : 0;
+}
+
 void Effect_Preview::Watch_Values()
 {
     for (QAbstractSlider* slider : m_Dialog.findChildren<QAbstractSlider*>())

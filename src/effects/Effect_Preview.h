@@ -45,6 +45,8 @@ public:
     bool Is_Playing() const { return !m_File.isEmpty(); }
     // The processed stretch while it plays; empty otherwise.
     const QString& Sound_File() const { return m_File; }
+    // How much of it the output has played so far: more than 0 once it sounds.
+    double Heard_Seconds() const;
 
 private:
     void Toggle();
