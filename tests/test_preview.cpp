@@ -80,6 +80,9 @@ const Catalogue_Entry& Amplify()
     return *Catalogue_Entry_For("OnPopupAmplifyEntireTrack");
 }
 
+// Amplify is run by sox, the repairs by ffmpeg.
+const char* const Remove_Clicks = "OnPopupRemoveClicks";
+
 QPushButton* Preview_Button(QWidget* dialog)
 {
     return dialog->findChild<QPushButton*>("btnPreview");
@@ -106,6 +109,7 @@ private slots:
         kit::Close_All_Documents();
     }
 
+    void Every_Dialog_That_Changes_Audio_Has_Preview();
     void Source_Is_The_Selection_Or_From_The_Play_Position_data();
     void Source_Is_The_Selection_Or_From_The_Play_Position();
     void Preview_Is_Heard_As_The_Effect_Makes_It_data();
@@ -131,6 +135,21 @@ void Test_Preview::initTestCase()
     QFile::remove(m_Tones);
     kit::Run("sox", {low, high, m_Tones});
     QCOMPARE(kit::Frames(m_Tones), qint64(3 * 44100));
+}
+
+// All but silence trimming, whose preview would trim the ends of the stretch, not the track's.
+void Test_Preview::Every_Dialog_That_Changes_Audio_Has_Preview()
+{
+    int previewed = 0;
+    for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections())
+        for (const Catalogue_Entry& entry : *section)
+            if (entry.makeDialog) {
+                const bool has = Preview_Button(entry.makeDialog({}).get()) != nullptr;
+                QVERIFY2(has == (entry.entireTrackHandler != "OnPopupSilenceTrim"), qPrintable(entry.title));
+                previewed += has ? 1 : 0;
+            }
+    QVERIFY(previewed > 20);
+    QVERIFY(Preview_Button(Catalogue_Entry_For("OnPopupEqualizerEntireTrack")->makeDialog({}).get()));
 }
 
 void Test_Preview::Source_Is_The_Selection_Or_From_The_Play_Position_data()
@@ -176,12 +195,17 @@ void Test_Preview::Preview_Is_Heard_As_The_Effect_Makes_It_data()
     QTest::addColumn<double>("selectFrom");
     QTest::addColumn<double>("selectTo");
     QTest::addColumn<double>("position");
-    QTest::addColumn<QString>("percentage");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QVariantMap>("controls");
     QTest::addColumn<double>("seconds");   // heard
     QTest::addColumn<double>("hz");
     QTest::addColumn<double>("gain_dB");
-    QTest::newRow("unchanged, from the play position to the end") << 1.5 << 1.5 << 1.5 << "100" << 1.5 << 880.0 << 0.0;
-    QTest::newRow("20 dB lower, the selection") << 0.25 << 0.75 << 2.0 << "10" << 0.5 << 440.0 << -20.0;
+    QTest::newRow("unchanged, from the play position to the end")
+        << 1.5 << 1.5 << 1.5 << "OnPopupAmplifyEntireTrack" << QVariantMap{{"textPercentage", "100"}} << 1.5 << 880.0 << 0.0;
+    QTest::newRow("20 dB lower, the selection")
+        << 0.25 << 0.75 << 2.0 << "OnPopupAmplifyEntireTrack" << QVariantMap{{"textPercentage", "10"}} << 0.5 << 440.0 << -20.0;
+    QTest::newRow("a repair that leaves a clean tone as it was")
+        << 1.5 << 1.5 << 1.5 << Remove_Clicks << QVariantMap{} << 1.5 << 880.0 << 0.0;
 }
 
 void Test_Preview::Preview_Is_Heard_As_The_Effect_Makes_It()
@@ -190,7 +214,8 @@ void Test_Preview::Preview_Is_Heard_As_The_Effect_Makes_It()
     QFETCH(double, selectFrom);
     QFETCH(double, selectTo);
     QFETCH(double, position);
-    QFETCH(QString, percentage);
+    QFETCH(QString, handler);
+    QFETCH(QVariantMap, controls);
     QFETCH(double, seconds);
     QFETCH(double, hz);
     QFETCH(double, gain_dB);
@@ -202,9 +227,9 @@ void Test_Preview::Preview_Is_Heard_As_The_Effect_Makes_It()
 
     Recording listener(m_Folder + "/heard.wav");
     QVERIFY(listener.Started());
-    const std::unique_ptr<Parameter_Dialog> dialog = Amplify().makeDialog(Preview_Source_Of(d->Track()));
+    const std::unique_ptr<Parameter_Dialog> dialog = Catalogue_Entry_For(handler)->makeDialog(Preview_Source_Of(d->Track()));
     dialog->show();
-    QVERIFY(kit::Fill_Controls(dialog.get(), {{"textPercentage", percentage}}).isEmpty());
+    QVERIFY(kit::Fill_Controls(dialog.get(), controls).isEmpty());
     Alert_Catcher alerts;
     Preview_Button(dialog.get())->click();
     QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
