@@ -9,11 +9,13 @@
 #include "app/Document.h"
 #include "effects/Effect_Catalogue.h"
 #include "media/Transport.h"
+#include "tools/Output_Limits.h"
 #include "tools/Working_Files.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -118,6 +120,7 @@ private slots:
     void Changing_A_Value_Replays_With_It();
     void Preview_Stops_The_Track_Playback_And_Cancel_Stops_It();
     void OK_Applies_The_Effect_And_Stops_The_Preview();
+    void A_Full_Disk_Refuses_The_Preview();
 
 private:
     QString m_Tones;   // 1 s of 440 Hz, then 2 s of 880 Hz: the frequency tells where the sound came from
@@ -365,6 +368,29 @@ void Test_Preview::OK_Applies_The_Effect_And_Stops_The_Preview()
     const double was = kit::Stats(m_Tones, 1.0, 1.0).rms_dB;
     const double now = kit::Stats(d->Track().Current_File(), 1.0, 1.0).rms_dB;
     QVERIFY2(std::fabs(now - was + 6.02) < 0.1, qPrintable(QString("%1 dB, was %2 dB").arg(now).arg(was)));
+}
+
+// Like every command, the preview leaves the working folder's reserve free.
+void Test_Preview::A_Full_Disk_Refuses_The_Preview()
+{
+    Document* d = kit::Open_Document(m_Tones);
+    d->Track_Transport().Play(Transport::Start_Point::Track_Start);
+    const Transport::Record_Status playing = d->Track_Transport().Status();
+    const Output_Limits limits = Limits();
+    const auto restore = qScopeGuard([limits] { Limits() = limits; });
+    Limits().freeBytes = [](const QString&) { return Limits().reserveBytes; };
+    const QStringList files = kit::Working_Folder_Files();
+    const std::unique_ptr<Parameter_Dialog> dialog = Amplify().makeDialog(Preview_Source_Of(d->Track()));
+    dialog->show();
+    Alert_Catcher alerts;
+    Preview_Button(dialog.get())->click();
+    QCOMPARE(alerts.kinds, QList<Alert_Kind>{Alert_Kind::Warning});
+    QVERIFY2(alerts.informativeTexts.value(0).startsWith("This needs "), qPrintable(alerts.informativeTexts.join(' ')));
+    QVERIFY(!Preview_Of(dialog.get())->Is_Playing());
+    QVERIFY(!Preview_Button(dialog.get())->isChecked());
+    QCOMPARE(kit::Working_Folder_Files(), files);
+    // Nothing was to sound instead of the track.
+    QCOMPARE(d->Track_Transport().Status(), playing);
 }
 
 TARNVALE_TEST_MAIN(Test_Preview)

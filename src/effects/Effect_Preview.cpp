@@ -5,7 +5,9 @@
 #include "platform/Alert.h"
 #include "platform/Parameter_Dialog.h"
 #include "platform/Sound_Player.h"
+#include "tools/Output_Space.h"
 #include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
 #include <QAbstractButton>
@@ -105,12 +107,20 @@ void Effect_Preview::Start(bool asked)
             Show_Error(failure);
         return;
     }
+    const Effect_Words words = m_Words();
+    const QString refusal = Output_Refusal(double(m_Source.stretch.samples) / m_Source.stretch.rate * words.lengthFactor,
+                                           0, Working_Form_Of(m_Source.file));
+    if (!refusal.isEmpty()) {
+        if (asked)
+            Refused(refusal);
+        return;
+    }
     if (m_Source.events)
         emit m_Source.events->Preview_Starting();
     Tool_Command command;
     const QString output = command.Output(QStringLiteral("Preview"));
     m_Running = true;
-    Run_Effect(command, m_Words(), m_Source.file, output, m_Source.stretch);
+    Run_Effect(command, words, m_Source.file, output, m_Source.stretch);
     m_Running = false;
     if (command.Cancelled() || !File_Was_Written(output)) {
         Remove_Working_File(output);
