@@ -72,6 +72,30 @@ double Level(const Samples& s, size_t from, size_t to)
     return peaks[peaks.size() / 2];
 }
 
+// The frequency heard between two samples: the median of the 50 ms windows that sound
+// throughout, so that the silence of a dropout does not lower it.
+double Hz(const Samples& s, size_t from, size_t to)
+{
+    const size_t window = size_t(s.rate / 20);
+    const size_t tenth = window / 10;
+    // A sine of 100 Hz or more passes the level at least once in every 5 ms.
+    const auto soundsThroughout = [&s, tenth](size_t at) {
+        for (size_t part = at; part + tenth <= at + 10 * tenth; part += tenth)
+            if (std::none_of(s.first.begin() + qsizetype(part), s.first.begin() + qsizetype(part + tenth),
+                             [](float v) { return std::fabs(v) > Audible; }))
+                return false;
+        return true;
+    };
+    std::vector<double> found;
+    for (size_t at = from; at + window <= to; at += window)
+        if (soundsThroughout(at))
+            found.push_back(heard::Frequency(s, at, at + window));
+    if (found.empty())
+        return 0;
+    std::nth_element(found.begin(), found.begin() + qsizetype(found.size() / 2), found.end());
+    return found[found.size() / 2];
+}
+
 double dB(double level, double reference)
 {
     return level > 0 ? 20 * std::log10(level / reference) : -200;
@@ -248,11 +272,12 @@ void Test_Preview::Preview_Is_Heard_As_The_Effect_Makes_It()
     const auto [first, end] = Sound_Span(s);
     const QString found = QString("heard %1 s at %2 Hz, %3 dB")
                               .arg(s.Seconds(end - first))
-                              .arg(heard::Frequency(s, first, end))
+                              .arg(Hz(s, first, end))
                               .arg(dB(Level(s, first, end), Tone_Level));
     // A dropout delays the sound or loses some of it.
-    QVERIFY2(std::fabs(s.Seconds(end - first) - seconds) < 0.2, qPrintable(found));
-    QVERIFY2(std::fabs(heard::Frequency(s, first, end) - hz) < hz * 0.03, qPrintable(found));
+    QVERIFY2(s.Seconds(end - first) > seconds - 0.25 && s.Seconds(end - first) < seconds + heard::Dropout_Max,
+             qPrintable(found));
+    QVERIFY2(std::fabs(Hz(s, first, end) - hz) < hz * 0.03, qPrintable(found));
     QVERIFY2(std::fabs(dB(Level(s, first, end), Tone_Level) - gain_dB) < 1.5, qPrintable(found));
 
     // The sound's file went with it, and the track is as it was.

@@ -107,13 +107,22 @@ void Effect_Preview::Start(bool asked)
             Show_Error(failure);
         return;
     }
-    const Effect_Words words = m_Words();
+    const QString written = Processed_Stretch(m_Words(), asked);
+    if (!written.isEmpty())
+        Play(written, asked);
+    m_Button->setChecked(Is_Playing());
+    if (std::exchange(m_Replay_Due, false))
+        Value_Changed();
+}
+
+QString Effect_Preview::Processed_Stretch(const Effect_Words& words, bool asked)
+{
     const QString refusal = Output_Refusal(double(m_Source.stretch.samples) / m_Source.stretch.rate * words.lengthFactor,
                                            0, Working_Form_Of(m_Source.file));
     if (!refusal.isEmpty()) {
         if (asked)
             Refused(refusal);
-        return;
+        return {};
     }
     if (m_Source.events)
         emit m_Source.events->Preview_Starting();
@@ -122,23 +131,24 @@ void Effect_Preview::Start(bool asked)
     m_Running = true;
     Run_Effect(command, words, m_Source.file, output, m_Source.stretch);
     m_Running = false;
-    if (command.Cancelled() || !File_Was_Written(output)) {
-        Remove_Working_File(output);
-        if (asked && !command.Cancelled())
-            Show_Error(Parameters_Not_Accepted());
-    } else {
-        m_File = output;
-        m_Player = new Sound_Player;
-        connect(m_Player, &Sound_Player::Finished, this, &Effect_Preview::Stop);
-        if (!m_Player->Open(m_File) || !m_Player->Play(0)) {
-            Stop_Sound();
-            if (asked)
-                Show_Error(tr("The preview cannot be played: no sound output is available."));
-        }
-    }
-    m_Button->setChecked(Is_Playing());
-    if (std::exchange(m_Replay_Due, false))
-        Value_Changed();
+    if (!command.Cancelled() && File_Was_Written(output))
+        return output;
+    Remove_Working_File(output);
+    if (asked && !command.Cancelled())
+        Show_Error(Parameters_Not_Accepted());
+    return {};
+}
+
+void Effect_Preview::Play(const QString& file, bool asked)
+{
+    m_File = file;
+    m_Player = new Sound_Player;
+    connect(m_Player, &Sound_Player::Finished, this, &Effect_Preview::Stop);
+    if (m_Player->Open(m_File) && m_Player->Play(0))
+        return;
+    Stop_Sound();
+    if (asked)
+        Show_Error(tr("The preview cannot be played: no sound output is available."));
 }
 
 void Effect_Preview::Stop()

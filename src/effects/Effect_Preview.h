@@ -52,6 +52,10 @@ private:
     void Toggle();
     // `asked`: the user pressed Preview, and is told why nothing plays.
     void Start(bool asked);
+    // The effect run on the stretch into a file of the preview's own; empty when none was written.
+    QString Processed_Stretch(const Effect_Words& words, bool asked);
+    // Plays that file, which goes when the sound stops.
+    void Play(const QString& file, bool asked);
     void Stop();
     void Stop_Sound();
     void Value_Changed();
