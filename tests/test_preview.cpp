@@ -2,6 +2,7 @@
 // The Preview of the effect dialogs, heard on the private sound server of
 // tests/with-sound-server: what it plays, how it stops and replays, and that the track
 // stays as it was.
+#include "Child_Process.h"
 #include "Recorded_Sound.h"
 #include "Test_Kit.h"
 
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -145,6 +147,7 @@ private slots:
     void Preview_Stops_The_Track_Playback_And_Cancel_Stops_It();
     void OK_Applies_The_Effect_And_Stops_The_Preview();
     void A_Full_Disk_Refuses_The_Preview();
+    void Without_An_Output_The_Preview_Says_So();
 
 private:
     QString m_Tones;   // 1 s of 440 Hz, then 2 s of 880 Hz: the frequency tells where the sound came from
@@ -416,6 +419,34 @@ void Test_Preview::A_Full_Disk_Refuses_The_Preview()
     QCOMPARE(kit::Working_Folder_Files(), files);
     // Nothing was to sound instead of the track.
     QCOMPARE(d->Track_Transport().Status(), playing);
+}
+
+void Test_Preview::Without_An_Output_The_Preview_Says_So()
+{
+    if (!kit::Is_Child()) {
+        // The sound library connects once per process: the check runs in a child that
+        // finds no server at all, under a HOME of its own, as the editor holds its folder.
+        const kit::No_Sound_Server none;
+        QVERIFY(none.Made());
+        const QTemporaryDir home;
+        QProcess child;
+        kit::Start_Child(child, "Without_An_Output_The_Preview_Says_So",
+                         none.Applied_To(kit::Child_Environment(home.path())), QProcess::MergedChannels);
+        QVERIFY2(child.waitForFinished(kit::Longest_Wait_ms), "the child without a sound server to finish");
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        return;
+    }
+    Document* d = kit::Open_Document(m_Tones);
+    const QStringList files = kit::Working_Folder_Files();
+    const std::unique_ptr<Parameter_Dialog> dialog = Amplify().makeDialog(Preview_Source_Of(d->Track()));
+    dialog->show();
+    Alert_Catcher alerts;
+    Preview_Button(dialog.get())->click();
+    QCOMPARE(alerts.informativeTexts, QStringList{"The preview cannot be played: no sound output is available."});
+    QVERIFY(!Preview_Of(dialog.get())->Is_Playing());
+    QVERIFY(!Preview_Button(dialog.get())->isChecked());
+    QCOMPARE(kit::Working_Folder_Files(), files);
 }
 
 TARNVALE_TEST_MAIN(Test_Preview)
