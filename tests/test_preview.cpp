@@ -340,6 +340,7 @@ void Test_Preview::Changing_A_Value_Replays_With_It()
     dialog->findChild<QLineEdit*>("textPercentage")->setText("10");
     QVERIFY(!preview->Is_Playing());
     QVERIFY(!QFileInfo::exists(loud));
+    QVERIFY(Preview_Button(dialog.get())->isChecked());
     QVERIFY2(kit::Wait_For([preview] { return preview->Is_Playing(); }), "the preview to play again");
     QVERIFY(Preview_Button(dialog.get())->isChecked());
     QVERIFY2(kit::Wait_For([preview] { return !preview->Is_Playing(); }), "the second preview to end");

@@ -459,6 +459,7 @@ Effect_Control Repair_Overlap()
 // their sliders.
 std::vector<Catalogue_Entry> Build_Repairs()
 {
+    using W = Effect_Words;
     return {
         Repair_Row(QObject::tr("Remove Clicks"), "OnPopupRemoveClicks",
             {QStringLiteral("Window_Remove_Clicks"), QObject::tr("Remove Clicks"),
@@ -468,10 +469,10 @@ std::vector<Catalogue_Entry> Build_Repairs()
               Slider("Burst", QObject::tr("Burst fusion"), 0, 100, 20, Divided_By(10, 1), Reading::Number)},
              {}},
             [](const Values& v) {
-                return Effect_Words{{}, {}, 1, QString::asprintf("adeclick=window=%lld:overlap=%lld:threshold=%.1f:burst=%.1f",
-                                                                 static_cast<long long>(v.Integer(0)),
-                                                                 static_cast<long long>(v.Integer(1)),
-                                                                 double(v.Number(2)), double(v.Number(3)))};
+                return W{{}, {}, 1,
+                         QString::asprintf("adeclick=window=%lld:overlap=%lld:threshold=%.1f:burst=%.1f",
+                                           static_cast<long long>(v.Integer(0)), static_cast<long long>(v.Integer(1)),
+                                           double(v.Number(2)), double(v.Number(3)))};
             }),
         Repair_Row(QObject::tr("Remove Clipping"), "OnPopupRemoveClipping",
             {QStringLiteral("Window_Remove_Clipping"), QObject::tr("Remove Clipping"),
@@ -482,11 +483,10 @@ std::vector<Catalogue_Entry> Build_Repairs()
                      Reading::Position)},
              {}},
             [](const Values& v) {
-                return Effect_Words{{}, {}, 1, QString::asprintf("adeclip=window=%lld:overlap=%lld:threshold=%.1f:hsize=%lld",
-                                                                 static_cast<long long>(v.Integer(0)),
-                                                                 static_cast<long long>(v.Integer(1)),
-                                                                 double(v.Number(2)),
-                                                                 static_cast<long long>(v.Integer(3)))};
+                return W{{}, {}, 1,
+                         QString::asprintf("adeclip=window=%lld:overlap=%lld:threshold=%.1f:hsize=%lld",
+                                           static_cast<long long>(v.Integer(0)), static_cast<long long>(v.Integer(1)),
+                                           double(v.Number(2)), static_cast<long long>(v.Integer(3)))};
             }),
     };
 }

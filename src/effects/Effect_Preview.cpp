@@ -95,6 +95,8 @@ void Effect_Preview::Value_Changed()
     if (!Is_Playing() && !m_Replay.isActive())
         return;
     Stop_Sound();
+    // Still pressed: the preview comes back, and another press calls it off.
+    m_Button->setChecked(true);
     m_Replay.start();
 }
 
