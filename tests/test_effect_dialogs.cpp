@@ -36,8 +36,10 @@ const std::map<QString, Maker>& Dialogs()
         };
         for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections())
             for (const Catalogue_Entry& entry : *section)
-                if (entry.makeDialog)
-                    found.emplace(entry.makeDialog()->objectName(), entry.makeDialog);
+                if (entry.makeDialog) {
+                    const auto make = entry.makeDialog;
+                    found.emplace(make({})->objectName(), [make] { return make({}); });
+                }
         return found;
     }();
     return dialogs;

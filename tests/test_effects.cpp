@@ -12,19 +12,25 @@
 #include "effects/Equalizer.h"
 #include "effects/Noise_Reduction.h"
 #include "effects/Window_Equalizer.h"
+#include "Recorded_Sound.h"
+#include "tools/Tool_Command.h"
 #include "tools/Working_Files.h"
 #include "views/View_Audio_Wave.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
+
+#include <sndfile.h>
 
 #include <memory>
 
@@ -116,6 +122,67 @@ double Expected_Length(const Effect_Words& words, double trackSeconds, double cu
     return trackSeconds - cutSeconds + piece;
 }
 
+// The tool that runs an effect's words, as the commands run it.
+QString Run_Words(const Effect_Words& words, const QString& input, const QString& output)
+{
+    if (words.filter.isEmpty())
+        return kit::Run("sox", Sox_Effect_Arguments(words, input, output));
+    Tool_Command command;
+    return Run_Effect(command, words, input, output);
+}
+
+// A 16-bit WAV of these samples, one channel or the same in two.
+QString Write_Wav(const QString& name, const std::vector<float>& samples, int rate, int channels)
+{
+    const QString path = QDir::homePath() + "/inputs/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    std::vector<float> frames;
+    for (float sample : samples)
+        frames.insert(frames.end(), size_t(channels), sample);
+    sf_writef_float(file, frames.data(), sf_count_t(samples.size()));
+    sf_close(file);
+    return path;
+}
+
+std::vector<float> Sine(int rate, double seconds, double hz, double level)
+{
+    std::vector<float> samples(size_t(rate * seconds));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = float(level * std::sin(2 * M_PI * hz * double(i) / rate));
+    return samples;
+}
+
+// The loudest difference between two recordings of one sound between two samples.
+double Largest_Difference(const heard::Samples& a, const heard::Samples& b, size_t from, size_t to)
+{
+    double largest = 0;
+    for (size_t i = from; i < to && i < a.first.size() && i < b.first.size(); ++i)
+        largest = std::max(largest, double(std::fabs(a.first[i] - b.first[i])));
+    return largest;
+}
+
+double RMS(const std::vector<float>& samples, const std::function<bool(size_t)>& counts)
+{
+    double sum = 0;
+    size_t counted = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (counts(i)) {
+            sum += double(samples[i]) * samples[i];
+            ++counted;
+        }
+    return counted ? std::sqrt(sum / double(counted)) : 0;
+}
+
+double dB(double value)
+{
+    return 20 * std::log10(std::max(value, 1e-9));
+}
+
 void Close_Documents_Except(const QList<Document*>& kept)
 {
     for (Document* d : Document_Controller::Instance().Documents())
@@ -154,6 +221,11 @@ private slots:
     void Silence_Trim_Removes_Only_The_Ends_data();
     void Silence_Trim_Removes_Only_The_Ends();
     void Menu_Offers_Every_Handler();
+    void Repairs_Give_Their_Filters_data();
+    void Repairs_Give_Their_Filters();
+    void Remove_Clicks_Lowers_The_Clicks_And_Keeps_The_Rest_data();
+    void Remove_Clicks_Lowers_The_Clicks_And_Keeps_The_Rest();
+    void Remove_Clipping_Brings_Back_The_Sine();
 
 private:
     QString m_Tone2;   // 2 s, 440 Hz at half level
@@ -245,6 +317,8 @@ void Test_Effects::Slider_Ends_And_Defaults_Pass_Sox_data()
     for (const Catalogue_Entry& entry : Effect_Catalogue())
         if (entry.runDialog)
             QTest::newRow(qPrintable(entry.title)) << entry.entireTrackHandler;
+    for (const Catalogue_Entry& entry : Repair_Catalogue())
+        QTest::newRow(qPrintable(entry.title)) << entry.selectionOrTrackHandler;
 }
 
 // Each slider at both ends, the other controls at their defaults, and all at defaults.
@@ -268,9 +342,9 @@ void Test_Effects::Slider_Ends_And_Defaults_Pass_Sox()
         const std::optional<Effect_Words> words = entry.Ask();
         QVERIFY(words);
         QFile::remove(output);
-        const QString said = kit::Run("sox", Sox_Effect_Arguments(*words, m_Short, output));
+        const QString said = Run_Words(*words, m_Short, output);
         QVERIFY2(File_Was_Written(output), qPrintable(QString("%1 at %2: %3 %4").arg(name).arg(value)
-                                                          .arg(words->effect.join(' '), said)));
+                                                          .arg(words->effect.join(' ') + words->filter, said)));
     }
 }
 
@@ -318,6 +392,11 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection_data()
         if (!entry.selectionHandler.isEmpty())
             QTest::newRow(qPrintable(entry.selectionHandler)) << entry.selectionHandler << true << QVariantMap{};
     }
+    // A repair works on the selection when there is one, else on the whole track.
+    for (const Catalogue_Entry& entry : Repair_Catalogue()) {
+        QTest::newRow(qPrintable(entry.selectionOrTrackHandler + ", track")) << entry.selectionOrTrackHandler << false << QVariantMap{};
+        QTest::newRow(qPrintable(entry.selectionOrTrackHandler + ", selection")) << entry.selectionOrTrackHandler << true << QVariantMap{};
+    }
     QTest::newRow("speed 200 %, track") << "OnPopupSpeedEntireTrack" << false << QVariantMap{{"sliderPercentage", 200}};
     QTest::newRow("speed 200 %, selection") << "OnPopupSpeedSelection" << true << QVariantMap{{"sliderPercentage", 200}};
     QTest::newRow("tempo 50 %, track") << "OnPopupTempoEntireTrack" << false << QVariantMap{{"sliderPercentage", 50}};
@@ -339,6 +418,17 @@ void Test_Effects::Every_Effect_Runs_On_Track_And_Selection()
     const double track = Seconds(before);
     // The selection as the tools are given it, to the sample.
     const Track_Place& place = d->Track().Place();
+
+    // A repair's selection is set for it, and given back afterwards.
+    Track_Place& where = d->Track().Place();
+    const std::pair<qint64, qint64> selectionWas{where.Selection_Start_Sample(), where.Selection_End_Sample()};
+    const auto restore = qScopeGuard([&where, selectionWas] { where.Select_Samples(selectionWas.first, selectionWas.second); });
+    if (!entry.selectionOrTrackHandler.isEmpty()) {
+        if (selection)
+            where.Select_Percent(25, 75);
+        else
+            where.Select_Samples(0, 0);
+    }
     const double selected = place.Seconds_Of_Sample(place.Selection_Last_Sample() - place.Selection_First_Sample());
     const double cut = selection ? selected : track;
     const double piece = cut;
@@ -601,6 +691,134 @@ void Test_Effects::Menu_Offers_Every_Handler()
     QVERIFY(inMenu("OnPopupEqualizerEntireTrack", "menuToolsWholeTrack"));
     QVERIFY(inMenu("OnPopupSilenceTrim", "menuToolsWholeTrack"));
     QVERIFY(inMenu("OnPopupNoiseReduction", "popupMenuTools"));
+    for (const Catalogue_Entry& entry : Repair_Catalogue())
+        QVERIFY2(inMenu(entry.selectionOrTrackHandler, "menuRepair"), qPrintable(entry.selectionOrTrackHandler));
+}
+
+void Test_Effects::Repairs_Give_Their_Filters_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QVariantMap>("controls");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("clicks, ffmpeg's defaults") << "OnPopupRemoveClicks" << QVariantMap{}
+                                               << "adeclick=window=55:overlap=75:threshold=2.0:burst=2.0";
+    QTest::newRow("clicks, other values")
+        << "OnPopupRemoveClicks"
+        << QVariantMap{{"sliderWindow", 20}, {"sliderOverlap", 90}, {"sliderThreshold", 55}, {"sliderBurst", 0}}
+        << "adeclick=window=20:overlap=90:threshold=5.5:burst=0.0";
+    QTest::newRow("clipping, ffmpeg's defaults") << "OnPopupRemoveClipping" << QVariantMap{}
+                                                 << "adeclip=window=55:overlap=75:threshold=10.0:hsize=1000";
+    QTest::newRow("clipping, other values")
+        << "OnPopupRemoveClipping"
+        << QVariantMap{{"sliderWindow", 100}, {"sliderOverlap", 50}, {"sliderThreshold", 1000}, {"sliderHistogramSize", 9999}}
+        << "adeclip=window=100:overlap=50:threshold=100.0:hsize=9999";
+}
+
+void Test_Effects::Repairs_Give_Their_Filters()
+{
+    QFETCH(QString, handler);
+    QFETCH(QVariantMap, controls);
+    QFETCH(QString, filter);
+    Dialog_Answers answers({{controls}});
+    const std::optional<Effect_Words> words = Catalogue_Entry_For(handler)->Ask();
+    QVERIFY(answers.missing.isEmpty());
+    QVERIFY(words);
+    QCOMPARE(words->filter, filter);
+}
+
+void Test_Effects::Remove_Clicks_Lowers_The_Clicks_And_Keeps_The_Rest_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::newRow("whole track") << false;
+    QTest::newRow("selection") << true;
+}
+
+// Eight clicks of three samples on a steady tone, at 0.25 s and every half second after:
+// the clicks repaired are at least 20 dB lower, the tone stays within 0.5 dB. On the
+// selection (1 s to 3 s) the clicks outside it stay as they were.
+void Test_Effects::Remove_Clicks_Lowers_The_Clicks_And_Keeps_The_Rest()
+{
+    QFETCH(bool, selection);
+    constexpr int Rate = 44100;
+    constexpr double Click = 0.5;
+    const std::vector<float> tone = Sine(Rate, 4, 440, 0.3);
+    std::vector<float> clicky = tone;
+    std::vector<size_t> clicks;
+    for (int k = 0; k < 8; ++k) {
+        clicks.push_back(size_t(Rate * (0.25 + 0.5 * k)) + size_t(37 * k));
+        for (size_t j = 0; j < 3; ++j)
+            clicky[clicks.back() + j] += float(j % 2 == 0 ? Click : -Click);
+    }
+    const QString clean = Write_Wav("tone-clean.wav", tone, Rate, 2);
+    Document* d = kit::Open_Document(Write_Wav("tone-clicky.wav", clicky, Rate, 2));
+    if (selection)
+        d->Track().Place().Select_Seconds(1, 3);
+    else
+        d->Track().Place().Select_Samples(0, 0);
+    Dialog_Answers answers(QList<Answer>{{}});
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupRemoveClicks");
+    QCOMPARE(answers.Pending(), 0);
+    QCOMPARE(d->Track().History_Length(), quint64(2));
+    const heard::Samples repaired = heard::Read_First_Channel(d->Track().Current_File());
+    const heard::Samples reference = heard::Read_First_Channel(clean);
+    QCOMPARE(repaired.first.size(), reference.first.size());
+
+    const auto nearClick = [&clicks](size_t i) {
+        return std::any_of(clicks.begin(), clicks.end(), [i](size_t c) { return i + 50 >= c && i < c + 53; });
+    };
+    for (size_t c : clicks) {
+        const bool inside = !selection || (c > size_t(Rate) && c < size_t(3 * Rate));
+        const double left = dB(Largest_Difference(repaired, reference, c - 50, c + 53)) - dB(Click);
+        const QString found = QString("the click at %1 s is %2 dB of what it was").arg(double(c) / Rate).arg(left);
+        if (inside)
+            QVERIFY2(left <= -20, qPrintable(found));
+        else
+            QVERIFY2(std::fabs(left) < 1, qPrintable(found));
+    }
+    const auto rest = [&nearClick](size_t i) { return i < size_t(4 * Rate) && !nearClick(i); };
+    const double change = dB(RMS(repaired.first, rest)) - dB(RMS(reference.first, rest));
+    QVERIFY2(std::fabs(change) < 0.5, qPrintable(QString("the tone moved by %1 dB").arg(change)));
+    // Where the repaired audio begins, the tone goes on as it was.
+    const size_t start = selection ? size_t(Rate) : 0;
+    std::vector<float> difference(size_t(Rate / 10));
+    for (size_t i = 0; i < difference.size(); ++i)
+        difference[i] = repaired.first[start + i] - reference.first[start + i];
+    const double startDifference = dB(RMS(difference, [](size_t) { return true; }));
+    QVERIFY2(startDifference < -30, qPrintable(QString("the first 0.1 s differ by %1 dB").arg(startDifference)));
+}
+
+// A 220 Hz sine at 0.8 with its tops cut flat at 0.7, repaired as a whole: the tops come
+// back above the cut, toward the sine's, and the difference from it halves at least,
+// from the first sample to the last.
+void Test_Effects::Remove_Clipping_Brings_Back_The_Sine()
+{
+    constexpr int Rate = 16000;
+    const std::vector<float> sine = Sine(Rate, 1, 220, 0.8);
+    std::vector<float> clipped = sine;
+    for (float& sample : clipped)
+        sample = std::clamp(sample, -0.7f, 0.7f);
+    Document* d = kit::Open_Document(Write_Wav("clipped.wav", clipped, Rate, 1));
+    d->Track().Place().Select_Samples(0, 0);
+    const QString before = d->Track().Current_File();
+    Dialog_Answers answers(QList<Answer>{{}});
+    kit::Trigger(d->Commands().Menu(Command_Place::Tools), "OnPopupRemoveClipping");
+    QCOMPARE(answers.Pending(), 0);
+    QCOMPARE(d->Track().History_Length(), quint64(2));
+    QCOMPARE(kit::Frames(d->Track().Current_File()), qint64(sine.size()));
+
+    const auto differenceFromSine = [&sine](const heard::Samples& s) {
+        std::vector<float> difference(sine.size());
+        for (size_t i = 0; i < sine.size(); ++i)
+            difference[i] = s.first.at(i) - sine[i];
+        return dB(RMS(difference, [](size_t) { return true; }));
+    };
+    const heard::Samples was = heard::Read_First_Channel(before);
+    const heard::Samples now = heard::Read_First_Channel(d->Track().Current_File());
+    const QString found = QString("%1 dB from the sine, was %2 dB; peak %3")
+                              .arg(differenceFromSine(now)).arg(differenceFromSine(was))
+                              .arg(kit::Stats(d->Track().Current_File()).peak);
+    QVERIFY2(differenceFromSine(now) < differenceFromSine(was) - 6, qPrintable(found));
+    QVERIFY2(kit::Stats(d->Track().Current_File()).peak > 0.75, qPrintable(found));
 }
 
 TARNVALE_TEST_MAIN(Test_Effects)

@@ -183,6 +183,13 @@ void Check_Tab_Reaches_Every_Control(QWidget* window)
 
 using Dialog_Maker = std::function<std::unique_ptr<QDialog>()>;
 
+// A second of a real track, so that the effect dialogs' Preview is a control Tab reaches.
+const Preview_Source& Previewable()
+{
+    static const Preview_Source source{kit::Make_Wav("previewable.wav", {"synth", "1", "sine", "440"}), {0, 44100, 44100}};
+    return source;
+}
+
 // Every dialog a command asks, by its name.
 const std::map<QString, Dialog_Maker>& Dialogs()
 {
@@ -199,7 +206,8 @@ const std::map<QString, Dialog_Maker>& Dialogs()
             for (const Catalogue_Entry& entry : *section)
                 if (entry.makeDialog) {
                     const auto make = entry.makeDialog;
-                    found.emplace(make()->objectName(), [make] { return std::unique_ptr<QDialog>(make()); });
+                    found.emplace(make({})->objectName(),
+                                  [make] { return std::unique_ptr<QDialog>(make(Previewable())); });
                 }
         return found;
     }();

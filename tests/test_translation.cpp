@@ -247,7 +247,7 @@ void Test_Translation::Dialogs_Speak_German_data()
             if (entry.makeDialog && !names.contains(entry.title)) {
                 names << entry.title;
                 const auto make = entry.makeDialog;
-                QTest::newRow(qPrintable(entry.title)) << Dialog_Maker([make] { return std::unique_ptr<QWidget>(make()); });
+                QTest::newRow(qPrintable(entry.title)) << Dialog_Maker([make] { return std::unique_ptr<QWidget>(make({})); });
             }
     QTest::newRow("noise selected") << Dialog_Maker([] { return std::make_unique<Effect_Dialog>(Noise_Selected_Form()); });
     QTest::newRow("noise level") << Dialog_Maker([] { return std::make_unique<Effect_Dialog>(Noise_Level_Form()); });

@@ -106,7 +106,7 @@ void Add_Effects(QMenu* wholeTrack, QMenu* selection, QWidget& window, Track_Mod
         Menu_Section inSelection{selection, apart};
         for (const Catalogue_Entry& entry : *section) {
             const QString text = entry.runDialog ? entry.title + QStringLiteral("…") : entry.title;
-            const Effect_Request request = [&entry] { return entry.Ask(); };
+            const Effect_Request request = [&entry, &track] { return entry.Ask(Preview_Source_Of(track)); };
             if (!entry.entireTrackHandler.isEmpty())
                 QObject::connect(inWholeTrack.Add(entry.entireTrackHandler, text), &QAction::triggered, wholeTrack,
                                  [&window, &track, request, text] {

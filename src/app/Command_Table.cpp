@@ -6,6 +6,7 @@
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
 #include "editing/Marker_Commands.h"
+#include "effects/Effect_Catalogue.h"
 #include "effects/Loudness.h"
 #include "effects/Noise_Reduction.h"
 #include "media/Region_Export.h"
@@ -178,6 +179,11 @@ const std::vector<Command_Row>& Command_Table()
          OnPopupSplit3PartsBeforeSelectionAfter},
         {"OnPopupSplitOnSilence", QT_TRANSLATE_NOOP("QObject", "Split on Silence…"), {}, {{P::Split, 0, 2}}, {}, {}, OnPopupSplitOnSilence},
         {"splitAtMarkers", QT_TRANSLATE_NOOP("QObject", "Split at Markers"), {}, {{P::Split, 0, 3}}, {}, {}, Split_At_Markers},
+        // The repairs come from their catalogue: each on the selection, or the whole track without one.
+        {"OnPopupRemoveClicks", QT_TRANSLATE_NOOP("QObject", "Remove Clicks…"), {}, {{P::Repair, 0, 0}}, {}, {},
+         [](Track_Model& t) { Apply_Catalogue_Entry_To_Selection_Or_Track(t, QStringLiteral("OnPopupRemoveClicks")); }},
+        {"OnPopupRemoveClipping", QT_TRANSLATE_NOOP("QObject", "Remove Clipping…"), {}, {{P::Repair, 0, 1}}, {}, {},
+         [](Track_Model& t) { Apply_Catalogue_Entry_To_Selection_Or_Track(t, QStringLiteral("OnPopupRemoveClipping")); }},
 
         // Playback and recording. Play offers where to start from, or goes on after a pause.
         {"btnPlay", QT_TRANSLATE_NOOP("QObject", "Play"), {}, {{P::Toolbar, 2, 0}}, {"media-playback-start", S::SP_MediaPlay}, {A::Play},
@@ -225,6 +231,7 @@ const std::vector<Menu_Row>& Menu_Table()
         {P::Selection, "menuToolsSelection", QT_TRANSLATE_NOOP("QObject", "Selection"), Spot{P::Tools, 0, 1}, false, {}, {}},
         {P::Silence, "menuToolsSilence", QT_TRANSLATE_NOOP("QObject", "Si&lence"), Spot{P::Tools, 2, 0}, false, {}, {}},
         {P::Split, "menuSplit", QT_TRANSLATE_NOOP("QObject", "S&plit"), Spot{P::Tools, 2, 1}, false, {}, {}},
+        {P::Repair, "menuRepair", QT_TRANSLATE_NOOP("QObject", "&Repair"), Spot{P::Tools, 2, 2}, false, {}, {}},
         {P::File, "fileMenu", QT_TRANSLATE_NOOP("QObject", "&File"), Spot{P::Menu_Bar, 0, 0}, false, {}, {}},
         // The application lists the sources opened last.
         {P::Open_Recent, "menuOpenRecent", QT_TRANSLATE_NOOP("QObject", "Open &Recent"), Spot{P::File, 0, 2}, false, {}, {}},

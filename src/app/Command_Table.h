@@ -19,7 +19,7 @@ class Track_Model;
 // The toolbar, the menu bar, and the menus that hold entries.
 enum class Command_Place {
     Toolbar, Menu_Bar,
-    File, Open_Recent, Edit, Play_Position, View, Amplitude, Tools, Whole_Track, Selection, Silence, Split, Play, Window, Help,
+    File, Open_Recent, Edit, Play_Position, View, Amplitude, Tools, Whole_Track, Selection, Silence, Split, Repair, Play, Window, Help,
     Play_Popup, Paste_Popup,
 };
 

@@ -39,6 +39,8 @@ signals:
     void Named_Markers_Changed();
     // Entries were added to the history or dropped from it.
     void History_Changed();
+    // A preview of an effect is about to sound: the track's own playback stops.
+    void Preview_Starting();
 };
 
 // One track without its window: its source, the edit history of working files with a

@@ -7,9 +7,27 @@
 #include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
 
+#include <algorithm>
+
 QStringList Sox_Effect_Arguments(const Effect_Words& words, const QString& input, const QString& output)
 {
-    return words.leading + QStringList{input, output} + words.effect;
+    return Sox_Effect_Run_Arguments(words.leading, input, output, words.effect);
+}
+
+namespace {
+// Longer than the longest window of the filters the dialogs offer (100 ms).
+constexpr double Filter_Lead_In_Seconds = 0.2;
+}
+
+QString Run_Effect(Tool_Command& command, const Effect_Words& words, const QString& input, const QString& output,
+                   const Input_Stretch& stretch)
+{
+    if (words.filter.isEmpty())
+        return command.Sox(Sox_Effect_Run_Arguments(words.leading, input, output, words.effect, stretch));
+    const Working_Form form = Working_Form_Of(input);
+    const qint64 frames = stretch.Whole() ? Exact_Length_Of(input).frames : stretch.samples;
+    const qint64 leadIn = std::min(frames, qint64(Filter_Lead_In_Seconds * form.rate));
+    return command.FFmpeg(FFmpeg_Filter_Run_Arguments(words.filter, input, output, form, leadIn, stretch));
 }
 
 QString Parameters_Not_Accepted()
@@ -25,7 +43,7 @@ void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request
         return;
     Tool_Command command;
     const QString result = command.Output();
-    command.Sox(Sox_Effect_Arguments(*words, track.Current_File(), result));
+    Run_Effect(command, *words, track.Current_File(), result);
     track.Commit_Result(command, result, words->timeLine, Parameters_Not_Accepted());
 }
 
@@ -50,7 +68,7 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
     Extract_Segment(command, input, QStringLiteral("0"), cut.sStartSelection, before);
     Extract_Segment(command, input, cut.sStartSelection, cut.sDurationSelection, selection);
     Extract_Segment(command, input, cut.sEndSelection, cut.sDurationLastSegment, after);
-    command.Sox(Sox_Effect_Arguments(*words, selection, processed));
+    Run_Effect(command, *words, selection, processed);
     if (command.Cancelled())
         return;
     if (!File_Was_Written(processed)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/Effect_Catalogue.h"
 
+#include "document/Track_Model.h"
 #include "effects/Effect_Dialog.h"
 #include "effects/Equalizer.h"
 #include "effects/Silence_Trim.h"
@@ -64,15 +65,41 @@ Catalogue_Entry Entry(const QString& title, const char* entire, const char* sele
     return entry;
 }
 
+// A dialog that is a class of its own, with a Preview when its command allows one.
+template <typename Window>
+std::unique_ptr<Window> Make_Window(Effect_Words (*words)(const Window&), bool previews, const Preview_Source& source)
+{
+    auto dialog = std::make_unique<Window>();
+    if (previews) {
+        const Window* read = dialog.get();
+        new Effect_Preview(*dialog, source, [read, words] { return words(*read); });
+    }
+    return dialog;
+}
+
 // An effect whose dialog is a class of its own.
 template <typename Window>
 Catalogue_Entry Row(const QString& title, const char* entire, const char* selection,
-                    Effect_Words (*words)(const Window&))
+                    Effect_Words (*words)(const Window&), bool previews)
 {
     Catalogue_Entry entry = Entry(title, entire, selection);
-    entry.makeDialog = [] { return std::make_unique<Window>(); };
-    entry.runDialog = [words] { return Ask_Made_Dialog(std::make_unique<Window>(), words); };
+    entry.makeDialog = [words, previews](const Preview_Source& source) {
+        return Make_Window(words, previews, source);
+    };
+    entry.runDialog = [words, previews](const Preview_Source& source) {
+        return Ask_Made_Dialog(Make_Window(words, previews, source), words);
+    };
     return entry;
+}
+
+// The dialog a form describes, with its Preview.
+std::unique_ptr<Effect_Dialog> Make_Effect_Dialog(const Effect_Form& form, const Words& words,
+                                                  const Preview_Source& source)
+{
+    auto dialog = std::make_unique<Effect_Dialog>(form);
+    const Effect_Dialog* read = dialog.get();
+    new Effect_Preview(*dialog, source, [read, words] { return words(read->Values()); });
+    return dialog;
 }
 
 // An effect whose dialog its form describes.
@@ -80,11 +107,19 @@ Catalogue_Entry Row(const QString& title, const char* entire, const char* select
                     const Words& words)
 {
     Catalogue_Entry entry = Entry(title, entire, selection);
-    entry.makeDialog = [form] { return std::make_unique<Effect_Dialog>(form); };
-    entry.runDialog = [form, words] {
-        return Ask_Made_Dialog(std::make_unique<Effect_Dialog>(form),
+    entry.makeDialog = [form, words](const Preview_Source& source) { return Make_Effect_Dialog(form, words, source); };
+    entry.runDialog = [form, words](const Preview_Source& source) {
+        return Ask_Made_Dialog(Make_Effect_Dialog(form, words, source),
                                [&words](const Effect_Dialog& dialog) { return words(dialog.Values()); });
     };
+    return entry;
+}
+
+// A repair: one handler, for the selection or the whole track.
+Catalogue_Entry Repair_Row(const QString& title, const char* handler, const Effect_Form& form, const Words& words)
+{
+    Catalogue_Entry entry = Row(title, "", "", form, words);
+    entry.selectionOrTrackHandler = QLatin1String(handler);
     return entry;
 }
 
@@ -401,16 +436,65 @@ std::vector<Catalogue_Entry> Build_Catalogue()
 std::vector<Catalogue_Entry> Build_Track_Tools()
 {
     return {
-        Row<Window_Equalizer>(QObject::tr("Equalizer"), "OnPopupEqualizerEntireTrack", "", Equalizer_Words),
+        Row<Window_Equalizer>(QObject::tr("Equalizer"), "OnPopupEqualizerEntireTrack", "", Equalizer_Words, true),
+        // Its preview would trim the ends of the stretch, not of the track.
         Row<Window_Silence_Trim>(QObject::tr("Trim Silence"), "OnPopupSilenceTrim", "",
-            [](const Window_Silence_Trim& w) { return Silence_Trim_Words(w.u_Start_End_Or_Entire, w.u_Miliseconds); }),
+            [](const Window_Silence_Trim& w) { return Silence_Trim_Words(w.u_Start_End_Or_Entire, w.u_Miliseconds); },
+            false),
+    };
+}
+
+// The window and its overlap, shared by both repairs: ffmpeg's ranges and defaults.
+Effect_Control Repair_Window()
+{
+    return Slider("Window", QObject::tr("Window (ms)"), 10, 100, 55, Whole_Number, Reading::Position);
+}
+
+Effect_Control Repair_Overlap()
+{
+    return Slider("Overlap", QObject::tr("Window overlap (%)"), 50, 95, 75, Whole_Number, Reading::Position);
+}
+
+// ffmpeg repairs clicks and clipping; the thresholds and the burst fusion in tenths on
+// their sliders.
+std::vector<Catalogue_Entry> Build_Repairs()
+{
+    using W = Effect_Words;
+    return {
+        Repair_Row(QObject::tr("Remove Clicks"), "OnPopupRemoveClicks",
+            {QStringLiteral("Window_Remove_Clicks"), QObject::tr("Remove Clicks"),
+             {Repair_Window(), Repair_Overlap(),
+              Slider("Threshold", QObject::tr("Threshold (lower finds more clicks)"), 10, 1000, 20, Divided_By(10, 1),
+                     Reading::Number),
+              Slider("Burst", QObject::tr("Burst fusion"), 0, 100, 20, Divided_By(10, 1), Reading::Number)},
+             {}},
+            [](const Values& v) {
+                return W{{}, {}, 1,
+                         QString::asprintf("adeclick=window=%lld:overlap=%lld:threshold=%.1f:burst=%.1f",
+                                           static_cast<long long>(v.Integer(0)), static_cast<long long>(v.Integer(1)),
+                                           double(v.Number(2)), double(v.Number(3)))};
+            }),
+        Repair_Row(QObject::tr("Remove Clipping"), "OnPopupRemoveClipping",
+            {QStringLiteral("Window_Remove_Clipping"), QObject::tr("Remove Clipping"),
+             {Repair_Window(), Repair_Overlap(),
+              Slider("Threshold", QObject::tr("Threshold (lower finds more clipping)"), 10, 1000, 100,
+                     Divided_By(10, 1), Reading::Number),
+              Slider("HistogramSize", QObject::tr("Histogram size"), 100, 9999, 1000, Whole_Number,
+                     Reading::Position)},
+             {}},
+            [](const Values& v) {
+                return W{{}, {}, 1,
+                         QString::asprintf("adeclip=window=%lld:overlap=%lld:threshold=%.1f:hsize=%lld",
+                                           static_cast<long long>(v.Integer(0)), static_cast<long long>(v.Integer(1)),
+                                           double(v.Number(2)), static_cast<long long>(v.Integer(3)))};
+            }),
     };
 }
 }  // namespace
 
-std::optional<Effect_Words> Catalogue_Entry::Ask() const
+std::optional<Effect_Words> Catalogue_Entry::Ask(const Preview_Source& source) const
 {
-    return runDialog ? runDialog() : std::optional<Effect_Words>(fixedWords);
+    return runDialog ? runDialog(source) : std::optional<Effect_Words>(fixedWords);
 }
 
 const std::vector<Catalogue_Entry>& Effect_Catalogue()
@@ -425,16 +509,23 @@ const std::vector<Catalogue_Entry>& Track_Tool_Catalogue()
     return tools;
 }
 
-std::array<const std::vector<Catalogue_Entry>*, 2> Catalogue_Sections()
+const std::vector<Catalogue_Entry>& Repair_Catalogue()
 {
-    return {&Effect_Catalogue(), &Track_Tool_Catalogue()};
+    static const std::vector<Catalogue_Entry> repairs = Build_Repairs();
+    return repairs;
+}
+
+std::array<const std::vector<Catalogue_Entry>*, 3> Catalogue_Sections()
+{
+    return {&Effect_Catalogue(), &Track_Tool_Catalogue(), &Repair_Catalogue()};
 }
 
 const Catalogue_Entry* Catalogue_Entry_For(const QString& handler)
 {
     for (const std::vector<Catalogue_Entry>* section : Catalogue_Sections())
         for (const Catalogue_Entry& entry : *section)
-            if (entry.entireTrackHandler == handler || entry.selectionHandler == handler)
+            if (entry.entireTrackHandler == handler || entry.selectionHandler == handler ||
+                entry.selectionOrTrackHandler == handler)
                 return &entry;
     return nullptr;
 }
@@ -442,5 +533,15 @@ const Catalogue_Entry* Catalogue_Entry_For(const QString& handler)
 void Apply_Catalogue_Entry(Track_Model& track, const QString& handler)
 {
     const Catalogue_Entry* entry = Catalogue_Entry_For(handler);
-    Apply_Effect_Entire_Track(track, [entry] { return entry->Ask(); });
+    Apply_Effect_Entire_Track(track, [entry, &track] { return entry->Ask(Preview_Source_Of(track)); });
+}
+
+void Apply_Catalogue_Entry_To_Selection_Or_Track(Track_Model& track, const QString& handler)
+{
+    const Catalogue_Entry* entry = Catalogue_Entry_For(handler);
+    const Effect_Request request = [entry, &track] { return entry->Ask(Preview_Source_Of(track)); };
+    if (track.Place().Selection_Is_Empty())
+        Apply_Effect_Entire_Track(track, request);
+    else
+        Apply_Effect_To_Selection(track, request);
 }

@@ -75,7 +75,7 @@ class Effect_Dialog : public Parameter_Dialog {
 public:
     explicit Effect_Dialog(const Effect_Form& form);
 
-    // What OK read; all 0 before.
+    // What OK or Preview read last; all 0 before.
     const Effect_Values& Values() const { return m_Values; }
 
 protected:

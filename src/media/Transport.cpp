@@ -34,6 +34,10 @@ Transport::Transport(Track_Model& track, QObject* parent)
     connect(m_Recorder, &Sound_Recorder::First_Input, this, &Transport::Input_Arrived);
     m_Tick.setTimerType(Qt::PreciseTimer);
     connect(&m_Tick, &QTimer::timeout, this, &Transport::Tick);
+    connect(&track.Events(), &Track_Events::Preview_Starting, this, [this] {
+        if (m_RecordStatus == Playing || m_RecordStatus == Playback_Paused)
+            Stop();
+    });
 }
 
 Transport::~Transport()

@@ -30,6 +30,16 @@ Parameter_Dialog::Parameter_Dialog(const QString& className)
     connect(cancel, &QPushButton::clicked, this, &Parameter_Dialog::OnCancel);
 }
 
+QPushButton* Parameter_Dialog::Add_Button(const QString& objectName, const QString& text)
+{
+    QPushButton* button = m_Buttons->addButton(text, QDialogButtonBox::ActionRole);
+    button->setObjectName(objectName);
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    // Enter stays OK's.
+    button->setAutoDefault(false);
+    return button;
+}
+
 void Parameter_Dialog::OnOK()
 {
     const QString failure = Read_And_Check();

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QDialogButtonBox;
+class QPushButton;
 
 // The protocol every parameter dialog follows: the caller makes a fresh dialog, runs
 // it modally and afterwards reads bOK and the value fields. OK reads the controls,
@@ -22,6 +23,12 @@ public:
     explicit Parameter_Dialog(const QString& className);
 
     bool bOK = false;
+
+    // Reads the controls into the value fields as OK would, leaving the dialog open: the
+    // first failing check's message, or an empty text when all pass.
+    QString Read_Values() { return Read_And_Check(); }
+    // A button of the dialog's own beside OK and Cancel, named and in the focus chain.
+    QPushButton* Add_Button(const QString& objectName, const QString& text);
 
     // The text's leading decimal number (blanks and a sign first), 0 without one.
     static float As_Number(const QString& text);
