@@ -469,7 +469,7 @@ std::vector<Catalogue_Entry> Build_Repairs()
               Slider("Burst", QObject::tr("Burst fusion"), 0, 100, 20, Divided_By(10, 1), Reading::Number)},
              {}},
             [](const Values& v) {
-                return W{{}, {}, 1,
+                return W{{}, {}, 1, Time_Line_Change::Kept(),
                          QString::asprintf("adeclick=window=%lld:overlap=%lld:threshold=%.1f:burst=%.1f",
                                            static_cast<long long>(v.Integer(0)), static_cast<long long>(v.Integer(1)),
                                            double(v.Number(2)), double(v.Number(3)))};
@@ -483,7 +483,7 @@ std::vector<Catalogue_Entry> Build_Repairs()
                      Reading::Position)},
              {}},
             [](const Values& v) {
-                return W{{}, {}, 1,
+                return W{{}, {}, 1, Time_Line_Change::Kept(),
                          QString::asprintf("adeclip=window=%lld:overlap=%lld:threshold=%.1f:hsize=%lld",
                                            static_cast<long long>(v.Integer(0)), static_cast<long long>(v.Integer(1)),
                                            double(v.Number(2)), static_cast<long long>(v.Integer(3)))};
