@@ -36,21 +36,18 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     const double selected = cut.f_EndSelection - cut.f_StartSelection;
-    // On the way: the three pieces (the whole track) and the processed selection.
+    // On the way: the processed selection.
     const double resultSeconds = track.Place().Length_Seconds() + selected * (words->lengthFactor - 1);
     const Working_Form form = Working_Form_Of(track.Current_File());
-    if (Refused(Output_Refusal(resultSeconds, track.Place().Length_Seconds() + selected * words->lengthFactor, form)))
+    if (Refused(Output_Refusal(resultSeconds, selected * words->lengthFactor, form)))
         return;
     Tool_Command command;
     const QString input = track.Current_File();
-    const QString before = command.Temporary(QStringLiteral("Before"));
-    const QString selection = command.Temporary(QStringLiteral("Selection"));
-    const QString after = command.Temporary(QStringLiteral("After"));
     const QString processed = command.Temporary(QStringLiteral("SelectionAfterAmplify"));
-    Extract_Segment(command, input, QStringLiteral("0"), cut.sStartSelection, before);
-    Extract_Segment(command, input, cut.sStartSelection, cut.sDurationSelection, selection);
-    Extract_Segment(command, input, cut.sEndSelection, cut.sDurationLastSegment, after);
-    command.Sox(Sox_Effect_Arguments(*words, selection, processed));
+    // sox seeks to the selection and processes only it; the join reads the rest once.
+    Effect_Words onSelection = *words;
+    onSelection.effect = Sox_Trim_Words(cut.i_StartSelection, cut.i_EndSelection) + words->effect;
+    command.Sox(Sox_Effect_Arguments(onSelection, input, processed));
     if (command.Cancelled())
         return;
     if (!File_Was_Written(processed)) {
@@ -58,7 +55,7 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
         return Show_Error(Parameters_Not_Accepted());
     }
     const QString result = command.Output();
-    Join_Segments(command, {before, processed, after}, result, form);
+    Join_Pieces(command, {{input, 0, cut.i_StartSelection}, {processed}, {input, cut.i_EndSelection}}, result, form);
     track.Commit_Result(command, result,
                            QObject::tr("The processed selection could not be joined to the rest of the track. "
                                        "The track is unchanged."));
