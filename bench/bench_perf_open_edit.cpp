@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of audio: opening it from the command line (watched from outside through the
 // X server, against the same ffmpeg conversion and one probe from a shell), then in the
-// editor an edit that deletes 40-60 % (against the same three ffmpeg runs and a probe)
+// editor an edit that deletes 40-60 % (against its one ffmpeg run and a probe)
 // with the window's repaint rate and the progress window's delay meanwhile, and undo
 // and redo to the redrawn waveform (against one probe).
 // Run: tarnvale_bench_perf_open_edit [minutes [rate bits]] (a 16-bit 44100 Hz track
@@ -36,12 +36,6 @@ Working_Form Track_Form;
 QString Working_Form_Text()
 {
     return Working_Form_Arguments(Track_Form).join(QLatin1Char(' '));
-}
-
-// The pieces of an edit keep a 24-bit track's resolution.
-QString Piece_Codec_Text()
-{
-    return Track_Form.bits > 16 ? Working_Form_Arguments(Track_Form).mid(0, 2).join(QLatin1Char(' ')) : QString();
 }
 
 // A small window that asks to be repainted every 10 ms: the gaps between its paints
@@ -219,18 +213,16 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
         document->Track().Place().Select_Percent(40, 60);
         const Segment_Times cut = document->Track().Calculate_Segment_Variables();
         const QString wav = document->Track().Current_File();
-        const QString before = data + QStringLiteral("/Before.wav"), after = data + QStringLiteral("/After.wav"),
-                      joined = data + QStringLiteral("/Joined.wav");
+        const QString joined = data + QStringLiteral("/Joined.wav");
+        // The one run the delete makes: both stretches read where they lie, joined.
         const QString floorScript =
-            QStringLiteral("rm -f %3 %4 %5; f=%6; c='%10'; $f -i %1 -ss 0 -t %7 $c %3; $f -i %1 -ss %8 -t %9 $c %4; "
-                           "$f -i %3 -i %4 -lavfi concat=n=2:a=1:v=0 %2 %5; $f -i %5")
-                .arg(Quoted(wav), Working_Form_Text(), Quoted(before), Quoted(after), Quoted(joined), Quoted(ffmpeg),
-                     cut.sStartSelection, cut.sEndSelection, cut.sDurationLastSegment)
-                .arg(Piece_Codec_Text());
+            QStringLiteral("rm -f %3; f=%4; $f -t %5 -i %1 -ss %6 -i %1 -filter_complex '[0:a][1:a]concat=n=2:a=1:v=0[j]' "
+                           "-map '[j]' %2 %3; $f -i %3")
+                .arg(Quoted(wav), Working_Form_Text(), Quoted(joined), Quoted(ffmpeg), cut.sStartSelection,
+                     cut.sEndSelection);
         floorTimes << perf::Shell_Seconds(floorScript);
         probeTimes << perf::Shell_Seconds(QStringLiteral("%1 -i %2").arg(Quoted(ffmpeg), Quoted(wav)));
-        for (const QString& f : {before, after, joined})
-            QFile::remove(f);
+        QFile::remove(joined);
 
         ticker.Start();
         const double edit = paints.Seconds_To_Paint([&] { QTest::mouseClick(button("btnDelete"), Qt::LeftButton); },
@@ -252,7 +244,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
     }
     const double floor = perf::Median(floorTimes), edit = perf::Median(editTimes), probe = perf::Median(probeTimes);
     const double undo = perf::Median(undoTimes), redo = perf::Median(redoTimes);
-    std::printf("edit (%d runs, medians): delete 40-60 %% to the redrawn waveform %.3f s; Before + After + Join + "
+    std::printf("edit (%d runs, medians): delete 40-60 %% to the redrawn waveform %.3f s; the join of both stretches + "
                 "probe from a shell %.3f s; ratio %.2f (goal <= 1.1)\n",
                 runs, edit, floor, edit / floor);
     std::printf("edit responsiveness: longest time without a repaint %.3f s (goal <= 0.1), %.0f repaints/s; "
@@ -264,7 +256,7 @@ void Bench_Edit(const QString& track, const QString& data, int runs)
                 "%.3f s, redo %.3f s; probe from a shell %.3f s: undo - probe %.3f s, redo - probe %.3f s "
                 "(goal <= 0.1)\n",
                 undo, redo, undoAll, redoAll, probe, undoAll - probe, redoAll - probe);
-    Print_Summary("Delete 40-60 % to the redrawn waveform", edit, floor, "3 ffmpeg runs + probe", "<= 1.1");
+    Print_Summary("Delete 40-60 % to the redrawn waveform", edit, floor, "its ffmpeg run + probe", "<= 1.1");
     std::printf("SUMMARY|Longest pause in repaints during the edit|%.3f s|-|-|<= 0.1 s\n",
                 *std::max_element(gaps.begin(), gaps.end()));
     std::printf("SUMMARY|Progress window shown after|%.3f s|-|-|<= 0.5 s\n",

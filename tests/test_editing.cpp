@@ -344,9 +344,10 @@ private slots:
             QVERIFY(qAbs(level(result, 0, offset - 0.1) - level(original, 0, offset - 0.1)) < 0.1);
         QVERIFY(qAbs(level(result, offset + 1.1, 1.5) - level(original, offset + 1.1, 1.5)) < 0.1);
         QVERIFY(level(result, offset + 0.05, 0.9) > level(original, offset + 0.05, 0.9) + 2);
+        // Only the stretch under the clipboard is mixed: no padded clipboard is written.
         const QFileInfo clipInfo(clip);
         const QString padded = clipInfo.absolutePath() + "/" + clipInfo.completeBaseName() + "_PAD.wav";
-        QCOMPARE(QFileInfo::exists(padded), handler != "OnPopupPasteMixingAtStart");
+        QVERIFY(!QFileInfo::exists(padded));
         QVERIFY(QFileInfo::exists(clip));
         QVERIFY(!d->statusBar()->currentMessage().contains("clipped"));
     }

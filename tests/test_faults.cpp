@@ -265,9 +265,8 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("needed");
-        // 10 s, 2 s selected: the rest is 1.35 MB, written twice; a cut adds its clip.
-        QTest::newRow("delete") << "delete" << "2.69 MB";
-        QTest::newRow("cut") << "cut" << "3.03 MB";
+        // 10 s, 2 s selected: the rest is 1.35 MB; a cut writes its clip beside it.
+        QTest::newRow("cut") << "cut" << "1.68 MB";
         QTest::newRow("split in three") << "split" << "1.68 MB";
     }
     void a_command_that_would_fill_the_disk_on_the_way_is_refused()
@@ -303,6 +302,29 @@ private slots:
                      .arg(needed, small.path().mid(QDir::homePath().size())));
         Check_Unchanged(d, before);
         QCOMPARE(QDir(small.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A delete writes its result and nothing else, so it runs where the rest just fits.
+    void a_delete_needs_room_for_its_result_only()
+    {
+        QTemporaryDir small(QDir::homePath() + "/small-XXXXXX");
+        Document* d = kit::Open_Document(kit::Make_Wav("peak.wav", {"synth", "10", "sine", "440"}));
+        if (!Mount({"-t", "tmpfs", "-o", "size=2m", "tmpfs", small.path()}))
+            QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
+        const auto unmount = qScopeGuard([&small] { Unmount(small.path()); });
+        const Output_Limits limits = Limits();
+        const auto restore = qScopeGuard([limits] { Limits() = limits; });
+        Limits().reserveBytes = 512 * 1024;
+        Tools().s_Output_Folder = small.path();
+        d->Track().Place().Select_Percent(40, 60);
+        const qint64 frames = kit::Frames(d->Track().Current_File());
+
+        Alert_Catcher alerts;
+        Operation_Delete(d->Track());
+        QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
+        QCOMPARE(d->Track().History_Length(), quint64(2));
+        QCOMPARE(kit::Frames(d->Track().Current_File()), frames - frames / 5);
+        QCOMPARE(QFileInfo(d->Track().Current_File()).path(), small.path());
     }
 
     void a_read_only_working_folder_fails_cleanly()

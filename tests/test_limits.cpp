@@ -295,25 +295,28 @@ private slots:
             Apply_Effect_To_Selection(d->Track(), [] { return std::optional<Effect_Words>(Effect_Words{{}, {"vol", "0.5"}}); });
         };
         QTest::newRow("opening") << Command([this](Document* d) { Open_Audio_File(d->Track(), m_Track); }) << 4.0 << 0.0 << 1.0 << QString();
-        QTest::newRow("1 s of silence, and the silence") << Insert_Silence("1000") << 5.0 << 1.0 << 1.0 << QString();
+        QTest::newRow("1 s of silence") << Insert_Silence("1000") << 5.0 << 0.0 << 1.0 << QString();
         QTest::newRow("an effect on the whole track") << Sox_Effect({"vol", "0.5"}) << 4.0 << 0.0 << 1.0 << QString();
         QTest::newRow("paste at the end") << Paste("OnPopupMenuPasteAtEnd") << 6.0 << 0.0 << 1.0 << QString("Paste at End");
         QTest::newRow("copy") << Command([](Document* d) { Operation_Copy(d->Track()); }) << 2.0 << 0.0 << 1.0 << QString();
-        QTest::newRow("delete: the pieces and the rest")
-            << Command([](Document* d) { Operation_Delete(d->Track()); }) << 2.0 << 2.0 << 3.0 << QString();
-        QTest::newRow("cut: the clip, the pieces and the rest")
-            << Command([](Document* d) { Operation_Cut(d->Track()); }) << 2.0 << 4.0 << 5.0 << QString();
+        QTest::newRow("delete: the rest")
+            << Command([](Document* d) { Operation_Delete(d->Track()); }) << 2.0 << 0.0 << 1.0 << QString();
+        QTest::newRow("cut: the clip and the rest")
+            << Command([](Document* d) { Operation_Cut(d->Track()); }) << 2.0 << 2.0 << 3.0 << QString();
         QTest::newRow("split in two: the parts")
             << Command([](Document* d) { OnPopupSplit2PartsCurrentPosition(d->Track()); }) << 4.0 << 0.0 << 3.0 << QString();
         QTest::newRow("split in three: the parts")
             << Command([](Document* d) { OnPopupSplit3PartsBeforeSelectionAfter(d->Track()); }) << 4.0 << 0.0 << 3.0 << QString();
         QTest::newRow("split on silence: the parts") << Split_On_Silence() << 4.0 << 0.0 << 3.0 << QString();
-        QTest::newRow("an effect on the selection: the pieces and the processed selection")
-            << selectionEffect << 4.0 << 6.0 << 8.0 << QString();
-        QTest::newRow("paste at the play position: the pieces")
-            << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 4.0 << 8.0 << QString("Paste at Play Position");
-        QTest::newRow("silencing the selection: the silence and the pieces")
-            << Command([](Document* d) { OnPopupSilenceSelection(d->Track()); }) << 4.0 << 4.0 << 6.0 << QString();
+        QTest::newRow("an effect on the selection: the processed selection")
+            << selectionEffect << 4.0 << 2.0 << 5.0 << QString();
+        QTest::newRow("paste at the play position")
+            << Paste("OnPopupMenuPasteAtCurrentPosition") << 6.0 << 0.0 << 1.0 << QString("Paste at Play Position");
+        // From 3 s: the track's last second under the clip, and the 2 s of their sum.
+        QTest::newRow("mix at the end of the selection: the stretch under the clip and the sum")
+            << Paste("OnPopupPasteMixingAtEndOfSelection") << 5.0 << 3.0 << 6.0 << QString("Mix at End of Selection");
+        QTest::newRow("silencing the selection")
+            << Command([](Document* d) { OnPopupSilenceSelection(d->Track()); }) << 4.0 << 0.0 << 1.0 << QString();
     }
     void commands_the_disk_cannot_hold_are_refused()
     {

@@ -15,12 +15,11 @@ double Selected_Seconds(const Segment_Times& cut)
     return double(cut.f_EndSelection) - double(cut.f_StartSelection);
 }
 
-// A delete writes the pieces before and after the selection, then the rest joined: at its
-// peak the disk holds the rest twice, and a cut adds its clip.
+// A delete writes only the rest, and a cut its clip beside it.
 bool Delete_Refused(const Track_Model& track, const Segment_Times& cut, double clipSeconds)
 {
     const double rest = track.Place().Length_Seconds() - Selected_Seconds(cut);
-    return Refused(Output_Refusal(rest, rest + clipSeconds, Working_Form_Of(track.Current_File())));
+    return Refused(Output_Refusal(rest, clipSeconds, Working_Form_Of(track.Current_File())));
 }
 
 // Copy and cut replace the clipboard only once their command has succeeded, so a failed
@@ -51,12 +50,9 @@ bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command
 
 bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command& command)
 {
-    const QString before = command.Temporary(QStringLiteral("Before"));
-    const QString after = command.Temporary(QStringLiteral("After"));
+    const QString& audio = track.Current_File();
     const QString result = command.Output();
-    Extract_Segment(command, track.Current_File(), QStringLiteral("0"), cut.sStartSelection, before);
-    Extract_Segment(command, track.Current_File(), cut.sEndSelection, cut.sDurationLastSegment, after);
-    Join_Segments(command, {before, after}, result, Working_Form_Of(track.Current_File()));
+    Join_Pieces(command, {{audio, 0, cut.i_StartSelection}, {audio, cut.i_EndSelection}}, result, Working_Form_Of(audio));
     if (!track.Commit_Result(command, result, Time_Line_Change::Removed(cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection)))
         return false;
     // The selection is gone: what remains is the point where it was, so a second

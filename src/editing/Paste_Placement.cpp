@@ -26,22 +26,21 @@ void Show_Conversion_Notice(const QString& notice)
 }
 
 namespace {
-// Whatever the place, a paste makes the track longer by the whole clipboard; one between
-// two pieces writes those first, the whole track.
-bool Paste_Refused(const Track_Model& track, bool inPieces)
+// Whatever the place, a paste makes the track longer by the whole clipboard, and writes
+// nothing else but a clipboard of another form, converted on the way.
+bool Paste_Refused(const Track_Model& track)
 {
-    // A clipboard of another form is converted on the way.
     const QString clip = track.Host().Clipboard_Path();
     const Working_Form form = Working_Form_Of(track.Current_File());
     const double clipSeconds = Exact_Length_Seconds(clip);
-    const double alongside = (inPieces ? track.Place().Length_Seconds() : 0) + (Working_Form_Of(clip) == form ? 0 : clipSeconds);
+    const double alongside = Working_Form_Of(clip) == form ? 0 : clipSeconds;
     return Refused(Output_Refusal(track.Place().Length_Seconds() + clipSeconds, alongside, form));
 }
 
 // The track and the clipboard, whole, one after the other.
 void Paste_Whole(Track_Model& track, bool clipboardFirst)
 {
-    if (Paste_Refused(track, false))
+    if (Paste_Refused(track))
         return;
     Tool_Command command;
     QString notice;
@@ -54,22 +53,18 @@ void Paste_Whole(Track_Model& track, bool clipboardFirst)
         Show_Conversion_Notice(notice);
 }
 
-// The clipboard between the track's piece before `point` (at `pointSample`) and the piece
-// from there on.
-void Paste_Between(Track_Model& track, qint64 pointSample, const QString& point, const QString& durationAfter)
+// The clipboard between the track's piece before the sample `point` and the piece from there on.
+void Paste_Between(Track_Model& track, qint64 point)
 {
-    if (Paste_Refused(track, true))
+    if (Paste_Refused(track))
         return;
     Tool_Command command;
     QString notice;
     const QString clip = Clipboard_In_Track_Form(track, command, notice);
-    const QString before = command.Temporary(QStringLiteral("Before"));
-    const QString after = command.Temporary(QStringLiteral("After"));
     const QString result = command.Output();
-    Extract_Segment(command, track.Current_File(), QStringLiteral("0"), point, before);
-    Extract_Segment(command, track.Current_File(), point, durationAfter, after);
-    Join_Segments(command, {before, clip, after}, result, Working_Form_Of(track.Current_File()));
-    if (track.Commit_Result(command, result, Time_Line_Change::Inserted(pointSample)))
+    const QString& audio = track.Current_File();
+    Join_Pieces(command, {{audio, 0, point}, {clip}, {audio, point}}, result, Working_Form_Of(audio));
+    if (track.Commit_Result(command, result, Time_Line_Change::Inserted(point)))
         Show_Conversion_Notice(notice);
 }
 }
@@ -87,17 +82,17 @@ void OnPopupMenuPasteAtEnd(Track_Model& track)
 void OnPopupMenuPasteAtCurrentPosition(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    Paste_Between(track, cut.i_CurrentPosition, cut.sCurrentPosition, cut.sDurationSegmentAfterCurrentPosition);
+    Paste_Between(track, cut.i_CurrentPosition);
 }
 
 void OnPopupMenuPasteAtStartOfSelection(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    Paste_Between(track, cut.i_StartSelection, cut.sStartSelection, cut.sDurationSegmentAfterStartSelection);
+    Paste_Between(track, cut.i_StartSelection);
 }
 
 void OnPopupMenuPasteAtEndOfSelection(Track_Model& track)
 {
     const Segment_Times cut = track.Calculate_Segment_Variables();
-    Paste_Between(track, cut.i_EndSelection, cut.sEndSelection, cut.sDurationLastSegment);
+    Paste_Between(track, cut.i_EndSelection);
 }

@@ -54,21 +54,17 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
         return;
     const Segment_Times cut = track.Calculate_Segment_Variables();
     const double selected = cut.f_EndSelection - cut.f_StartSelection;
-    // On the way: the three pieces (the whole track) and the processed selection.
+    // On the way: the processed selection.
     const double resultSeconds = track.Place().Length_Seconds() + selected * (words->lengthFactor - 1);
     const Working_Form form = Working_Form_Of(track.Current_File());
-    if (Refused(Output_Refusal(resultSeconds, track.Place().Length_Seconds() + selected * words->lengthFactor, form)))
+    if (Refused(Output_Refusal(resultSeconds, selected * words->lengthFactor, form)))
         return;
     Tool_Command command;
     const QString input = track.Current_File();
-    const QString before = command.Temporary(QStringLiteral("Before"));
-    const QString selection = command.Temporary(QStringLiteral("Selection"));
-    const QString after = command.Temporary(QStringLiteral("After"));
     const QString processed = command.Temporary(QStringLiteral("SelectionAfterAmplify"));
-    Extract_Segment(command, input, QStringLiteral("0"), cut.sStartSelection, before);
-    Extract_Segment(command, input, cut.sStartSelection, cut.sDurationSelection, selection);
-    Extract_Segment(command, input, cut.sEndSelection, cut.sDurationLastSegment, after);
-    Run_Effect(command, *words, selection, processed);
+    // The run seeks to the selection and processes only it; the join reads the rest once.
+    Run_Effect(command, *words, input, processed,
+               {cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection, track.Place().Sample_Rate()});
     if (command.Cancelled())
         return;
     if (!File_Was_Written(processed)) {
@@ -76,7 +72,7 @@ void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request
         return Show_Error(Parameters_Not_Accepted());
     }
     const QString result = command.Output();
-    Join_Segments(command, {before, processed, after}, result, form);
+    Join_Pieces(command, {{input, 0, cut.i_StartSelection}, {processed}, {input, cut.i_EndSelection}}, result, form);
     track.Commit_Result(command, result, Time_Line_Change::Replaced(cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection),
                            QObject::tr("The processed selection could not be joined to the rest of the track. "
                                        "The track is unchanged."));

@@ -13,8 +13,9 @@ qint64 Working_WAV_Bytes(double seconds, const Working_Form& form = {});
 
 // Empty when a result of `seconds` fits both the working form and the free space of the
 // working folder; otherwise the sentence that says why it cannot be made. `alongside`
-// is the length of the other files the command writes on the way (padded inputs). A
-// length that is not known (0 or less) is not judged. Both are files of `form`.
+// is the length of the other files the command writes on the way (a clip, a converted
+// clipboard, the stretch a mix sums). A length that is not known (0 or less) is not
+// judged. Both are files of `form`.
 QString Output_Refusal(double seconds, double alongside = 0, const Working_Form& form = {});
 
 // What a conversion of a source may write at most: the working form's size, or less when

@@ -149,9 +149,57 @@ void Extract_Segment(Tool_Command& command, const QString& input, const QString&
 {
     // ffmpeg writes 16-bit WAV unless told otherwise.
     const QStringList codec = Working_Form_Arguments(Working_Form_Of(input)).mid(0, 2);
-    command.FFmpeg(QStringList{QStringLiteral("-i"), input, QStringLiteral("-ss"), start, QStringLiteral("-t"),
+    // An input's "-t 0" would read on to its end; after it, "-t 0" writes an empty piece.
+    command.FFmpeg(QStringList{QStringLiteral("-ss"), start, QStringLiteral("-i"), input, QStringLiteral("-t"),
                                duration} +
                    codec + QStringList{output});
+}
+
+namespace {
+// Adds the input words of one piece, and the filter chain that makes it when it is not
+// read as it stands; returns the pad that carries it. An input's "-t 0" would read on to
+// its end, so a piece of no samples reads one sample and drops it: it still brings its
+// file's channel layout, which a join takes from its first piece.
+QString Add_Piece(const Wav_Piece& piece, int index, int rate, QStringList& inputs, QStringList& chains)
+{
+    const QString pad = QStringLiteral("[%1:a]").arg(index);
+    if (piece.silent || piece.samples == 0) {
+        inputs << QStringLiteral("-t") << Time_String_Of_Sample(1, rate) << QStringLiteral("-i") << piece.file;
+        const QString label = QStringLiteral("[p%1]").arg(index);
+        // The silence grows from that sample, muted in the track's own sample format
+        // ("fixed"); apad needs a frame to time what it adds.
+        const qint64 kept = piece.silent ? std::max<qint64>(piece.samples, 0) : 0;
+        const QString silence = QStringLiteral("volume=0:precision=fixed,apad=whole_len=%1,").arg(kept);
+        chains << pad + (piece.silent ? silence : QString()) + QStringLiteral("atrim=end_sample=%1").arg(kept) + label;
+        return label;
+    }
+    if (piece.firstSample > 0)
+        inputs << QStringLiteral("-ss") << Time_String_Of_Sample(piece.firstSample, rate);
+    if (piece.samples > 0)
+        inputs << QStringLiteral("-t")
+               << Time_String_Between_Samples(piece.firstSample, piece.firstSample + piece.samples, rate);
+    inputs << QStringLiteral("-i") << piece.file;
+    return pad;
+}
+}
+
+void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
+                 const Working_Form& form)
+{
+    QStringList inputs, chains, files;
+    QString pads;
+    for (int i = 0; i < int(pieces.size()); ++i) {
+        pads += Add_Piece(pieces[i], i, form.rate, inputs, chains);
+        files << pieces[i].file;
+    }
+    // As in Join_Segments: a file cut short would join without a word.
+    if (command.Cancelled() || command.Stops_On_Unreadable(inputs) ||
+        !std::all_of(files.cbegin(), files.cend(), File_Was_Written))
+        return;
+    chains << pads + QString::asprintf("concat=n=%d:a=1:v=0[joined]", int(pieces.size()));
+    command.FFmpeg(inputs + QStringList{QStringLiteral("-filter_complex"), chains.join(QLatin1Char(';')),
+                                        QStringLiteral("-map"), QStringLiteral("[joined]")} +
+                   Working_Form_Arguments(form) + QStringList{output});
 }
 
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output,

@@ -43,9 +43,9 @@ QString In_Form(Tool_Command& command, const QString& input, const Working_Form&
 // A form in words: "48000 Hz, 6 channels, 24-bit".
 QString Form_Text(const Working_Form& form);
 
-// start and duration are time texts ("HH:MM:SS.uuuuuu", "HH:MM:SS.hh") or "0"; the start
-// follows the input, where ffmpeg cuts on the sample nearest to it. The piece keeps the
-// input's form.
+// start and duration are time texts ("HH:MM:SS.uuuuuu", "HH:MM:SS.hh") or "0"; ffmpeg
+// seeks to the start before it decodes and cuts on the sample nearest to it. The piece
+// keeps the input's form.
 void Extract_Segment(Tool_Command& command, const QString& input, const QString& start, const QString& duration,
                      const QString& output);
 
@@ -53,6 +53,21 @@ void Extract_Segment(Tool_Command& command, const QString& input, const QString&
 // nothing is written when an input was not written to its end.
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output,
                    const Working_Form& form);
+
+// A stretch of a working WAV counted in samples, or as many samples of silence in that
+// file's form and channel layout: one piece of a join.
+struct Wav_Piece {
+    QString file;
+    qint64 firstSample = 0;
+    qint64 samples = -1;   // -1: on to the file's end
+    bool silent = false;
+};
+
+// The pieces one after another into one file of `form`, which their files all have, in
+// one ffmpeg run that seeks to each stretch before it decodes: every sample is read once.
+// Nothing is written when a file it reads was not written to its end.
+void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
+                 const Working_Form& form);
 
 // Whole seconds of a file's length as ffmpeg reports it.
 QString Media_Duration_Text(const QString& path);

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <numeric>
+#include <utility>
 
 namespace {
 struct Run_Under_Way {
@@ -43,9 +43,18 @@ class FFmpeg_Progress {
 public:
     explicit FFmpeg_Progress(const QStringList& arguments)
     {
-        const qsizetype t = arguments.indexOf(QStringLiteral("-t"));
-        if (t >= 0 && t + 1 < arguments.size())
-            m_Limit = Seconds_Of_Clock(arguments[t + 1]);
+        // "-ss" and "-t" before an input say what is read of it; a "-t" after the last
+        // input limits the output.
+        Stretch stretch;
+        for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+            if (arguments[i] == QLatin1String("-ss"))
+                stretch.start = std::max(Seconds_Of_Clock(arguments[i + 1]), 0.0);
+            else if (arguments[i] == QLatin1String("-t"))
+                stretch.length = Seconds_Of_Clock(arguments[i + 1]);
+            else if (arguments[i] == QLatin1String("-i"))
+                m_Read << std::exchange(stretch, Stretch{});
+        }
+        m_Limit = stretch.length;
         m_Concat = arguments.filter(QStringLiteral("concat=")).size() > 0;
     }
 
@@ -67,12 +76,30 @@ public:
     {
         double total = m_Limit;
         if (total <= 0 && !m_Inputs.isEmpty())
-            total = m_Concat ? std::accumulate(m_Inputs.begin(), m_Inputs.end(), 0.0) : m_Inputs.first();
+            total = m_Concat ? Joined_Seconds() : m_Inputs.first();
         return total > 0 && m_Done >= 0 ? m_Done / total : -1;
     }
 
 private:
+    struct Stretch {
+        double start = 0;
+        double length = -1;   // -1: on to the input's end
+    };
+
+    // What a join writes: of each input, its stretch.
+    double Joined_Seconds() const
+    {
+        double seconds = 0;
+        for (qsizetype i = 0; i < m_Inputs.size(); ++i) {
+            const Stretch read = m_Read.value(i);
+            const double rest = std::max(m_Inputs[i] - read.start, 0.0);
+            seconds += read.length >= 0 ? std::min(read.length, rest) : rest;
+        }
+        return seconds;
+    }
+
     QString m_Tail;
+    QList<Stretch> m_Read;
     QList<double> m_Inputs;
     double m_Limit = -1;
     double m_Done = -1;
