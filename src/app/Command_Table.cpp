@@ -104,6 +104,11 @@ const std::vector<Command_Row>& Command_Table()
          [](Command_Window& w) { w.OnMenuFitTrack(); }},
         {"changeColor", QT_TRANSLATE_NOOP("QObject", "Waveform &Colour…"), {}, {{P::View, 1, 0}}, {}, {},
          [](Command_Window& w) { w.OnMenuWaveformColour(); }},
+        // What the view draws, one of the two (checkable as a pair).
+        {"menuViewWaveform", QT_TRANSLATE_NOOP("QObject", "&Waveform"), {}, {{P::View, 2, 0}}, {}, {},
+         [](Command_Window& w) { w.OnMenuViewWaveform(); }},
+        {"menuViewSpectrogram", QT_TRANSLATE_NOOP("QObject", "S&pectrogram"), {}, {{P::View, 2, 1}}, {}, {},
+         [](Command_Window& w) { w.OnMenuViewSpectrogram(); }},
 
         // Paste, mix or insert silence at a place: the Paste pop-up; the silence entries
         // are also the Tools menu's.

@@ -19,6 +19,8 @@ public:
     virtual void OnMenuZoomToSelection() = 0;
     virtual void OnMenuFitTrack() = 0;
     virtual void OnMenuWaveformColour() = 0;
+    virtual void OnMenuViewWaveform() = 0;
+    virtual void OnMenuViewSpectrogram() = 0;
     virtual void OnToolbarPlay() = 0;
     virtual void OnPopupMenuPlayFromStart() = 0;
     virtual void OnPopupMenuPlayFromCurrentPosition() = 0;

@@ -11,6 +11,7 @@
 #include "platform/Waveform_Reader.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
+#include "views/Spectrogram_Plot.h"
 #include "views/Track_Readout.h"
 #include "views/View_Audio_Wave.h"
 #include "views/View_Time_Rule.h"
@@ -18,6 +19,7 @@
 #include "views/Zoom_Detail.h"
 #include "views/Zoom_Layout.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCursor>
@@ -125,6 +127,14 @@ void Document::Build_Views()
         m_Wave->update();
     });
     m_Zoom_Detail = new Zoom_Detail(m_Plot, [this] { return m_Zoom_Factor; }, this);
+    m_Spectrogram = new Spectrogram_Plot(m_Wave, m_Scroll_Area, this);
+    auto* plotKinds = new QActionGroup(this);
+    for (const char* id : {"menuViewWaveform", "menuViewSpectrogram"})
+        if (QAction* entry = findChild<QAction*>(QLatin1String(id))) {
+            entry->setCheckable(true);
+            plotKinds->addAction(entry);
+        }
+    Show_Spectrogram(false);
 }
 
 void Document::Build_Toolbar()
@@ -202,6 +212,7 @@ void Document::Request_Waveform(const QString& path)
     m_Plot->Clear();
     m_Waveform_Reader->Request(path);
     m_Zoom_Detail->Follow_File(path);
+    m_Spectrogram->Follow_File(path);
 }
 
 // The working file's name first, then where the track came from, so that windows of
@@ -274,6 +285,20 @@ void Document::OnToolbarZoomMinus()
 {
     m_Zoom_Factor = m_Zoom_Factor > 1 ? m_Zoom_Factor - 1 : 1;
     Lay_Out_At_Zoom();
+}
+
+void Document::Show_Spectrogram(bool shown)
+{
+    m_Spectrogram->Show(shown);
+    if (QAction* entry = findChild<QAction*>(QLatin1String(shown ? "menuViewSpectrogram" : "menuViewWaveform")))
+        entry->setChecked(true);
+    Show_Plot_Kind();
+}
+
+void Document::Show_Plot_Kind()
+{
+    const Transport::Record_Status status = m_Transport->Status();
+    m_Plot->setVisible(!m_Spectrogram->Shown() || status == Transport::Recording || status == Transport::Recording_Paused);
 }
 
 void Document::OnMenuWaveformColour()
@@ -369,6 +394,7 @@ void Document::Build_Transport()
         Show_Transport_State();
         const Transport::Record_Status status = m_Transport->Status();
         m_Wave->Show_Recording(status == Transport::Recording || status == Transport::Recording_Paused);
+        Show_Plot_Kind();
     });
     connect(m_Transport, &Transport::Ticked, this, [this] { m_Wave->update(); });
     connect(m_Transport, &Transport::Take_Started, this, &Document::Show_Take);
@@ -386,6 +412,7 @@ void Document::Show_Take()
     const Sound_Recorder* recorder = m_Transport->Recorder();
     connect(recorder, &Sound_Recorder::Live_Values, m_Plot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
     m_Zoom_Detail->Follow_File(QString());
+    m_Spectrogram->Follow_File(QString());
     connect(recorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
 }
 
