@@ -29,7 +29,9 @@ public:
     const QImage& Picture() const { return m_Picture; }
     const Spectrogram_Stretch& Picture_Stretch() const { return m_Picture_Stretch; }
     // A picture for what the view shows now is being computed.
-    bool Computing() const { return m_Settle.isActive() || m_Image->Busy(); }
+    bool Computing() const { return m_Settle.isActive() || Waits_For_Picture(); }
+    // sox is drawing it.
+    bool Waits_For_Picture() const { return m_Image->Busy(); }
 
 signals:
     // A new picture is drawn.
