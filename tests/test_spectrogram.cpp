@@ -203,6 +203,12 @@ private slots:
         QVERIFY2(kit::Wait_For([&] { return paintedWhileWaiting; }), "a repaint while sox draws");
         QVERIFY2(kit::Wait_For([&] { return shown; }), "the picture");
         QVERIFY(Shows_Current_Picture(d));
+        // Three minutes are drawn by several runs side by side: steady noise shows evenly
+        // across all of them, with no column left out.
+        const QImage picture = plot->Picture();
+        const double mean = Mean_Column_Brightness(picture, 0, picture.width());
+        for (int x = 0; x < picture.width(); ++x)
+            QVERIFY2(Column_Brightness(picture, x) > mean / 2, qPrintable(QString::number(x)));
     }
 };
 
