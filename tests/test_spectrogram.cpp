@@ -6,6 +6,7 @@
 #include "app/Document.h"
 #include "document/Track_Model.h"
 #include "editing/Editing_Commands.h"
+#include "tools/Working_Files.h"
 #include "views/Spectrogram_Plot.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
@@ -118,6 +119,20 @@ private slots:
         // sox's pictures are not left behind in the working folder.
         QVERIFY2(kit::Working_Folder_Files().filter(QStringLiteral(".png")).isEmpty(),
                  qPrintable(kit::Working_Folder_Files().join(QLatin1Char(' '))));
+    }
+
+    // sox draws no fewer than 100 columns: a narrower picture is narrowed from that.
+    void a_picture_narrower_than_sox_draws_is_narrowed()
+    {
+        const QString tone = kit::Make_Wav("narrow.wav", {"synth", "1", "sine", "1000", "vol", "0.5"});
+        const Spectrogram_Stretch stretch{tone, 0, 44100, 44100, 40, 120};
+        const QImage picture =
+            Compute_Spectrogram(stretch, Tools().s_Sox_Path, Tools().s_Output_Folder, [] { return true; });
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(40, Spectrogram_Rows(120)));
+        const double rowHz = 22050.0 / (picture.height() - 1);
+        const double hz = (picture.height() - 1 - Brightest_Row(picture)) * rowHz;
+        QVERIFY2(std::fabs(hz - 1000) <= rowHz, qPrintable(QString::number(hz)));
     }
 
     void a_tone_that_starts_halfway_is_dark_before_it()

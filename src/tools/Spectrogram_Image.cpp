@@ -25,7 +25,8 @@ constexpr int Most_Rows = 1025;
 // run, a longer one is shared out between runs on the idle cores.
 constexpr double Seconds_Per_Piece = 30;
 constexpr int Most_Pieces = 8;
-constexpr int Fewest_Columns_Per_Piece = 16;
+// sox refuses to draw fewer columns: a narrower piece is drawn this wide and narrowed.
+constexpr int Fewest_Columns_Per_Piece = 100;
 // How often a waiting worker asks whether it is still wanted.
 constexpr int Poll_ms = 20;
 // sox takes seconds for the longest track; beyond this something is wrong with it.
@@ -67,7 +68,7 @@ bool Start_Piece(Piece& piece, const Spectrogram_Stretch& stretch, int rows, con
                                    QStringLiteral("-"),
                                    QStringLiteral("spectrogram"),
                                    QStringLiteral("-x"),
-                                   QString::number(piece.columns),
+                                   QString::number(std::max(piece.columns, Fewest_Columns_Per_Piece)),
                                    QStringLiteral("-y"),
                                    QString::number(rows),
                                    QStringLiteral("-r"),
@@ -144,6 +145,7 @@ QImage Compute_Spectrogram(const Spectrogram_Stretch& stretch, const QString& so
     for (const Piece& piece : pieces) {
         const QImage drawn(piece.png->fileName());
         // A stretch of fewer samples than columns gives fewer columns: they are widened.
+        // A piece drawn wider than its columns is narrowed.
         if (drawn.isNull() || drawn.height() != rows)
             return {};
         painter.drawImage(QRect(piece.firstColumn, 0, piece.columns, rows), drawn);
