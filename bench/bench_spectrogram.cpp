@@ -74,18 +74,26 @@ int main(int argc, char* argv[])
     QObject::connect(&repaint, &QTimer::timeout, wave, qOverload<>(&QWidget::update));
     repaint.start(Repaint_Ask_ms);
 
-    QList<double> drawn, gaps;
+    QList<double> drawn, answered, gaps;
     for (int run = 0; run < Runs; ++run) {
         Trigger(document, "menuViewWaveform");
         QTest::qWait(200);
         bool shown = false;
-        const QMetaObject::Connection once =
-            QObject::connect(plot, &Spectrogram_Plot::Picture_Shown, plot, [&] { shown = true; });
+        QElapsedTimer sinceTrigger;
+        const QMetaObject::Connection once = QObject::connect(plot, &Spectrogram_Plot::Picture_Shown, plot, [&] {
+            shown = true;
+            answered << sinceTrigger.nsecsElapsed() / 1e9;
+        });
         lastPaint_ns = clock.nsecsElapsed();
         longestGap_ns = 0;
         drawn << perf::Seconds_Of([&] {
+            sinceTrigger.start();
             Trigger(document, "menuViewSpectrogram");
-            perf::Wait_Or_Exit([&] { return shown; }, Waits_ms, "the spectrogram");
+            perf::Wait_Or_Exit([&] { return shown || !plot->Computing(); }, Waits_ms, "the spectrogram");
+            if (!shown) {
+                std::fprintf(stderr, "benchmark: sox drew no spectrogram\n");
+                std::exit(1);
+            }
             // Until the view has painted it.
             const qint64 shownAt = clock.nsecsElapsed();
             perf::Wait_Or_Exit([&] { return lastPaint_ns > shownAt; }, Waits_ms, "the painted spectrogram");
@@ -105,10 +113,10 @@ int main(int argc, char* argv[])
     });
     const double median = perf::Median(drawn);
     const double gap = *std::max_element(gaps.begin(), gaps.end());
-    std::printf("spectrogram of %.1f s shown (%d x %d picture): median %.3f s of %d runs (goal <= 1 s), "
-                "one sox run over the stretch %.3f s\n",
+    std::printf("spectrogram of %.1f s shown (%d x %d picture): median %.3f s of %d runs (goal <= 1 s), the "
+                "picture answered after %.3f s; one sox run over the stretch %.3f s\n",
                 double(stretch.lengthSamples) / stretch.rate, stretch.width, plot->Picture().height(), median, Runs,
-                oneRun);
+                perf::Median(answered), oneRun);
     std::printf("longest pause in repaints meanwhile %.1f ms, median of the runs' longest %.1f ms (goal <= 50 ms)\n",
                 gap, perf::Median(gaps));
     std::printf("SUMMARY|Spectrogram of the visible part to the drawn picture (longest repaint pause %.0f ms, goal "

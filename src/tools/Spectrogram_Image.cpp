@@ -21,12 +21,14 @@ namespace {
 
 constexpr int Fewest_Rows = 65;
 constexpr int Most_Rows = 1025;
-// sox draws a minute of audio in well under a tenth of a second: a shorter stretch is one
-// run, a longer one is shared out between runs on the idle cores.
+// sox draws a minute of audio in about a tenth of a second: a shorter stretch is one run,
+// a longer one is shared out between runs on all cores but the window's.
 constexpr double Seconds_Per_Piece = 30;
-constexpr int Most_Pieces = 8;
+constexpr int Most_Pieces = 12;
 // sox refuses to draw fewer columns: a narrower piece is drawn this wide and narrowed.
-constexpr int Fewest_Columns_Per_Piece = 100;
+constexpr int Fewest_Sox_Columns = 100;
+// Pieces are at least half that wide, so narrowing one merges at most two columns.
+constexpr int Fewest_Columns_Per_Piece = Fewest_Sox_Columns / 2;
 // How often a waiting worker asks whether it is still wanted.
 constexpr int Poll_ms = 20;
 // sox takes seconds for the longest track; beyond this something is wrong with it.
@@ -43,8 +45,8 @@ int Piece_Count(const Spectrogram_Stretch& stretch)
 {
     const double seconds = double(stretch.lengthSamples) / std::max(stretch.rate, 1);
     const int wanted = int(std::ceil(seconds / Seconds_Per_Piece));
-    const int cores = std::min(QThread::idealThreadCount(), Most_Pieces);
-    return std::clamp(std::min(wanted, stretch.width / Fewest_Columns_Per_Piece), 1, std::max(cores, 1));
+    const int cores = std::clamp(QThread::idealThreadCount() - 1, 1, Most_Pieces);
+    return std::clamp(std::min(wanted, stretch.width / Fewest_Columns_Per_Piece), 1, cores);
 }
 
 // Columns [first, first + count) of the stretch are drawn from the samples they cover.
@@ -68,7 +70,7 @@ bool Start_Piece(Piece& piece, const Spectrogram_Stretch& stretch, int rows, con
                                    QStringLiteral("-"),
                                    QStringLiteral("spectrogram"),
                                    QStringLiteral("-x"),
-                                   QString::number(std::max(piece.columns, Fewest_Columns_Per_Piece)),
+                                   QString::number(std::max(piece.columns, Fewest_Sox_Columns)),
                                    QStringLiteral("-y"),
                                    QString::number(rows),
                                    QStringLiteral("-r"),
@@ -142,6 +144,7 @@ QImage Compute_Spectrogram(const Spectrogram_Stretch& stretch, const QString& so
     QImage picture(stretch.width, rows, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const Piece& piece : pieces) {
         const QImage drawn(piece.png->fileName());
         // A stretch of fewer samples than columns gives fewer columns: they are widened.
