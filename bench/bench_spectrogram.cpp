@@ -123,5 +123,7 @@ int main(int argc, char* argv[])
                 "<= 50)|%.3f s|%.3f s (one sox run over the stretch)|%.2f|<= 1 s\n",
                 gap, median, oneRun, median / oneRun);
     std::fflush(stdout);
+    // The hour of audio goes now: the quick exit below skips the destructors.
+    home.remove();
     ::_exit(0);
 }
