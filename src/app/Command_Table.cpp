@@ -142,6 +142,11 @@ const std::vector<Command_Row>& Command_Table()
          {}, [](Command_Window& w) { w.Zoom_Vertically(-1); }},
         {"menuResetVerticalZoom", QT_TRANSLATE_NOOP("QObject", "&Reset Vertical Zoom"), Qt::CTRL | Qt::Key_0, {{P::Amplitude, 1, 2}}, {}, {},
          [](Command_Window& w) { w.Reset_Vertical_Zoom(); }},
+        // What the view draws, one of the two (checkable as a pair).
+        {"menuViewWaveform", QT_TRANSLATE_NOOP("QObject", "&Waveform"), {}, {{P::View, 2, 0}}, {}, {},
+         [](Command_Window& w) { w.Show_Spectrogram(false); }, {}, [](const Command_Window& w) { return !w.Shows_Spectrogram(); }},
+        {"menuViewSpectrogram", QT_TRANSLATE_NOOP("QObject", "S&pectrogram"), {}, {{P::View, 2, 1}}, {}, {},
+         [](Command_Window& w) { w.Show_Spectrogram(true); }, {}, [](const Command_Window& w) { return w.Shows_Spectrogram(); }},
 
         // Paste, mix or insert silence at a place: the Paste pop-up; the silence entries
         // are also the Tools menu's.

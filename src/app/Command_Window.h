@@ -25,6 +25,9 @@ public:
     virtual bool Shows_Amplitude_In_Decibels() const = 0;
     virtual void Zoom_Vertically(int steps) = 0;
     virtual void Reset_Vertical_Zoom() = 0;
+    // What the view draws: the spectrogram, or the waveform.
+    virtual void Show_Spectrogram(bool shown) = 0;
+    virtual bool Shows_Spectrogram() const = 0;
     virtual void OnToolbarPlay() = 0;
     virtual void OnPopupMenuPlayFromStart() = 0;
     virtual void OnPopupMenuPlayFromCurrentPosition() = 0;

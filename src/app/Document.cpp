@@ -14,6 +14,7 @@
 #include "tools/Time_Text.h"
 #include "tools/Tool_Runner.h"
 #include "tools/Working_Files.h"
+#include "views/Spectrogram_Plot.h"
 #include "views/Track_Readout.h"
 #include "views/View_Amplitude_Rule.h"
 #include "views/View_Audio_Wave.h"
@@ -158,6 +159,8 @@ void Document::Build_Views()
         m_Wave->update();
     });
     m_Zoom_Detail = new Zoom_Detail(m_Plot, [this] { return m_Zoom_Factor; }, this);
+    m_Spectrogram = new Spectrogram_Plot(m_Wave, m_Scroll_Area, this);
+    Show_Spectrogram(false);
 }
 
 void Document::Build_Toolbar()
@@ -235,6 +238,7 @@ void Document::Request_Waveform(const QString& path)
     m_Plot->Clear();
     m_Waveform_Reader->Request(path);
     m_Zoom_Detail->Follow_File(path);
+    m_Spectrogram->Follow_File(path);
 }
 
 // The working file's name first, then where the track came from, so that windows of
@@ -327,6 +331,23 @@ void Document::Zoom_Vertically(int steps)
 void Document::Reset_Vertical_Zoom()
 {
     m_Plot->Set_Vertical_Zoom(1);
+}
+
+void Document::Show_Spectrogram(bool shown)
+{
+    m_Spectrogram->Show(shown);
+    Show_Plot_Kind();
+}
+
+bool Document::Shows_Spectrogram() const
+{
+    return m_Spectrogram && m_Spectrogram->Shown();
+}
+
+void Document::Show_Plot_Kind()
+{
+    const Transport::Record_Status status = m_Transport->Status();
+    m_Plot->setVisible(!m_Spectrogram->Shown() || status == Transport::Recording || status == Transport::Recording_Paused);
 }
 
 void Document::OnMenuWaveformColour()
@@ -423,6 +444,7 @@ void Document::Build_Transport()
         const Transport::Record_Status status = m_Transport->Status();
         m_Wave->Show_Recording(status == Transport::Recording || status == Transport::Recording_Paused);
         Show_Output_Meter();
+        Show_Plot_Kind();
     });
     connect(m_Transport, &Transport::Ticked, this, [this] { m_Wave->update(); });
     connect(m_Transport, &Transport::Take_Started, this, &Document::Show_Take);
@@ -449,6 +471,7 @@ void Document::Show_Take()
     const Sound_Recorder* recorder = m_Transport->Recorder();
     connect(recorder, &Sound_Recorder::Live_Values, m_Plot, &Waveform_Plot::Show_Values, Qt::UniqueConnection);
     m_Zoom_Detail->Follow_File(QString());
+    m_Spectrogram->Follow_File(QString());
     connect(recorder, &Sound_Recorder::Live_Values, this, &Document::Refresh_Readout, Qt::UniqueConnection);
 }
 

@@ -15,6 +15,7 @@
 class Command_Actions;
 class QScrollArea;
 class QToolBar;
+class Spectrogram_Plot;
 class Track_Readout;
 class View_Audio_Wave;
 class View_Time_Rule;
@@ -115,6 +116,8 @@ private:
     bool Shows_Amplitude_In_Decibels() const override;
     void Zoom_Vertically(int steps) override;
     void Reset_Vertical_Zoom() override;
+    void Show_Spectrogram(bool shown) override;
+    bool Shows_Spectrogram() const override;
     void OnToolbarPlay() override;
     void OnPopupMenuPlayFromStart() override { m_Transport->Play(Transport::Start_Point::Track_Start); }
     void OnPopupMenuPlayFromCurrentPosition() override { m_Transport->Play(Transport::Start_Point::Marker); }
@@ -157,6 +160,9 @@ private:
     // take under way.
     void Refresh_Readout();
     void Lay_Out_At_Zoom();
+    // The view draws the spectrogram or the waveform; a take in progress always shows its
+    // live input on the waveform plot. The View menu's pair of entries follows.
+    void Show_Plot_Kind();
     // After the question about unexported changes: false when the window stays open.
     bool Agrees_To_Close();
     void Export_When_Tools_Idle();
@@ -181,5 +187,6 @@ private:
     Track_Readout* m_Readout = nullptr;
     Waveform_Reader* m_Waveform_Reader = nullptr;
     Zoom_Detail* m_Zoom_Detail = nullptr;
+    Spectrogram_Plot* m_Spectrogram = nullptr;
     quint64 m_Zoom_Factor = 1;
 };

@@ -159,6 +159,12 @@ void View_Audio_Wave::Show_Loaded(bool loaded)
     update();
 }
 
+void View_Audio_Wave::Set_Backdrop(std::function<void(QPainter&)> paint)
+{
+    m_Backdrop = std::move(paint);
+    update();
+}
+
 void View_Audio_Wave::Show_Recording(bool recording)
 {
     m_Recording = recording;
@@ -203,7 +209,10 @@ void View_Audio_Wave::Paint()
     const float W = m_Plot_Width;
     const float xs = float(m_Place.Selection_Start_Percent() * W / 100);
     const float xe = float(m_Place.Selection_End_Percent() * W / 100);
-    painter.fillRect(QRectF(std::min(xs, xe), 0, std::fabs(xe - xs), H), Qt::white);
+    if (m_Backdrop)
+        m_Backdrop(painter);
+    const QColor band = m_Backdrop ? QColor(255, 255, 255, 90) : QColor(Qt::white);
+    painter.fillRect(QRectF(std::min(xs, xe), 0, std::fabs(xe - xs), H), band);
 
     m_Selection_Start_Handle = QRectF(xs - 10, H / 2 - 10, 20, 20);
     m_Selection_End_Handle = QRectF(xe - 10, H / 2 - 10, 20, 20);

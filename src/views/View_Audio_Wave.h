@@ -5,6 +5,10 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 // The view under the waveform plot: background, selection band with its two handles and
 // the play-position marker; turns presses and drags into a new position or selection.
 // Rectangles are kept with the origin at the lower-left corner, y upwards.
@@ -36,6 +40,12 @@ public:
     // While a take runs the view shows only the live input drawn over it.
     void Show_Recording(bool recording);
     bool Shows_Recording() const { return m_Recording; }
+
+    // Paints a picture of the track (the spectrogram) over the background, under the
+    // selection, which then lets it show through, and the marker; none for the waveform,
+    // whose plot lies over the view.
+    void Set_Backdrop(std::function<void(QPainter&)> paint);
+    bool Shows_Backdrop() const { return bool(m_Backdrop); }
 
     // The width the waveform is drawn at (the zoom's); 0 until it was laid out.
     float Plot_Width() const { return m_Plot_Width; }
@@ -73,6 +83,7 @@ private:
     Track_Place& m_Place;
     bool m_Audio_Loaded = false;
     bool m_Recording = false;
+    std::function<void(QPainter&)> m_Backdrop;
     float m_Plot_Width = 0;
     QRectF m_Selection_Start_Handle;
     QRectF m_Selection_End_Handle;
