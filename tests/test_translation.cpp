@@ -51,16 +51,25 @@ QList<Message> Read_Translation(const QString& path)
         return {};
     QList<Message> messages;
     QXmlStreamReader xml(&file);
+    bool plural = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("message"))
+        if (xml.name() == QLatin1String("message")) {
             messages.append(Message{});
-        else if (xml.name() == QLatin1String("source") && !messages.isEmpty())
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
             messages.last().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            messages.last().translation = xml.readElementText();
+            if (!plural)
+                messages.last().translation = xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform") && !messages.isEmpty()) {
+            // Each form of a plural is a translation of the source of its own.
+            const QString form = xml.readElementText();
+            if (!messages.last().translation.isEmpty())
+                messages.append(messages.last());
+            messages.last().translation = form;
         }
     }
     return messages;
@@ -78,9 +87,11 @@ const QList<Message>& Messages()
 const QStringList Same_In_German = {
     "Tarnvale %1", "%1 Hz (dB)", "%1 h %2 min", "%1 min %2 s", "%1 s", "a0", "a1", "a2", "b0", "b1", "b2",
     "Chorus", "Echo", "Flanger", "Phaser", "Tremolo", "Tempo", "Tempo (%)", "Album", "Genre", "Name", "Format",
-    "Linear", "Mono", "Stereo", "Pause", "Website", "Position: %1",
+    "Linear", "&Linear", "&Amplitude", "Mono", "Stereo", "Pause", "Website", "Position: %1", "Podcast (−16 LUFS)",
+    "Streaming (−14 LUFS)",
     // Only names and numbers the program fills in.
-    "%1 — %2", "%1 (%2)", "%1 — %2 (%3)", "%1[*] — Tarnvale", "%1[*] — %2 — Tarnvale", "; ",
+    "%1 — %2", "%1 (%2)", "%1 — %2 (%3)", "%1[*] — Tarnvale", "%1[*] — %2 — Tarnvale", "; ", "%1 / %2", "%1: %2",
+    "%1, %2", "%1: %2 dBFS", "%1 dB", "%1 kHz", "%1 LUFS", "%1 LU", "%1 dBTP",
 };
 
 QStringList Placeholders(const QString& text)

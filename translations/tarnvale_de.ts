@@ -268,6 +268,21 @@
         <source>%1[*] — %2 — Tarnvale</source>
         <translation>%1[*] — %2 — Tarnvale</translation>
     </message>
+    <message>
+        <source>History: %1</source>
+        <translation>Verlauf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Effect_Preview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorhören</translation>
+    </message>
+    <message>
+        <source>The preview cannot be played: no sound output is available.</source>
+        <translation>Das Vorhören kann nicht abgespielt werden: Es ist keine Tonausgabe verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>Export_Dialog</name>
@@ -426,6 +441,65 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Level_Meter</name>
+    <message>
+        <source>Clip</source>
+        <translation>Übersteuert</translation>
+    </message>
+    <message>
+        <source>Clipped</source>
+        <translation>Übersteuert</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Peak: below %1 dBFS</source>
+        <translation>Spitze: unter %1 dBFS</translation>
+    </message>
+    <message>
+        <source>Peak: %1 dBFS</source>
+        <translation>Spitze: %1 dBFS</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>peak %1 dBFS, RMS %2 dBFS</source>
+        <translation>Spitze %1 dBFS, RMS %2 dBFS</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 dBFS</source>
+        <translation>%1: %2 dBFS</translation>
+    </message>
+    <message>
+        <source>Peak / RMS of each channel</source>
+        <translation>Spitze / RMS jedes Kanals</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1620,335 @@
         <source>%1 Hz, %2 channels, %3-bit</source>
         <translation>%1 Hz, %2 Kanäle, %3 Bit</translation>
     </message>
+    <message>
+        <source>Export Re&amp;gions…</source>
+        <translation>Be&amp;reiche exportieren…</translation>
+    </message>
+    <message>
+        <source>Add &amp;Marker</source>
+        <translation>&amp;Marke setzen</translation>
+    </message>
+    <message>
+        <source>Rename Mar&amp;ker…</source>
+        <translation>Mar&amp;ke umbenennen…</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve Marker</source>
+        <translation>Marke ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Go to First Marker</source>
+        <translation>Zur ersten Marke</translation>
+    </message>
+    <message>
+        <source>Go to Last Marker</source>
+        <translation>Zur letzten Marke</translation>
+    </message>
+    <message>
+        <source>Go to Previous Marker</source>
+        <translation>Zur vorigen Marke</translation>
+    </message>
+    <message>
+        <source>Go to Next Marker</source>
+        <translation>Zur nächsten Marke</translation>
+    </message>
+    <message>
+        <source>&amp;Linear</source>
+        <translation>&amp;Linear</translation>
+    </message>
+    <message>
+        <source>&amp;Decibels</source>
+        <translation>&amp;Dezibel</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In Vertically</source>
+        <translation>Senkrecht ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out Vertically</source>
+        <translation>Senkrecht ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Vertical Zoom</source>
+        <translation>Senkrechten Zoom &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Waveform</source>
+        <translation>&amp;Wellenform</translation>
+    </message>
+    <message>
+        <source>S&amp;pectrogram</source>
+        <translation>S&amp;pektrogramm</translation>
+    </message>
+    <message>
+        <source>Loudness…</source>
+        <translation>Lautheit…</translation>
+    </message>
+    <message>
+        <source>Split at Markers</source>
+        <translation>An den Marken teilen</translation>
+    </message>
+    <message>
+        <source>Remove Clicks…</source>
+        <translation>Knackser entfernen…</translation>
+    </message>
+    <message>
+        <source>Remove Clipping…</source>
+        <translation>Übersteuerung entfernen…</translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation>&amp;Reparieren</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitude</source>
+        <translation>&amp;Amplitude</translation>
+    </message>
+    <message>
+        <source>Dropping the oldest undo step of %1 frees %2.</source>
+        <translation>Das Verwerfen des ältesten Rückgängig-Schritts von %1 gibt %2 frei.</translation>
+    </message>
+    <message>
+        <source>Dropping the %1 oldest undo steps of %2 frees %3.</source>
+        <translation>Das Verwerfen der %1 ältesten Rückgängig-Schritte von %2 gibt %3 frei.</translation>
+    </message>
+    <message>
+        <source>The disk of the working folder is too full for this step.</source>
+        <translation>Der Datenträger des Arbeitsordners ist für diesen Schritt zu voll.</translation>
+    </message>
+    <message>
+        <source>Undo can then no longer go back to before them.</source>
+        <translation>Rückgängig kann danach nicht mehr hinter sie zurückgehen.</translation>
+    </message>
+    <message>
+        <source>Drop Undo Steps</source>
+        <translation>Rückgängig-Schritte verwerfen</translation>
+    </message>
+    <message>
+        <source>Marker %1</source>
+        <translation>Marke %1</translation>
+    </message>
+    <message>
+        <source>There is no marker at or before the play position.</source>
+        <translation>An oder vor der Wiedergabeposition steht keine Marke.</translation>
+    </message>
+    <message>
+        <source>The track was not split: no marker lies inside it, so it would stay one part. Set markers where the parts are to begin.</source>
+        <translation>Die Spur wurde nicht geteilt: In ihr liegt keine Marke, sie bliebe also ein Teil. Setzen Sie Marken dort, wo die Teile beginnen sollen.</translation>
+    </message>
+    <message>
+        <source>Window (ms)</source>
+        <translation>Fenster (ms)</translation>
+    </message>
+    <message>
+        <source>Window overlap (%)</source>
+        <translation>Fensterüberlappung (%)</translation>
+    </message>
+    <message>
+        <source>Remove Clicks</source>
+        <translation>Knackser entfernen</translation>
+    </message>
+    <message>
+        <source>Threshold (lower finds more clicks)</source>
+        <translation>Schwelle (niedriger findet mehr Knackser)</translation>
+    </message>
+    <message>
+        <source>Burst fusion</source>
+        <translation>Zusammenfassen von Serien</translation>
+    </message>
+    <message>
+        <source>Remove Clipping</source>
+        <translation>Übersteuerung entfernen</translation>
+    </message>
+    <message>
+        <source>Threshold (lower finds more clipping)</source>
+        <translation>Schwelle (niedriger findet mehr Übersteuerung)</translation>
+    </message>
+    <message>
+        <source>Histogram size</source>
+        <translation>Histogrammgröße</translation>
+    </message>
+    <message>
+        <source>%1 LUFS, loudness range %2 LU, true peak %3 dBTP</source>
+        <translation>%1 LUFS, Lautheitsbereich %2 LU, True Peak %3 dBTP</translation>
+    </message>
+    <message>
+        <source>The loudness of the selection cannot be measured: it is silent, or shorter than 0.4 seconds. Select more of the track and try again.</source>
+        <translation>Die Lautheit der Auswahl kann nicht gemessen werden: Sie ist still oder kürzer als 0,4 Sekunden. Wählen Sie mehr von der Spur aus und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The loudness of the track cannot be measured: it is silent, or shorter than 0.4 seconds.</source>
+        <translation>Die Lautheit der Spur kann nicht gemessen werden: Sie ist still oder kürzer als 0,4 Sekunden.</translation>
+    </message>
+    <message>
+        <source>The loudness could not be normalized. The track is unchanged.</source>
+        <translation>Die Lautheit konnte nicht normalisiert werden. Die Spur ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Before: %1. After: %2.</source>
+        <translation>Vorher: %1. Nachher: %2.</translation>
+    </message>
+    <message>
+        <source>The loudness was normalized.</source>
+        <translation>Die Lautheit wurde normalisiert.</translation>
+    </message>
+    <message>
+        <source>The target could not be met.</source>
+        <translation>Das Ziel konnte nicht erreicht werden.</translation>
+    </message>
+    <message>
+        <source>The target was %1 LUFS with a true peak of at most %2 dBTP. The result was kept: Undo takes it back.</source>
+        <translation>Das Ziel war %1 LUFS mit einem True Peak von höchstens %2 dBTP. Das Ergebnis wurde behalten: Rückgängig nimmt es zurück.</translation>
+    </message>
+    <message>
+        <source>The normalized audio could not be measured. The track is unchanged.</source>
+        <translation>Der normalisierte Ton konnte nicht gemessen werden. Die Spur ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: its markers could not be added to it as cue points. Nothing was saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: Ihre Marken konnten ihr nicht als Cue-Punkte hinzugefügt werden. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Replace the files that are already there?</source>
+        <translation>Die Dateien ersetzen, die schon dort sind?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; already holds %n of the files to be written: %2. Replacing them loses what they hold.</source>
+        <translation>
+            <numerusform>Der Ordner „%1“ enthält schon %n der zu schreibenden Dateien: %2. Beim Ersetzen geht verloren, was sie enthält.</numerusform>
+            <numerusform>Der Ordner „%1“ enthält schon %n der zu schreibenden Dateien: %2. Beim Ersetzen geht verloren, was sie enthalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be replaced: a folder has its name.</source>
+        <translation>Die Datei „%1“ konnte nicht ersetzt werden: Ein Ordner trägt ihren Namen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written in the folder &quot;%2&quot;.</source>
+        <translation>Die Datei „%1“ konnte nicht in den Ordner „%2“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be replaced.</source>
+        <translation>Die Datei „%1“ konnte nicht ersetzt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n region(s) could not be written:</source>
+        <translation>
+            <numerusform>%n Bereich konnte nicht geschrieben werden:</numerusform>
+            <numerusform>%n Bereiche konnten nicht geschrieben werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The other %n were written to the folder &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>Der andere wurde in den Ordner „%1“ geschrieben.</numerusform>
+            <numerusform>Die anderen %n wurden in den Ordner „%1“ geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export stopped</source>
+        <translation>Export angehalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n region(s) had been written to the folder &quot;%1&quot; when the export was cancelled.</source>
+        <translation>
+            <numerusform>%n Bereich war in den Ordner „%1“ geschrieben, als der Export abgebrochen wurde.</numerusform>
+            <numerusform>%n Bereiche waren in den Ordner „%1“ geschrieben, als der Export abgebrochen wurde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n region(s) saved in the folder &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n Bereich im Ordner „%1“ gespeichert.</numerusform>
+            <numerusform>%n Bereiche im Ordner „%1“ gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 – start</source>
+        <translation>%1 – Anfang</translation>
+    </message>
+    <message>
+        <source>Region %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+    <message>
+        <source>There are no regions to export: no marker lies before the end of the track. Set a marker where each region begins.</source>
+        <translation>Es gibt keine Bereiche zu exportieren: Vor dem Ende der Spur liegt keine Marke. Setzen Sie eine Marke dort, wo jeder Bereich beginnt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written to. Choose another folder.</source>
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is emptied at every start of Tarnvale, so the export would be lost. Choose another folder.</source>
+        <translation>Der Ordner „%1“ wird bei jedem Start von Tarnvale geleert, der Export ginge also verloren. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1 dB</translation>
+    </message>
+    <message>
+        <source>Linear amplitude, zoomed %1 times: the edges stand for %2 of full scale</source>
+        <translation>Lineare Amplitude, %1-fach vergrößert: Die Ränder stehen für %2 der Vollaussteuerung</translation>
+    </message>
+    <message>
+        <source>Amplitude in decibels, zoomed %1 times: the edges stand for %2 dBFS, the centre line for %3 dBFS</source>
+        <translation>Amplitude in Dezibel, %1-fach vergrößert: Die Ränder stehen für %2 dBFS, die Mittellinie für %3 dBFS</translation>
+    </message>
+</context>
+<context>
+    <name>Region_Export_Dialog</name>
+    <message>
+        <source>Export Regions</source>
+        <translation>Bereiche exportieren</translation>
+    </message>
+    <message>
+        <source>Each stretch from a marker to the next is written to a file named after its marker, with the track&apos;s tags and the marker&apos;s name as its title.</source>
+        <translation>Jeder Abschnitt von einer Marke bis zur nächsten wird in eine Datei geschrieben, die nach seiner Marke heißt, mit den Tags der Spur und dem Namen der Marke als Titel.</translation>
+    </message>
+    <message>
+        <source>Also export the audio before the first marker</source>
+        <translation>Auch den Ton vor der ersten Marke exportieren</translation>
+    </message>
+    <message>
+        <source>Also export the audio before the first marker, as &quot;%1&quot;</source>
+        <translation>Auch den Ton vor der ersten Marke exportieren, als „%1“</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Regions to Folder</source>
+        <translation>Bereiche in einen Ordner exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Spectrogram_Plot</name>
+    <message>
+        <source>The spectrogram could not be computed.</source>
+        <translation>Das Spektrogramm konnte nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>Tool_Progress_Window</name>
@@ -1601,12 +2004,12 @@
         <translation>Aufnahme: %1</translation>
     </message>
     <message>
-        <source>Peak: below %1 dBFS</source>
-        <translation>Spitze: unter %1 dBFS</translation>
+        <source>Output meter</source>
+        <translation>Ausgangspegel</translation>
     </message>
     <message>
-        <source>Peak: %1 dBFS</source>
-        <translation>Spitze: %1 dBFS</translation>
+        <source>Output</source>
+        <translation>Ausgang</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +2045,13 @@
     <message>
         <source>The take is shorter than what was recorded: only its first %1 seconds could be written.</source>
         <translation>Die Aufnahme ist kürzer als das Aufgenommene: Nur ihre ersten %1 Sekunden konnten geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>View_Amplitude_Rule</name>
+    <message>
+        <source>Amplitude scale</source>
+        <translation>Amplitudenskala</translation>
     </message>
 </context>
 <context>
@@ -1681,6 +2091,14 @@
         <source>Time ruler</source>
         <translation>Zeitlineal</translation>
     </message>
+    <message>
+        <source>Rename Marker…</source>
+        <translation>Marke umbenennen…</translation>
+    </message>
+    <message>
+        <source>Remove Marker</source>
+        <translation>Marke entfernen</translation>
+    </message>
 </context>
 <context>
     <name>Waveform_Plot</name>
@@ -1702,6 +2120,81 @@
     <message>
         <source>Equalizer</source>
         <translation>Grafischer Equalizer</translation>
+    </message>
+</context>
+<context>
+    <name>Window_Loudness</name>
+    <message>
+        <source>Loudness</source>
+        <translation>Lautheit</translation>
+    </message>
+    <message>
+        <source>Measured on the selection (EBU R128):</source>
+        <translation>Gemessen an der Auswahl (EBU R128):</translation>
+    </message>
+    <message>
+        <source>Measured on the whole track (EBU R128):</source>
+        <translation>Gemessen an der ganzen Spur (EBU R128):</translation>
+    </message>
+    <message>
+        <source>Integrated loudness</source>
+        <translation>Integrierte Lautheit</translation>
+    </message>
+    <message>
+        <source>%1 LUFS</source>
+        <translation>%1 LUFS</translation>
+    </message>
+    <message>
+        <source>Loudness range</source>
+        <translation>Lautheitsbereich</translation>
+    </message>
+    <message>
+        <source>%1 LU</source>
+        <translation>%1 LU</translation>
+    </message>
+    <message>
+        <source>True peak</source>
+        <translation>True Peak</translation>
+    </message>
+    <message>
+        <source>%1 dBTP</source>
+        <translation>%1 dBTP</translation>
+    </message>
+    <message>
+        <source>Normalize to</source>
+        <translation>Normalisieren auf</translation>
+    </message>
+    <message>
+        <source>Podcast (−16 LUFS)</source>
+        <translation>Podcast (−16 LUFS)</translation>
+    </message>
+    <message>
+        <source>Broadcast (−23 LUFS, EBU R128)</source>
+        <translation>Rundfunk (−23 LUFS, EBU R128)</translation>
+    </message>
+    <message>
+        <source>Streaming (−14 LUFS)</source>
+        <translation>Streaming (−14 LUFS)</translation>
+    </message>
+    <message>
+        <source>Typed value</source>
+        <translation>Eingegebener Wert</translation>
+    </message>
+    <message>
+        <source>Target (LUFS)</source>
+        <translation>Ziel (LUFS)</translation>
+    </message>
+    <message>
+        <source>True-peak ceiling (dBTP)</source>
+        <translation>True-Peak-Obergrenze (dBTP)</translation>
+    </message>
+    <message>
+        <source>The target &quot;%1&quot; is not a loudness from %2 to %3 LUFS.</source>
+        <translation>Das Ziel „%1“ ist keine Lautheit von %2 bis %3 LUFS.</translation>
+    </message>
+    <message>
+        <source>The true-peak ceiling &quot;%1&quot; is not a level from %2 to %3 dBTP.</source>
+        <translation>Die True-Peak-Obergrenze „%1“ ist kein Pegel von %2 bis %3 dBTP.</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +2294,21 @@
     <message>
         <source>The tracks differ in form: the mix has %1, each track converted to it.</source>
         <translation>Die Spuren haben verschiedene Formen: Die Mischung hat %1, jede Spur wurde in diese Form umgewandelt.</translation>
+    </message>
+</context>
+<context>
+    <name>Window_Rename_Marker</name>
+    <message>
+        <source>Rename Marker</source>
+        <translation>Marke umbenennen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type a name for the marker.</source>
+        <translation>Geben Sie einen Namen für die Marke ein.</translation>
     </message>
 </context>
 <context>
