@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Removing working files without holding up the window: a removed name is free at once,
-// its space is freed by a thread of its own and counted as free meanwhile, and the
-// editor's end leaves nothing behind.
+// Nothing slow on the window's thread, no work that can be skipped: a removed name is
+// free at once, its space is freed by a thread of its own and the editor's end leaves
+// nothing behind; a source WAV already in the working form is copied, not converted;
+// the tags come from the report of the source that the opening reads anyway.
 #include "Test_Kit.h"
 #include "Child_Process.h"
 
 #include "app/Application.h"
+#include "app/Document.h"
+#include "document/Track_Model.h"
+#include "media/Track_Opening.h"
 #include "tools/File_Remover.h"
+#include "tools/Media_Tags.h"
 #include "tools/Tool_Command.h"
+#include "tools/Tool_Patterns.h"
 #include "tools/Working_Files.h"
+
+#include <sndfile.h>
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +47,48 @@ QStringList Held_Removed_Files(const QString& folder)
     return held;
 }
 
+QByteArray Bytes_Of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every sample of a sound file as libsndfile reads it, as 32-bit integers.
+QList<int> Samples_Of(const QString& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return {};
+    QList<int> samples(qsizetype(info.frames) * info.channels);
+    sf_readf_int(file, samples.data(), info.frames);
+    sf_close(file);
+    return samples;
+}
+
+// A source as the opening converted every one until now.
+QString Converted_As_Before(const QString& source)
+{
+    Tool_Command command;
+    const QString converted = command.Output(QStringLiteral("_AS_BEFORE"));
+    const Source_Audio audio = Source_Audio_Of(Source_Report(source));
+    Convert_To_Working_WAV(command, source, audio, Working_Form_For(audio), converted);
+    return converted;
+}
+
+// Writes `value` over the 4 bytes at `offset` of the file's chunk named `chunk`.
+void Patch_Chunk(const QString& path, const char* chunk, qint64 offset, quint32 value)
+{
+    QByteArray bytes = Bytes_Of(path);
+    const qsizetype at = bytes.indexOf(chunk);
+    QVERIFY(at >= 0);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + offset + i] = char(value >> (8 * i) & 0xFF);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 constexpr int Child_Files = 40;
 constexpr qint64 Child_File_Bytes = 1 << 20;
 }
@@ -48,8 +98,129 @@ class Test_No_Stall : public QObject {
 private slots:
     void initTestCase()
     {
+        if (kit::Is_Child())
+            return;
+        kit::Start_Application();
+        m_Folder = Tools().s_Output_Folder;
+    }
+    void cleanup()
+    {
         if (!kit::Is_Child())
-            m_Folder = kit::Use_Fresh_Working_Folder();
+            kit::Answers().Check_All_Used();
+    }
+
+    void a_wav_in_the_working_form_is_copied_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("patch");
+        QTest::addColumn<bool>("copied");
+        const QStringList tone{"-n", "-r", "44100", "-c", "2", "-b", "16", "OUT", "synth", "1.5", "sine", "440", "vol", "0.5"};
+        const auto with = [&tone](int index, const QString& value) {
+            QStringList changed = tone;
+            changed[index] = value;
+            return changed;
+        };
+        QTest::newRow("16-bit 44.1 kHz stereo: copied") << "sox" << tone << "" << true;
+        QTest::newRow("16-bit 48 kHz mono: copied") << "sox" << with(2, "48000").mid(0, 3) + QStringList{"-c", "1"} + tone.mid(5)
+                                                   << "" << true;
+        QTest::newRow("24-bit 96 kHz stereo: copied") << "sox" << with(2, "96000").mid(0, 5) + QStringList{"-b", "24"} + tone.mid(7)
+                                                     << "" << true;
+        QTest::newRow("ffmpeg's own 16-bit WAV, with its tags chunk: copied")
+            << "ffmpeg" << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=1.5", "-ac", "2", "-metadata", "title=Tone", "OUT"}
+            << "" << true;
+        QTest::newRow("8-bit: converted") << "sox" << with(6, "8") << "" << false;
+        QTest::newRow("32-bit integers: converted") << "sox" << with(6, "32") << "" << false;
+        QTest::newRow("float: converted") << "sox" << with(5, "-e").mid(0, 5) + QStringList{"-e", "floating-point", "-b", "32"} + tone.mid(7)
+                                         << "" << false;
+        QTest::newRow("an odd channel mask: converted")
+            << "sox" << with(2, "96000").mid(0, 5) + QStringList{"-b", "24"} + tone.mid(7) << "mask FL+FC" << false;
+        QTest::newRow("a channel mask ffmpeg cannot convert: refused as before")
+            << "sox" << with(2, "96000").mid(0, 5) + QStringList{"-b", "24"} + tone.mid(7) << "mask FL+LFE" << false;
+        QTest::newRow("a header that claims more than the file holds: converted") << "sox" << tone << "data size" << false;
+        QTest::newRow("a header that claims less than the file holds: converted") << "sox" << tone << "riff size" << false;
+    }
+    void a_wav_in_the_working_form_is_copied()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, patch);
+        QFETCH(bool, copied);
+        const QString source = QDir::homePath() + "/source.wav";
+        QFile::remove(source);
+        arguments.replace(arguments.indexOf("OUT"), source);
+        kit::Run(maker, maker == "ffmpeg" ? QStringList{"-v", "quiet"} + arguments : arguments);
+        if (patch.startsWith("mask"))
+            Patch_Chunk(source, "fmt ", 8 + 20, patch == "mask FL+FC" ? 0x5 : 0x9);
+        if (patch == "data size")
+            Patch_Chunk(source, "data", 4, quint32(QFileInfo(source).size()));
+        if (patch == "riff size")
+            Patch_Chunk(source, "RIFF", 4, quint32(QFileInfo(source).size() - 100));
+        const QString before = Converted_As_Before(source);
+
+        Document* d = kit::New_Document();
+        if (!File_Was_Written(before)) {
+            Alert_Catcher alerts;
+            QVERIFY(!Open_Audio_File(d->Track(), source));
+            QCOMPARE(alerts.texts, QStringList{"Error"});
+            QVERIFY(!d->Track().Current_File().startsWith(Tools().s_Output_Folder + "/2"));
+            delete d;
+            return;
+        }
+        QVERIFY(Open_Audio_File(d->Track(), source));
+        const QString working = d->Track().Current_File();
+        QCOMPARE(Bytes_Of(working) == Bytes_Of(source), copied);
+        QCOMPARE(Working_Form_Of(working), Working_Form_Of(before));
+        QCOMPARE(kit::Frames(working), kit::Frames(before));
+        QVERIFY(Samples_Of(working) == Samples_Of(before));
+        QVERIFY(!Samples_Of(working).isEmpty());
+        delete d;
+        Remove_Working_File(before);
+    }
+
+    void the_tags_come_from_the_report_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("reported");
+        const QStringList tags{"-metadata", "title=A Title", "-metadata", "artist=  spaced  ", "-metadata",
+                               "comment=one: two\nthree", "-metadata", "date=1999", "-metadata", "track=3/12",
+                               "-metadata", "genre=Ünïcode"};
+        QTest::newRow("WAV") << "tagged.wav" << tags << true;
+        QTest::newRow("MP3") << "tagged.mp3" << tags + QStringList{"-b:a", "128k"} << true;
+        QTest::newRow("FLAC") << "tagged.flac" << tags << true;
+        QTest::newRow("Ogg Vorbis: the stream's tags") << "tagged.ogg" << tags + QStringList{"-c:a", "libvorbis"} << true;
+        QTest::newRow("M4A") << "tagged.m4a" << tags + QStringList{"-c:a", "aac"} << true;
+        QTest::newRow("no tags") << "plain.flac" << QStringList{"-map_metadata", "-1", "-fflags", "+bitexact"} << true;
+        QTest::newRow("a comment longer than a printed line: read by a run of its own")
+            << "long.flac" << QStringList{"-metadata", "comment=" + QString(300, 'x')} << false;
+        QTest::newRow("a comment with Windows line ends: read by a run of its own")
+            << "crlf.flac" << QStringList{"-metadata", "comment=one\r\ntwo"} << false;
+        QTest::newRow("year and date both: read by a run of its own")
+            << "both.flac" << QStringList{"-metadata", "year=1998", "-metadata", "date=1999"} << false;
+    }
+    void the_tags_come_from_the_report()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, reported);
+        const QString source = QDir::homePath() + "/" + name;
+        QFile::remove(source);
+        kit::Run("ffmpeg", QStringList{"-v", "quiet", "-f", "lavfi", "-i", "sine=frequency=440:duration=1"} + arguments +
+                               QStringList{source});
+        Tool_Command command;
+        const Media_Tags byRun = Read_Source_Tags(command, source);
+        const std::optional<Media_Tags> fromReport = Tags_From_Report(Source_Report(source));
+        QCOMPARE(fromReport.has_value(), reported);
+        if (reported)
+            QCOMPARE(*fromReport, byRun);
+
+        Document* d = kit::New_Document();
+        QVERIFY(Open_Audio_File(d->Track(), source));
+        QCOMPARE(d->Track().Tags(), byRun);
+        if (name != "plain.flac")
+            QVERIFY(!byRun.isEmpty());
+        delete d;
     }
 
     void a_removed_name_is_gone_at_once_and_its_space_freed_data()
@@ -79,7 +250,7 @@ private slots:
         Remove_Working_File(path);
         QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), kind == "folder");
         Wait_For_File_Removals();
-        QCOMPARE(Held_Removed_Files(m_Folder), QStringList());
+        QVERIFY(!Held_Removed_Files(m_Folder).contains(path + " (deleted)"));
         QCOMPARE(Bytes_Being_Freed(m_Folder), qint64(0));
         QCOMPARE(QFileInfo(other).size(), kind == "hard link" || kind == "symbolic link" ? qint64(4 << 20) : qint64(0));
         QDir(path).removeRecursively();
@@ -103,7 +274,7 @@ private slots:
         QFile file(first);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(16 << 20, 'd'));
-        QCOMPARE(Held_Removed_Files(m_Folder), QStringList());
+        QVERIFY(!Held_Removed_Files(m_Folder).contains(first + " (deleted)"));
         file.remove();
     }
 
@@ -171,5 +342,5 @@ private:
     QString m_Folder;
 };
 
-QTEST_MAIN(Test_No_Stall)
+TARNVALE_TEST_MAIN(Test_No_Stall)
 #include "test_no_stall.moc"
