@@ -320,7 +320,45 @@ private slots:
                  QStringList());
     }
 
-    // Run only as a child of the test above, with a HOME of its own.
+    // The editor itself, started as from a terminal.
+    void the_silent_file_is_made_only_for_a_window_that_starts_from_it_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("started with a file: no silent file") << true;
+        QTest::newRow("started without one: the window starts from silence") << false;
+    }
+    void the_silent_file_is_made_only_for_a_window_that_starts_from_it()
+    {
+        if (kit::Is_Child())
+            QSKIP("a parent's test");
+        QFETCH(bool, withFile);
+        const QString home = QDir::homePath() + "/started-home";
+        QDir(home).removeRecursively();
+        const QString source = kit::Make_Wav("started.wav", {"synth", "1", "sine", "440"});
+        QProcess editor;
+        editor.setProcessEnvironment(kit::Environment_Under_Home(home));
+        editor.start(qEnvironmentVariable("TARNVALE_BINARY"), withFile ? QStringList{source} : QStringList{});
+        const auto stop = qScopeGuard([&editor] {
+            editor.kill();
+            editor.waitForFinished();
+        });
+        const QString folder = kit::Working_Folder(home);
+        const auto written = [&folder] {
+            QStringList wavs;
+            for (const QString& name : QDir(folder).entryList({"*.wav"}, QDir::Files))
+                if (File_Was_Written(folder + "/" + name))
+                    wavs << name;
+            return wavs;
+        };
+        QVERIFY2(kit::Wait_For([&] { return !written().isEmpty(); }), "the editor wrote no working file within 30 s");
+        ::kill(pid_t(editor.processId()), SIGTERM);
+        QVERIFY2(editor.waitForFinished(kit::Longest_Wait_ms), "the editor did not end within 30 s");
+        const QStringList wavs = written();
+        QCOMPARE(wavs.size(), 1);
+        QCOMPARE(wavs.contains("silence.wav"), !withFile);
+    }
+
+    // Run only as a child of the_end_leaves_nothing_of_removed_files, with a HOME of its own.
     void child_removes_files_and_ends()
     {
         if (!kit::Is_Child())
