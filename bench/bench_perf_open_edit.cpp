@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of audio: opening it from the command line (watched from outside through the
-// X server, against the same ffmpeg conversion and one probe from a shell), then in the
+// X server, against one probe and a copy of the file from a shell), then in the
 // editor an edit that deletes 40-60 % (against the same three ffmpeg runs and a probe)
 // with the window's repaint rate and the progress window's delay meanwhile, and undo
 // and redo to the redrawn waveform (against one probe).
@@ -101,8 +101,9 @@ void Bench_Open(const QString& track, const QString& data, int runs)
     const QString floorWindow = perf::Built_Program(QStringLiteral("tarnvale_floor_window"));
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     const QString copy = data + QStringLiteral("/floor-copy.wav");
-    const QString floorScript = QStringLiteral("%1 -i %2 %3 %4; %1 -i %4")
-                                    .arg(Quoted(ffmpeg), Quoted(track), Working_Form_Text(), Quoted(copy));
+    // The track is a WAV in the working form: the editor probes it once and copies it.
+    const QString floorScript =
+        QStringLiteral("%1 -hide_banner -i %2; cp --reflink=auto -- %2 %3").arg(Quoted(ffmpeg), Quoted(track), Quoted(copy));
     QList<double> floorTimes, floorRss;
     QList<QHash<QString, double>> opens;
     QStringList extraFiles;
@@ -130,15 +131,15 @@ void Bench_Open(const QString& track, const QString& data, int runs)
     const double drawn = perf::Median(perf::Column(opens, QStringLiteral("drawn")));
     const double rss = perf::Median(perf::Column(opens, QStringLiteral("settled_rss_kb"))) / 1024;
     const double minimalRss = perf::Median(floorRss);
-    std::printf("open (%d runs, medians): ffmpeg conversion + probe from a shell %.3f s; tarnvale FILE: title shows "
-                "the working file %.3f s, waveform drawn %.3f s; ratio %.2f (goal <= 1.2)\n",
+    std::printf("open (%d runs, medians): probe + copy from a shell %.3f s; tarnvale FILE: title shows "
+                "the working file %.3f s, waveform drawn %.3f s; ratio %.2f (goal <= 1.1)\n",
                 runs, floor, titled, drawn, drawn / floor);
     std::printf("open memory: %.1f MB resident after the open, minimal Qt window %.1f MB: +%.1f MB (goal <= +30)\n",
                 rss, minimalRss, rss - minimalRss);
-    std::printf("open disk: working copy %.1f MB (the shell's conversion %.1f MB)%s%s\n", workingBytes / 1048576.0,
+    std::printf("open disk: working copy %.1f MB (the shell's copy %.1f MB)%s%s\n", workingBytes / 1048576.0,
                 copyBytes / 1048576.0, extraFiles.isEmpty() ? ", nothing else" : ", other files: ",
                 qPrintable(extraFiles.join(QStringLiteral(", "))));
-    Print_Summary("Open a 60-min WAV to the drawn waveform", drawn, floor, "ffmpeg conversion + probe", "<= 1.2");
+    Print_Summary("Open a 60-min WAV to the drawn waveform", drawn, floor, "probe + copy", "<= 1.1");
     std::printf("SUMMARY|Memory after the open|%.1f MB|%.1f MB (minimal Qt window)|+%.1f MB|<= +30 MB\n", rss,
                 minimalRss, rss - minimalRss);
 }
