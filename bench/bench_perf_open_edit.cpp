@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of audio: opening it from the command line (watched from outside through the
-// X server, against the same ffmpeg conversion and one probe from a shell), then in the
+// X server, against one probe and a copy of the file from a shell), then in the
 // editor an edit that deletes 40-60 % (against its one ffmpeg run and a probe)
 // with the window's repaint rate and the progress window's delay meanwhile, and undo
 // and redo to the redrawn waveform (against one probe).
 // Run: tarnvale_bench_perf_open_edit [minutes [rate bits]] (a 16-bit 44100 Hz track
 // unless told); runs: TARNVALE_BENCH_RUNS (default 5).
 #include "Perf_Kit.h"
+#include "Repaint_Ticker.h"
 
 #include "app/Application.h"
 #include "app/Document.h"
@@ -38,55 +39,6 @@ QString Working_Form_Text()
     return Working_Form_Arguments(Track_Form).join(QLatin1Char(' '));
 }
 
-// A small window that asks to be repainted every 10 ms: the gaps between its paints
-// show how long the event loop was held up.
-class Ticker : public QWidget {
-public:
-    Ticker()
-    {
-        setWindowTitle(QStringLiteral("bench ticker"));
-        resize(60, 60);
-        connect(&m_Timer, &QTimer::timeout, this, [this] {
-            update();
-            if (m_Recording && m_Progress_Shown < 0)
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->objectName() == QLatin1String("Tool_Progress_Window") && w->isVisible())
-                        m_Progress_Shown = m_Clock.nsecsElapsed() / 1e9;
-        });
-        m_Timer.start(10);
-    }
-    void Start()
-    {
-        m_Paints.clear();
-        m_Progress_Shown = -1;
-        m_Clock.start();
-        m_Recording = true;
-    }
-    void Stop() { m_Recording = false; }
-    double Progress_Shown() const { return m_Progress_Shown; }
-    double Longest_Gap() const
-    {
-        double gap = m_Paints.isEmpty() ? m_Clock.nsecsElapsed() / 1e9 : m_Paints.first();
-        for (qsizetype i = 1; i < m_Paints.size(); ++i)
-            gap = std::max(gap, m_Paints[i] - m_Paints[i - 1]);
-        return gap;
-    }
-    double Rate() const { return m_Paints.size() / (m_Paints.isEmpty() ? 1 : m_Paints.last()); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_Recording)
-            m_Paints << m_Clock.nsecsElapsed() / 1e9;
-    }
-
-private:
-    QTimer m_Timer;
-    QElapsedTimer m_Clock;
-    QList<double> m_Paints;
-    double m_Progress_Shown = -1;
-    bool m_Recording = false;
-};
 
 // Notes the plot's paints, with the values they drew.
 class Plot_Paints : public QObject {
@@ -144,8 +96,9 @@ void Bench_Open(const QString& track, const QString& data, int runs)
     const QString floorWindow = perf::Built_Program(QStringLiteral("tarnvale_floor_window"));
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     const QString copy = data + QStringLiteral("/floor-copy.wav");
-    const QString floorScript = QStringLiteral("%1 -i %2 %3 %4; %1 -i %4")
-                                    .arg(Quoted(ffmpeg), Quoted(track), Working_Form_Text(), Quoted(copy));
+    // The track is a WAV in the working form: the editor probes it once and copies it.
+    const QString floorScript =
+        QStringLiteral("%1 -hide_banner -i %2; cp --reflink=auto -- %2 %3").arg(Quoted(ffmpeg), Quoted(track), Quoted(copy));
     QList<double> floorTimes, floorRss;
     QList<QHash<QString, double>> opens;
     QStringList extraFiles;
@@ -173,15 +126,15 @@ void Bench_Open(const QString& track, const QString& data, int runs)
     const double drawn = perf::Median(perf::Column(opens, QStringLiteral("drawn")));
     const double rss = perf::Median(perf::Column(opens, QStringLiteral("settled_rss_kb"))) / 1024;
     const double minimalRss = perf::Median(floorRss);
-    std::printf("open (%d runs, medians): ffmpeg conversion + probe from a shell %.3f s; tarnvale FILE: title shows "
-                "the working file %.3f s, waveform drawn %.3f s; ratio %.2f (goal <= 1.2)\n",
+    std::printf("open (%d runs, medians): probe + copy from a shell %.3f s; tarnvale FILE: title shows "
+                "the working file %.3f s, waveform drawn %.3f s; ratio %.2f (goal <= 1.1)\n",
                 runs, floor, titled, drawn, drawn / floor);
     std::printf("open memory: %.1f MB resident after the open, minimal Qt window %.1f MB: +%.1f MB (goal <= +30)\n",
                 rss, minimalRss, rss - minimalRss);
-    std::printf("open disk: working copy %.1f MB (the shell's conversion %.1f MB)%s%s\n", workingBytes / 1048576.0,
+    std::printf("open disk: working copy %.1f MB (the shell's copy %.1f MB)%s%s\n", workingBytes / 1048576.0,
                 copyBytes / 1048576.0, extraFiles.isEmpty() ? ", nothing else" : ", other files: ",
                 qPrintable(extraFiles.join(QStringLiteral(", "))));
-    Print_Summary("Open a 60-min WAV to the drawn waveform", drawn, floor, "ffmpeg conversion + probe", "<= 1.2");
+    Print_Summary("Open a 60-min WAV to the drawn waveform", drawn, floor, "probe + copy", "<= 1.1");
     std::printf("SUMMARY|Memory after the open|%.1f MB|%.1f MB (minimal Qt window)|+%.1f MB|<= +30 MB\n", rss,
                 minimalRss, rss - minimalRss);
 }

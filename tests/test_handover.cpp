@@ -157,12 +157,13 @@ private slots:
         QProcessEnvironment environment = Editor_Environment({});
         environment.insert("PATH", Slow_First_Sox_Folder() + ":" + environment.value("PATH"));
         QProcess editor;
-        Start_Editor(editor, {first}, environment);
+        // Started without files, its window waits for the silent file that the start-up writes.
+        Start_Editor(editor, {}, environment);
         const auto stop = qScopeGuard([&editor] { Stop_Editor(editor); });
         QVERIFY2(kit::Wait_For([] { return QFile::exists(QDir::homePath() + "/sox-held"); }),
                  "the editor did not write its silent file within 30 s");
 
-        QCOMPARE(Later_Start({second}, environment), 0);
+        QCOMPARE(Later_Start({first, second}, environment), 0);
         QVERIFY2(kit::Wait_For([] { return Holds_Length(2) && Holds_Length(3); }),
                  "the two files were not both opened within 30 s");
         QCOMPARE(editor.state(), QProcess::Running);

@@ -40,6 +40,17 @@ bool Converted_File_Written(const QDir& folder)
     return made.size() == 1 && File_Was_Written(folder.filePath(made.first()));
 }
 
+// The one working file holds exactly the bytes of the source `name` in `corpus`.
+bool Is_Byte_Copy_Of_Source(const QDir& folder, const QString& corpus, const QByteArray& name)
+{
+    QStringList made = folder.entryList(QDir::Files);
+    made.removeOne("silence.wav");
+    QFile working(folder.filePath(made.value(0)));
+    QFile source(QFile::decodeName(QFile::encodeName(corpus) + '/' + name));
+    return made.size() == 1 && working.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly) &&
+           working.readAll() == source.readAll();
+}
+
 // The rate, channels and resolution a converted source keeps: its own, 16 bits for 8.
 struct Form {
     int rate = 44100;
@@ -276,9 +287,13 @@ private:
         if (seconds >= 0) {
             // The source's probe, then the conversion, whose file is whole once its header
             // names its length.
-            QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2 && Converted_File_Written(folder), 30000);
+            // A WAV already in the working form is copied after the probe, not converted.
+            QTRY_VERIFY_WITH_TIMEOUT(Converted_File_Written(folder) &&
+                                         (Traced_Runs(trace).size() >= 2 || Is_Byte_Copy_Of_Source(folder, m_Corpus, name)),
+                                     30000);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(File_Was_Written(folder.filePath("silence.wav")), 20000);
+            // Started with a file, the editor writes no silent file: its lock shows it started.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.filePath(".tarnvale.lock")), 20000);
             if (readable)
                 QTRY_VERIFY_WITH_TIMEOUT(Traced_Runs(trace).size() >= 2, 20000);
             QTest::qWait(500);
@@ -287,9 +302,13 @@ private:
         const QList<QStringList> runs = Traced_Runs(trace);
         if (readable) {
             const QString source = QFile::decodeName(QFile::encodeName(m_Corpus) + '/' + name);
-            QVERIFY(runs.size() >= 2);
+            const bool copied = seconds >= 0 && Is_Byte_Copy_Of_Source(folder, m_Corpus, name);
+            QVERIFY(runs.size() >= (copied ? 1 : 2));
             QCOMPARE(runs.first(), (QStringList{"-hide_banner", "-i", source}));
-            QCOMPARE(runs.at(1).mid(0, 2), (QStringList{"-i", source}));
+            if (copied)
+                QCOMPARE(runs.size(), 1);
+            else
+                QCOMPARE(runs.at(1).mid(0, 2), (QStringList{"-i", source}));
         }
         if (seconds < 0) {
             QCOMPARE(runs.size(), readable ? 2 : 0);

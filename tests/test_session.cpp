@@ -247,8 +247,9 @@ void Test_Session::a_second_start_hands_its_files_to_the_first()
     });
     // The converted file is there as soon as ffmpeg begins it: its sound shows it written.
     QVERIFY2(kit::Wait_For([] {
+                 // Started with a file, the editor writes no silent file.
                  const QMap<QString, double> levels = Levels_Of_Working_Files();
-                 return levels.size() == 2 &&
+                 return levels.size() == 1 &&
                         std::any_of(levels.cbegin(), levels.cend(), [](double rms_dB) { return rms_dB > -20; });
              }),
              "the first editor did not convert its file within 30 s");
@@ -260,7 +261,7 @@ void Test_Session::a_second_start_hands_its_files_to_the_first()
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
 
-    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 3; }),
+    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 2; }),
              "the first editor did not open the handed file within 30 s");
     const QMap<QString, double> after = Levels_Of_Working_Files();
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -288,7 +289,11 @@ void Test_Session::a_file_in_the_working_folder_is_copied_out_before_start_up()
         editor.waitForFinished();
     });
     const QString copy = QDir::homePath() + "/Documents/mysong.wav";
-    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 2; }),
+    // Started with a file, the editor writes no silent file.
+    QVERIFY2(kit::Wait_For([] {
+                 const QMap<QString, double> levels = Levels_Of_Working_Files();
+                 return levels.size() == 1 && !levels.contains("mysong.wav");
+             }),
              "the editor did not convert the file within 30 s");
     QCOMPARE(kit::Stats(copy).seconds, 2.0);
     QVERIFY(!QFile::exists(inside));
@@ -679,7 +684,8 @@ void Test_Session::a_killed_editor_takes_its_tools_with_it()
         QSKIP("a parent's test");
     QFETCH(int, signalNumber);
     Start_Without_Working_Folder();
-    const QString song = kit::Make_Wav("minute.wav", {"synth", "60", "sine", "440", "vol", "0.5"});
+    // FLAC: a WAV in the working form would be copied, not converted by ffmpeg.
+    const QString song = kit::Make_Wav("minute.flac", {"synth", "60", "sine", "440", "vol", "0.5"});
     QProcess editor;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", Slow_FFmpeg_Folder() + ":" + environment.value("PATH"));

@@ -359,7 +359,8 @@ private slots:
         editor.start(qEnvironmentVariable("TARNVALE_BINARY"), arguments);
         QVERIFY(editor.waitForStarted());
         const QDir folder(home.path() + "/Documents/Tarnvale");
-        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), 1 + files, 20000);
+        // The silent file only when a window starts from it.
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList(QDir::Files).size(), files == 0 ? 1 : files, 20000);
         QTest::qWait(300);
         QCOMPARE(editor.state(), QProcess::Running);
         QList<double> lengths;

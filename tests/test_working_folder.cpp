@@ -334,8 +334,9 @@ void Test_Working_Folder::a_file_given_at_start_is_copied_out_from_any_depth()
     Start_Editor(editor, {spelled(given)}, home);
     const auto stop = qScopeGuard([&editor] { Stop(editor); });
     QVERIFY2(kit::Wait_For([&working] {
+                 // Started with a file, the editor writes no silent file.
                  const QStringList wavs = Top_Level_Wavs(working);
-                 return wavs.size() == 2 && std::all_of(wavs.cbegin(), wavs.cend(), [&working](const QString& name) {
+                 return wavs.size() == 1 && wavs.first() != "x.wav" && std::all_of(wavs.cbegin(), wavs.cend(), [&working](const QString& name) {
                             return File_Was_Written(working + "/" + name);
                         });
              }),

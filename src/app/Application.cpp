@@ -9,6 +9,7 @@
 #include "platform/Instance_Channel.h"
 #include "platform/Termination_Signals.h"
 #include "tools/File_Identity.h"
+#include "tools/File_Remover.h"
 #include "tools/Folder_Emptying.h"
 #include "tools/Path_Text.h"
 #include "tools/Silent_File.h"
@@ -183,6 +184,8 @@ void Application::OnMenuOpen()
 
 void Application::Terminate_App(int status)
 {
+    // The files removed last are gone from the disk too once the editor has ended.
+    Wait_For_File_Removals();
     std::fflush(nullptr);
     ::_exit(status);
 }

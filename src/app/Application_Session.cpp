@@ -120,7 +120,12 @@ bool Application::Start_Up()
 
     s_Silence_WAV_Path = QStringLiteral("%1/silence.wav").arg(s_Output_Folder);
     s_Silence_WAV_URL = QUrl(QStringLiteral("file://%1/silence.wav").arg(s_Output_Folder));
-    if (!Make_Silent_File(s_Silence_WAV_Path))
+    // A start with files has no window that waits for silence: File > New makes it then.
+    const QList<Document*> documents = Document_Controller::Instance().Documents();
+    const bool silenceWanted = documents.isEmpty() || std::any_of(documents.begin(), documents.end(), [](Document* d) {
+        return d->Waits_For_First_Track();
+    });
+    if (silenceWanted && !Make_Silent_File(s_Silence_WAV_Path))
         Show_Error(tr("The silent file that new documents start from could not be written in the working "
                       "folder %1; its disk may be full. New documents start empty until it can be "
                       "written.")

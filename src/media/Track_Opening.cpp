@@ -12,6 +12,7 @@
 #include "tools/Tool_Patterns.h"
 #include "tools/Tool_Report.h"
 #include "tools/Working_Files.h"
+#include "tools/Working_Form_Copy.h"
 
 #include <QFileInfo>
 
@@ -45,6 +46,20 @@ QString Conversion_Notice(const QString& name, const Source_Audio& source, const
     if (changes.isEmpty())
         return {};
     return QObject::tr("The file \"%1\" was converted: %2.").arg(name, changes.join(QObject::tr("; ")));
+}
+
+// Writes the working file of a source: a source already in the working form is copied,
+// any other (or one whose copy turns out not to be) converted.
+void Make_Working_File(Tool_Command& command, const QString& source, const Source_Audio& audio,
+                       const Working_Form& form, const QString& report, const QString& wav, qint64 largestBytes)
+{
+    if (QFileInfo(source).size() <= largestBytes && Holds_Working_Form(source, form, report)) {
+        command.Copy(source, wav);
+        if (command.Cancelled() || Holds_Working_Form(wav, form, report))
+            return;
+        Remove_Working_File(wav);
+    }
+    Convert_To_Working_WAV(command, source, audio, form, wav, largestBytes);
 }
 
 // A source that gave no audio: what ffmpeg said of it, and what may still open it.
@@ -87,7 +102,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
     const QString wav = command.Output();
     const Conversion_Bound bound = Conversion_Bound_Now();
     if (source.isFile())
-        Convert_To_Working_WAV(command, source.absoluteFilePath(), audio, form, wav, bound.bytes);
+        Make_Working_File(command, source.absoluteFilePath(), audio, form, report, wav, bound.bytes);
     if (command.Cancelled()) {
         Remove_Working_File(wav);
         return false;
@@ -103,7 +118,8 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
                                           : Unreadable_Source_Text(source, report));
         return false;
     }
-    const Media_Tags tags = Read_Source_Tags(command, source.absoluteFilePath());
+    const std::optional<Media_Tags> reported = Tags_From_Report(report);
+    const Media_Tags tags = reported ? *reported : Read_Source_Tags(command, source.absoluteFilePath());
     track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
     track.Set_Tags(tags);
     track.Set_Exported_File(wav);

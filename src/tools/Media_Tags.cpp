@@ -3,6 +3,8 @@
 
 #include "tools/Tool_Command.h"
 
+#include <QSet>
+
 namespace {
 // Other writers' names for the same tags (Vorbis comments, older ID3 frames).
 QString Kept_Key(const QString& key)
@@ -22,6 +24,95 @@ const QStringList& Kept_Tag_Keys()
                                      QStringLiteral("track"), QStringLiteral("date"),   QStringLiteral("genre"),
                                      QStringLiteral("comment")};
     return keys;
+}
+
+namespace {
+using Report_Entries = QList<std::pair<QString, QString>>;
+
+// The block of "key : value" lines that follows line `at` at `indent` spaces (its heading
+// "Metadata:" two spaces less), a value of several lines joined by line ends. False when
+// a value may have been shortened or changed in the printing.
+bool Read_Report_Entries(const QStringList& lines, qsizetype at, int indent, Report_Entries& entries)
+{
+    const QString heading = QString(indent - 2, QLatin1Char(' ')) + QStringLiteral("Metadata:");
+    if (at + 1 >= lines.size() || lines[at + 1] != heading)
+        return true;
+    const QString inside(indent, QLatin1Char(' '));
+    const QString continued = inside + QString(16, QLatin1Char(' ')) + QStringLiteral(": ");
+    for (qsizetype i = at + 2; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const bool isContinued = line.startsWith(continued);
+        if (!isContinued && !(line.size() > indent && line.startsWith(inside) && line[indent] != QLatin1Char(' ')))
+            break;
+        if (isContinued && entries.isEmpty())
+            return false;
+        QString value;
+        if (line.startsWith(continued)) {
+            value = line.mid(continued.size());
+            // ffmpeg prints a carriage return as a space.
+            if (entries.last().second.endsWith(QLatin1Char(' ')))
+                return false;
+            entries.last().second += QLatin1Char('\n') + value;
+        } else {
+            const qsizetype colon = line.indexOf(QStringLiteral(": "), indent);
+            if (colon < 0)
+                return false;
+            value = line.mid(colon + 2);
+            entries.append({line.mid(indent, colon - indent).trimmed(), value});
+        }
+        // ffmpeg prints at most 255 characters of a line of a value.
+        if (value.size() >= 255)
+            return false;
+    }
+    return true;
+}
+}
+
+std::optional<Media_Tags> Tags_From_Report(const QString& report)
+{
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    qsizetype input = -1;
+    qsizetype stream = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("Input #0, ")))
+            input = i;
+        else if (input >= 0 && stream < 0 && lines[i].startsWith(QStringLiteral("  Stream #0:")) &&
+                 lines[i].contains(QStringLiteral(": Audio: ")))
+            stream = i;
+        else if (lines[i].startsWith(QStringLiteral("Input #1")) || lines[i].startsWith(QStringLiteral("  Program ")))
+            return std::nullopt;
+    }
+    Report_Entries container, audio;
+    if (input < 0 || !Read_Report_Entries(lines, input, 4, container) ||
+        (stream >= 0 && !Read_Report_Entries(lines, stream, 6, audio)))
+        return std::nullopt;
+    // As Read_Source_Tags has ffmpeg do: the audio stream's tags, then the container's
+    // over them, a name in any case being the same name.
+    QMap<QString, QString> merged;
+    for (const Report_Entries* entries : {&audio, &container}) {
+        QSet<QString> seen;
+        for (const auto& [key, value] : *entries) {
+            if (seen.contains(key.toLower()))
+                return std::nullopt;
+            seen.insert(key.toLower());
+            merged.insert(key.toLower(), value);
+        }
+    }
+    Media_Tags tags;
+    QSet<QString> named;
+    for (auto entry = merged.cbegin(); entry != merged.cend(); ++entry) {
+        const QString key = Kept_Key(entry.key());
+        if (key.isEmpty())
+            continue;
+        // "year" and "date", or "track" and "tracknumber": which one wins depends on
+        // ffmpeg's order of them, which the report does not keep.
+        if (named.contains(key))
+            return std::nullopt;
+        named.insert(key);
+        if (!entry.value().isEmpty())
+            tags.insert(key, entry.value());
+    }
+    return tags;
 }
 
 Media_Tags Parse_FFmetadata(const QString& text)

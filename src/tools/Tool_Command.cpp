@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 void Tell(const QString& message, const QString& informativeText)
@@ -87,6 +88,12 @@ QString Tool_Command::Sox(const QStringList& arguments)
 QString Tool_Command::FFmpeg(const QStringList& arguments)
 {
     return Run(Tools().s_FFmpeg_Path, arguments);
+}
+
+void Tool_Command::Copy(const QString& source, const QString& output)
+{
+    static const QString copy = QStandardPaths::findExecutable(QStringLiteral("cp"));
+    Run(copy, {QStringLiteral("--reflink=auto"), QStringLiteral("--"), source, output});
 }
 
 bool Tool_Command::Stops_On_Unreadable(const QStringList& arguments)

@@ -39,6 +39,9 @@ public:
 
     QString Sox(const QStringList& arguments);
     QString FFmpeg(const QStringList& arguments);
+    // A byte-for-byte copy (a reflink where the disk shares blocks) as one of the runs,
+    // with the progress window and its Cancel.
+    void Copy(const QString& source, const QString& output);
 
     bool Cancelled() const { return m_Cancelled; }
     // Stops the command, telling the user which file, when these arguments of a run name

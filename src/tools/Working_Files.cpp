@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Working_Files.h"
 
+#include "tools/File_Remover.h"
 #include "tools/Output_Limits.h"
 
 #include <QDateTime>
@@ -50,8 +51,7 @@ QString File_URL_Text(const QString& path)
 
 void Remove_Working_File(const QString& path)
 {
-    if (!path.isEmpty())
-        QFile::remove(path);
+    Remove_File_Off_Main_Thread(path);
 }
 
 namespace {

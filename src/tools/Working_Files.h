@@ -32,7 +32,8 @@ QString Working_File_Name(const QString& T, const QString& suffix);
 // "file://" + path, not percent-escaped.
 QString File_URL_Text(const QString& path);
 
-// Removes a working file; a missing file or a failure is ignored.
+// Removes a working file: its name at once, its space off the main thread (see
+// File_Remover.h); a missing file or a failure is ignored.
 void Remove_Working_File(const QString& path);
 
 // A tool wrote this file to its end: it exists, is not empty and, for a WAV file, is no
