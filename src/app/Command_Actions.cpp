@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Command_Actions.h"
 
+#include "app/Command_Scope.h"
 #include "app/Command_Window.h"
-#include "document/History_Room.h"
 #include "document/Track_Model.h"
 #include "effects/Effect_Application.h"
 #include "effects/Effect_Catalogue.h"
 #include "platform/Menu_Entries.h"
-#include "tools/Room_Maker.h"
 #include "tools/Running_Command.h"
-#include "tools/Tool_Progress_Window.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -20,22 +18,6 @@
 #include <utility>
 
 namespace {
-// What a command of a window runs in: its progress window stands over the window, a
-// refusal names it, and a disk too full for its step may be helped by dropping the
-// oldest undo steps of the window's track.
-class Command_Scope {
-public:
-    Command_Scope(QWidget& window, Track_Model& track, const QString& name)
-        : m_Owner(&window), m_Running(name), m_Room([&track](qint64 bytes) { return Offer_History_Room(track, bytes); })
-    {
-    }
-
-private:
-    const Tool_Progress_Window::Owner m_Owner;
-    const Running_Command m_Running;
-    const Room_Maker m_Room;
-};
-
 // An entry or a menu at its spot in a place.
 struct Item {
     Spot spot;
