@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's answer during long edits: the longest gap between repaints over a number
-// of deletes (40-60 %) of a long track, each followed by undo and redo, quiet and with one
-// busy process per core; and how long undo and redo take.
+// of edits of a long track (by turns a delete of 40-60 % and an effect on 45-55 %), each
+// followed by undo and redo, quiet and with one busy process per core; and how long undo
+// and redo take.
 // Run: tarnvale_bench_repaint_gaps [minutes [edits]] (60 minutes, 20 edits unless told).
 #include "Perf_Kit.h"
 #include "Repaint_Ticker.h"
@@ -11,6 +12,7 @@
 #include "app/Document_Controller.h"
 #include "media/Track_Opening.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,12 +38,18 @@ Edit_Figures Edit(Document* document, int edits)
     const auto button = [document](const char* name) {
         return document->findChild<QWidget*>(QLatin1String(name) + QStringLiteral("Button"));
     };
-    const qint64 whole = document->Track().Place().Length_Samples();
     for (int i = 0; i < edits; ++i) {
-        document->Track().Place().Select_Percent(40, 60);
+        // By turns a delete of 40-60 % and an effect on a tenth of the track.
+        const bool deletes = i % 2 == 0;
+        document->Track().Place().Select_Percent(deletes ? 40 : 45, deletes ? 60 : 55);
+        const qint64 position = document->Track().History_Position();
         ticker.Start();
-        QTest::mouseClick(button("btnDelete"), Qt::LeftButton);
-        perf::Wait_Or_Exit([&] { return document->Track().Place().Length_Samples() < whole; }, 300000, "the delete");
+        if (deletes)
+            QTest::mouseClick(button("btnDelete"), Qt::LeftButton);
+        else
+            document->findChild<QAction*>(QStringLiteral("OnPopupReverseSelection"))->trigger();
+        perf::Wait_Or_Exit([&] { return document->Track().History_Position() > position; }, 300000,
+                           deletes ? "the delete" : "the effect on the selection");
         QTest::qWait(50);
         figures.undoSeconds << perf::Seconds_Of([&] { QTest::mouseClick(button("btnUndo"), Qt::LeftButton); });
         QTest::qWait(50);
@@ -104,7 +112,7 @@ int main(int argc, char* argv[])
         const Load load;
         loaded = Edit(document, edits);
     }
-    std::printf("repaint gaps, %d min, %d deletes each with undo and redo: longest %.3f s quiet, %.3f s with %d "
+    std::printf("repaint gaps, %d min, %d edits (deletes and effects on a tenth) each with undo and redo: longest %.3f s quiet, %.3f s with %d "
                 "busy processes (goal < 0.05 s each)\n",
                 minutes, edits, quiet.longestGap, loaded.longestGap, QThread::idealThreadCount());
     std::printf("undo %.3f s, redo %.3f s (medians, quiet; goal < 0.05 s)\n", perf::Median(quiet.undoSeconds),
