@@ -249,8 +249,8 @@ const std::map<QString, Edit>& Edits()
     static const std::map<QString, Edit> edits = [] {
         std::map<QString, Edit> e{
             {"delete", {Operation_Delete, [](Old_Road& o) { return o.Delete(); }}},
-            // The clip and the rest.
-            {"cut", {Operation_Cut, [](Old_Road& o) { return o.Delete(); }, false, false, true, 2}},
+            // The clip and the rest, from one run.
+            {"cut", {Operation_Cut, [](Old_Road& o) { return o.Delete(); }, false, false, true, 1}},
             {"copy", {Operation_Copy, [](Old_Road&) { return QString(); }, false, false, true}},
             {"paste at the start",
              {OnPopupMenuPasteAtStart, [](Old_Road& o) { return o.Paste_Whole(true); }, true, false, false, 1, false}},

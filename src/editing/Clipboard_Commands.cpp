@@ -35,12 +35,14 @@ void Replace_Clipboard(Document_Host& host, const QString& clip)
     Remove_Working_File(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_PAD.wav"));
 }
 
-// Writes the selection to a new clip file; false (and no file) when it was not written.
-bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command& command, const QString& clip)
+// Whether the clip a command wrote is whole; when not, it is removed with what the same
+// run wrote beside it (`alongside`) before the user, unless they cancelled, is told.
+bool Clip_Was_Written(const Tool_Command& command, const QString& clip, const QString& alongside = {})
 {
-    Extract_Segment(command, track.Current_File(), cut.sStartSelection, cut.sDurationSelection, clip);
     if (command.Cancelled() || !File_Was_Written(clip)) {
         Remove_Working_File(clip);
+        if (!alongside.isEmpty())
+            Remove_Working_File(alongside);
         if (!command.Cancelled())
             Show_Error(QObject::tr("The selection could not be copied. The clipboard is unchanged."));
         return false;
@@ -48,11 +50,29 @@ bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command
     return true;
 }
 
-bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command& command)
+// Writes the selection to a new clip file; false (and no file) when it was not written.
+bool Write_Clip(const Track_Model& track, const Segment_Times& cut, Tool_Command& command, const QString& clip)
+{
+    Extract_Segment(command, track.Current_File(), cut.sStartSelection, cut.sDurationSelection, clip);
+    return Clip_Was_Written(command, clip);
+}
+
+// Deletes the selection; a cut (`clip` not empty) writes the selection to it in the same
+// run, and nothing is committed unless the clip was written too.
+bool Delete_Selection(Track_Model& track, const Segment_Times& cut, Tool_Command& command, const QString& clip = {})
 {
     const QString& audio = track.Current_File();
     const QString result = command.Output();
-    Join_Pieces(command, {{audio, 0, cut.i_StartSelection}, {audio, cut.i_EndSelection}}, result, Working_Form_Of(audio));
+    const QList<Wav_Piece> rest{{audio, 0, cut.i_StartSelection}, {audio, cut.i_EndSelection}};
+    const Working_Form form = Working_Form_Of(audio);
+    if (clip.isEmpty()) {
+        Join_Pieces(command, rest, result, form);
+    } else {
+        Join_Pieces(command, rest, result, form, {audio, cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection},
+                    clip);
+        if (!Clip_Was_Written(command, clip, result))
+            return false;
+    }
     if (!track.Commit_Result(command, result, Time_Line_Change::Removed(cut.i_StartSelection, cut.i_EndSelection - cut.i_StartSelection)))
         return false;
     // The selection is gone: what remains is the point where it was, so a second
@@ -84,9 +104,7 @@ void Operation_Cut(Track_Model& track)
         return;
     Tool_Command command;
     const QString clip = command.Output(QStringLiteral("Clipboard"));
-    if (!Write_Clip(track, cut, command, clip))
-        return;
-    if (Delete_Selection(track, cut, command))
+    if (Delete_Selection(track, cut, command, clip))
         Replace_Clipboard(track.Host(), clip);
     else
         Remove_Working_File(clip);

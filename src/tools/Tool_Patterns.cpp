@@ -183,14 +183,23 @@ QString Add_Piece(const Wav_Piece& piece, int index, int rate, QStringList& inpu
 }
 }
 
-void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
-                 const Working_Form& form)
+namespace {
+void Join_Pieces_With(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
+                      const Working_Form& form, const Wav_Piece* alongside, const QString& alongsideOutput)
 {
     QStringList inputs, chains, files;
     QString pads;
     for (int i = 0; i < int(pieces.size()); ++i) {
         pads += Add_Piece(pieces[i], i, form.rate, inputs, chains);
         files << pieces[i].file;
+    }
+    QStringList alongsideWords;
+    if (alongside) {
+        const int index = int(pieces.size());
+        Add_Piece(*alongside, index, form.rate, inputs, chains);
+        files << alongside->file;
+        alongsideWords << QStringLiteral("-map") << QStringLiteral("%1:a").arg(index);
+        alongsideWords += Working_Form_Arguments(form) + QStringList{alongsideOutput};
     }
     // As in Join_Segments: a file cut short would join without a word.
     if (command.Cancelled() || command.Stops_On_Unreadable(inputs) ||
@@ -199,7 +208,20 @@ void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QS
     chains << pads + QString::asprintf("concat=n=%d:a=1:v=0[joined]", int(pieces.size()));
     command.FFmpeg(inputs + QStringList{QStringLiteral("-filter_complex"), chains.join(QLatin1Char(';')),
                                         QStringLiteral("-map"), QStringLiteral("[joined]")} +
-                   Working_Form_Arguments(form) + QStringList{output});
+                   Working_Form_Arguments(form) + QStringList{output} + alongsideWords);
+}
+}  // namespace
+
+void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
+                 const Working_Form& form)
+{
+    Join_Pieces_With(command, pieces, output, form, nullptr, QString());
+}
+
+void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
+                 const Working_Form& form, const Wav_Piece& alongside, const QString& alongsideOutput)
+{
+    Join_Pieces_With(command, pieces, output, form, &alongside, alongsideOutput);
 }
 
 void Join_Segments(Tool_Command& command, const QStringList& inputs, const QString& output,

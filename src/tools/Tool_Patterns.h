@@ -68,6 +68,10 @@ struct Wav_Piece {
 // Nothing is written when a file it reads was not written to its end.
 void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
                  const Working_Form& form);
+// The same, and in that run `alongside` on its own into `alongsideOutput`: a cut writes
+// the rest of the track and its clip from one start.
+void Join_Pieces(Tool_Command& command, const QList<Wav_Piece>& pieces, const QString& output,
+                 const Working_Form& form, const Wav_Piece& alongside, const QString& alongsideOutput);
 
 // Whole seconds of a file's length as ffmpeg reports it.
 QString Media_Duration_Text(const QString& path);
