@@ -350,7 +350,15 @@ private slots:
                     wavs << name;
             return wavs;
         };
-        QVERIFY2(kit::Wait_For([&] { return !written().isEmpty(); }), "the editor wrote no working file within 30 s");
+        // Whole and the window's track: the journal names it. A file still on its way would go
+        // with the editor's end, as a command cut short leaves nothing.
+        const auto journalled = [&folder, &written] {
+            QFile journal(folder + "/.recovery.json");
+            const QByteArray text = journal.open(QIODevice::ReadOnly) ? journal.readAll() : QByteArray();
+            const QStringList wavs = written();
+            return !wavs.isEmpty() && text.contains(wavs.first().toUtf8());
+        };
+        QVERIFY2(kit::Wait_For(journalled), "the editor's journal named no whole working file within 30 s");
         ::kill(pid_t(editor.processId()), SIGTERM);
         QVERIFY2(editor.waitForFinished(kit::Longest_Wait_ms), "the editor did not end within 30 s");
         const QStringList wavs = written();

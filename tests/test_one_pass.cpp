@@ -282,20 +282,29 @@ private slots:
         kit::Answers().Drop_Dialog_Answers();
     }
 
-    void each_edit_gives_the_samples_of_its_former_runs_data()
+    // One test function a form, each its own CTest program (tests/CMakeLists.txt), so that
+    // none runs long on a busy machine.
+    void in_16_bit_mono_data() { Add_Rows({22050, 1, 16, {"inside", "touching the start"}}); }
+    void in_16_bit_mono() { Gives_The_Samples_Of_Its_Former_Runs(); }
+    void in_24_bit_stereo_data() { Add_Rows({96000, 2, 24, {"inside", "touching the end"}}); }
+    void in_24_bit_stereo() { Gives_The_Samples_Of_Its_Former_Runs(); }
+    void in_24_bit_six_channels_data() { Add_Rows({48000, 6, 24, {"inside"}}); }
+    void in_24_bit_six_channels() { Gives_The_Samples_Of_Its_Former_Runs(); }
+
+private:
+    struct Form {
+        int rate, channels, bits;
+        QStringList placements;
+    };
+
+    // Every edit, at each of the form's places.
+    static void Add_Rows(const Form& form)
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("bits");
         QTest::addColumn<QString>("placement");
-        struct Form {
-            int rate, channels, bits;
-            QStringList placements;
-        };
-        const Form forms[] = {{22050, 1, 16, {"inside", "touching the start"}},
-                              {96000, 2, 24, {"inside", "touching the end"}},
-                              {48000, 6, 24, {"inside"}}};
         QStringList edits;
         for (const auto& [name, edit] : Edits())
             edits << name;
@@ -303,15 +312,15 @@ private slots:
               << "mix at the position" << "mix at the start of the selection" << "mix at the end of the selection";
         for (const auto& [name, words] : Effects())
             edits << "effect on the selection: " + name;
-        for (const Form& form : forms)
-            for (const QString& placement : form.placements)
-                for (const QString& edit : edits)
-                    if (placement == QLatin1String("inside") || Edit_Named(edit, {}).placed)
-                        QTest::addRow("%s, %d Hz %d ch %d-bit, %s", qPrintable(edit), form.rate, form.channels, form.bits,
+        for (const QString& placement : form.placements)
+            for (const QString& edit : edits)
+                if (placement == QLatin1String("inside") || Edit_Named(edit, {}).placed)
+                    QTest::addRow("%s, %d Hz %d ch %d-bit, %s", qPrintable(edit), form.rate, form.channels, form.bits,
                                   qPrintable(placement))
                         << edit << form.rate << form.channels << form.bits << placement;
     }
-    void each_edit_gives_the_samples_of_its_former_runs()
+
+    void Gives_The_Samples_Of_Its_Former_Runs()
     {
         QFETCH(QString, edit);
         QFETCH(int, rate);
