@@ -245,11 +245,12 @@ void Test_Session::a_second_start_hands_its_files_to_the_first()
         editor.kill();
         editor.waitForFinished();
     });
-    // The converted file is there as soon as ffmpeg begins it: its sound shows it written.
+    // The working file is there as soon as its copy begins: its sound, and its sizes
+    // matching its header, show it whole.
     QVERIFY2(kit::Wait_For([] {
                  // Started with a file, the editor writes no silent file.
                  const QMap<QString, double> levels = Levels_Of_Working_Files();
-                 return levels.size() == 1 &&
+                 return levels.size() == 1 && File_Was_Written(Working_Folder() + "/" + levels.firstKey()) &&
                         std::any_of(levels.cbegin(), levels.cend(), [](double rms_dB) { return rms_dB > -20; });
              }),
              "the first editor did not convert its file within 30 s");
