@@ -69,7 +69,11 @@ private slots:
         QTemporaryDir small(QDir::homePath() + "/small-XXXXXX");
         if (!Mount_Small_Disk(small.path()))
             QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
-        const auto unmount = qScopeGuard([&small] { QProcess::execute("umount", {small.path()}); });
+        // The window's files on it go first, so that the disk is no longer busy.
+        const auto unmount = qScopeGuard([&small] {
+            kit::Close_All_Documents();
+            QProcess::execute("umount", {"--lazy", small.path()});
+        });
         const QString folder = Tools().s_Output_Folder;
         const Output_Limits limits = Limits();
         const auto restore = qScopeGuard([folder, limits] {
