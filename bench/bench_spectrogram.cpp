@@ -4,12 +4,11 @@
 // while the view is asked to repaint every 10 ms (as playback's marker does). The floor
 // is one sox run over the same stretch.
 // Run: tarnvale_bench_spectrogram [minutes]
+#include "Long_Track_Window.h"
 #include "Perf_Kit.h"
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "app/Document_Controller.h"
-#include "media/Track_Opening.h"
 #include "tools/Working_Files.h"
 #include "views/Spectrogram_Plot.h"
 #include "views/View_Audio_Wave.h"
@@ -47,17 +46,9 @@ int main(int argc, char* argv[])
     app.Begin_Start_Up();
     if (!app.Start_Up())
         return 1;
-    const QString track = perf::Make_Long_Track(home.path(), minutes);
-
-    Document* document = Document_Controller::Instance().New_Document();
-    perf::Wait_Or_Exit([document] { return document->Track().Is_Loaded(); }, Waits_ms, "the first track");
-    document->show();
-    if (!QTest::qWaitForWindowExposed(document))
+    Document* document = perf::Open_Long_Track_Window(home.path(), minutes);
+    if (!document)
         return 1;
-    if (!Open_Audio_File(document->Track(), track))
-        return 1;
-    perf::Wait_Or_Exit([document] { return document->findChild<Waveform_Plot*>()->Values().size() == 1024; }, Waits_ms,
-                       "the whole-track values");
 
     auto* wave = document->findChild<View_Audio_Wave*>();
     auto* plot = document->findChild<Spectrogram_Plot*>();

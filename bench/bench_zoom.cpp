@@ -3,12 +3,11 @@
 // read, how long the visible part takes to redraw from it (against redrawing the same
 // window unzoomed), and how much the memory grows on the way.
 // Run: tarnvale_bench_zoom [minutes] [zoom]
+#include "Long_Track_Window.h"
 #include "Perf_Kit.h"
 
 #include "app/Application.h"
 #include "app/Document.h"
-#include "app/Document_Controller.h"
-#include "media/Track_Opening.h"
 #include "platform/Waveform_Reader.h"
 #include "views/View_Audio_Wave.h"
 #include "views/Waveform_Plot.h"
@@ -65,17 +64,9 @@ int main(int argc, char* argv[])
     app.Begin_Start_Up();
     if (!app.Start_Up())
         return 1;
-    const QString track = perf::Make_Long_Track(home.path(), minutes);
-
-    Document* document = Document_Controller::Instance().New_Document();
-    perf::Wait_Or_Exit([document] { return document->Track().Is_Loaded(); }, Waits_ms, "the first track");
-    document->show();
-    if (!QTest::qWaitForWindowExposed(document))
+    Document* document = perf::Open_Long_Track_Window(home.path(), minutes);
+    if (!document)
         return 1;
-    if (!Open_Audio_File(document->Track(), track))
-        return 1;
-    perf::Wait_Or_Exit([document] { return document->findChild<Waveform_Plot*>()->Values().size() == 1024; }, Waits_ms,
-                       "the whole-track values");
     QApplication::processEvents();
     const auto [unzoomed, unzoomedLongest] = Redraw_Seconds(document);
 

@@ -1923,14 +1923,6 @@
         <translation>Auch den Ton vor der ersten Marke exportieren, als „%1“</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
-    </message>
-    <message>
         <source>Export Regions to Folder</source>
         <translation>Bereiche in einen Ordner exportieren</translation>
     </message>

@@ -6,15 +6,14 @@
 #include "media/Staged_Export.h"
 #include "platform/Alert.h"
 #include "platform/Ask.h"
-#include "platform/Dialog_Keys.h"
 #include "tools/File_Identity.h"
 #include "tools/Tool_Command.h"
 #include "tools/Working_Files.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -82,21 +81,14 @@ Export_Dialog::Export_Dialog(QWidget* parent)
     auto* tagGroup = new QGroupBox(tr("Tags"));
     tagGroup->setLayout(tags);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setAccessibleName(cancel->text());
-    QPushButton* ok = buttons->addButton(tr("Export…"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setAccessibleName(ok->text());
-    connect(ok, &QPushButton::clicked, this, &Export_Dialog::OnUserOK);
-    connect(cancel, &QPushButton::clicked, this, &Export_Dialog::OnUserCancel);
+    const Export_Buttons buttons = Make_Export_Buttons(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, &Export_Dialog::OnUserOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &Export_Dialog::OnUserCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(tagGroup);
-    layout->addWidget(buttons);
-    Answer_To_Enter(*this, *ok);
+    layout->addWidget(buttons.box);
 
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/Export_Format.h"
 
+#include "platform/Dialog_Keys.h"
 #include "tools/File_Identity.h"
 #include "tools/Media_Length.h"
 #include "tools/Regular_Files.h"
@@ -11,9 +12,12 @@
 #include "tools/Working_Files.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QFormLayout>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -366,4 +370,18 @@ QString Write_Export(Tool_Command& command, const Export_Piece& piece, const Exp
                            "points. Nothing was saved.")
             .arg(target.fileName());
     return {};
+}
+
+Export_Buttons Make_Export_Buttons(QDialog& dialog)
+{
+    auto* box = new QDialogButtonBox;
+    QPushButton* cancel =
+        box->addButton(QCoreApplication::translate("Export_Dialog", "Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setAccessibleName(cancel->text());
+    QPushButton* ok = box->addButton(QCoreApplication::translate("Export_Dialog", "Export…"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setAccessibleName(ok->text());
+    Answer_To_Enter(dialog, *ok);
+    return {box, ok, cancel};
 }

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
+
 class QComboBox;
 class QFileInfo;
 class QFormLayout;
@@ -92,3 +96,11 @@ struct Export_Piece {
 // otherwise the sentence that tells the user why `target` was not written.
 QString Write_Export(Tool_Command& command, const Export_Piece& piece, const Export_Settings& settings,
                      const QString& staged, const QFileInfo& target);
+
+// The buttons of an export's dialog: Cancel, and "Export…", which Enter presses.
+struct Export_Buttons {
+    QDialogButtonBox* box;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+Export_Buttons Make_Export_Buttons(QDialog& dialog);

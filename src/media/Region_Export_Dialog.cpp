@@ -2,7 +2,6 @@
 #include "media/Region_Export_Dialog.h"
 
 #include "platform/Ask.h"
-#include "platform/Dialog_Keys.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -35,22 +34,15 @@ Region_Export_Dialog::Region_Export_Dialog(const QString& wavPath, int format, c
     m_Start->setChecked(!startName.isEmpty());
     m_Start->setEnabled(!startName.isEmpty());
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setAccessibleName(cancel->text());
-    QPushButton* ok = buttons->addButton(tr("Export…"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setAccessibleName(ok->text());
-    connect(ok, &QPushButton::clicked, this, &Region_Export_Dialog::Choose_Folder);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const Export_Buttons buttons = Make_Export_Buttons(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, &Region_Export_Dialog::Choose_Folder);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(form);
     layout->addWidget(m_Start);
-    layout->addWidget(buttons);
-    Answer_To_Enter(*this, *ok);
+    layout->addWidget(buttons.box);
 }
 
 bool Region_Export_Dialog::Includes_Start() const
