@@ -268,13 +268,18 @@ void Test_Sound::Seek_Moves_The_Playback()
     QVERIFY2(late.isEmpty(), qPrintable(late));
     const QVector<Piece> heard = Pieces(listener.Stop());
     const QString found = QStringLiteral("%1 s before the seek; %2").arg(beforeSeek).arg(Found(heard));
-    QVERIFY2(heard.size() == 2, qPrintable(found));
-    QVERIFY2(std::abs(Sweep_Start(heard[0])) < 0.05, qPrintable(found));
-    QVERIFY2(std::abs(Sweep_End(heard[0]) - beforeSeek) < 0.1, qPrintable(found));
-    QVERIFY2(std::abs(Sweep_Start(heard[1]) - 1.6) < 0.05, qPrintable(found));
-    QVERIFY2(Ends_At(heard[1], 2.0), qPrintable(found));
-    for (const Piece& p : heard)
-        QVERIFY2(Whole(p), qPrintable(found));
+    // A stream the busy machine starved holds what it was handed last until it is closed,
+    // and Qt's sink drains it then: a PipeWire server plays that tail, no longer than the
+    // output's buffer, after a silence and just before the new stream, where it cannot be
+    // told apart from the new stream's first milliseconds.
+    QVERIFY2(heard.size() == 2 || (heard.size() == 3 && heard[1].heard <= 0.1), qPrintable(found));
+    const Piece& before = heard.first();
+    const Piece& after = heard.last();
+    QVERIFY2(std::abs(Sweep_Start(before)) < 0.05, qPrintable(found));
+    QVERIFY2(std::abs(Sweep_End(before) - beforeSeek) < 0.1, qPrintable(found));
+    QVERIFY2(std::abs(Sweep_Start(after) - 1.6) < 0.05, qPrintable(found));
+    QVERIFY2(Ends_At(after, 2.0), qPrintable(found));
+    QVERIFY2(Whole(before) && Whole(after), qPrintable(found));
 }
 
 void Test_Sound::Recording_With_Pause_Gives_One_File()

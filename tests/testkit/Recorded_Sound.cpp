@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace heard {
 
@@ -171,28 +172,35 @@ double Piece::Last_Hz() const
     return 0;
 }
 
+namespace {
+// The middle of the estimates: a window at a piece's edge that holds a few milliseconds
+// of another sound gives a frequency of neither, and must not move the answer.
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+}  // namespace
+
 double Piece::Sweep_Start(double base, double rate) const
 {
-    double sum = 0;
-    int count = 0;
+    std::vector<double> starts;
     for (const Window& w : windows)
-        if (w.hz > 0 && w.middle <= 0.1) {
-            sum += (w.hz - base) / rate - w.middle;
-            ++count;
-        }
-    return count ? sum / count : -1;
+        if (w.hz > 0 && w.middle <= 0.1)
+            starts.push_back((w.hz - base) / rate - w.middle);
+    return Median(std::move(starts));
 }
 
 double Piece::Sweep_Before(double heardSeconds, double base, double rate) const
 {
-    double sum = 0;
-    int count = 0;
+    std::vector<double> moments;
     for (const Window& w : windows)
-        if (w.hz > 0 && w.middle <= heardSeconds && heardSeconds - w.middle <= 0.1) {
-            sum += (w.hz - base) / rate + (heardSeconds - w.middle);
-            ++count;
-        }
-    return count ? sum / count : -1;
+        if (w.hz > 0 && w.middle <= heardSeconds && heardSeconds - w.middle <= 0.1)
+            moments.push_back((w.hz - base) / rate + (heardSeconds - w.middle));
+    return Median(std::move(moments));
 }
 
 double Piece::Sweep_End(double base, double rate) const

@@ -107,8 +107,8 @@ struct Piece {
     double First_Hz() const;
     double Last_Hz() const;
     // For a sweep rising linearly from `base` Hz by `rate` Hz a second: the track time
-    // heard when the piece began and when it ended, each from its first or last tenth of
-    // a second of sound. Dropouts inside the piece do not move them.
+    // heard when the piece began and when it ended, each the median of its windows in its
+    // first or last tenth of a second of sound. Dropouts inside the piece do not move them.
     double Sweep_Start(double base, double rate) const;
     double Sweep_End(double base, double rate) const;
     // The same for the moment `heardSeconds` of sound into the piece (a silence's `after`),
