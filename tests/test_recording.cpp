@@ -236,8 +236,10 @@ void Test_Recording::a_take_records_from_its_first_input_to_the_stop()
     // that lost its start or counted from the press is off by far more.
     QVERIFY2(std::abs(heard[0].start - spokenAt) <= 0.15, qPrintable(found));
     // Whole, to its end just before the press of Stop: what the server dropped on the
-    // way lies inside the sound, what Stop would cut lies at its end.
-    QVERIFY2(heard[0].Lasts(0.5, 0.01) && heard[0].Few_Dropouts(), qPrintable(found));
+    // way lies inside the sound, what Stop would cut lies at its end. Stop follows the
+    // player's end, which a busy server reports a little before the last of the sound
+    // has reached the monitor, so a few hundredths may be missing there.
+    QVERIFY2(heard[0].Lasts(0.5, 0.04) && heard[0].Few_Dropouts(), qPrintable(found));
     QVERIFY2(std::abs(heard[0].Hz() - 1000) < 10, qPrintable(found));
 }
 

@@ -262,7 +262,13 @@ void Test_Session::a_second_start_hands_its_files_to_the_first()
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
 
-    QVERIFY2(kit::Wait_For([] { return Levels_Of_Working_Files().size() == 2; }),
+    // Whole, as above: the handed file is copied too.
+    QVERIFY2(kit::Wait_For([] {
+                 const QMap<QString, double> levels = Levels_Of_Working_Files();
+                 return levels.size() == 2 && std::all_of(levels.keyBegin(), levels.keyEnd(), [](const QString& name) {
+                            return File_Was_Written(Working_Folder() + "/" + name);
+                        });
+             }),
              "the first editor did not open the handed file within 30 s");
     const QMap<QString, double> after = Levels_Of_Working_Files();
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
