@@ -242,9 +242,12 @@ void Test_Markers::marker_steps_share_the_file_and_keep_it()
     // A step of its own on the same file: Undo takes only the marker back.
     QCOMPARE(d->Track().History(), (QStringList{loaded, loaded}));
     QCOMPARE(Samples(d), QList<qint64>{At(3)});
+    // The marker is not in the opened file: closing would ask about it.
+    QVERIFY(d->isWindowModified());
     d->Track().Operation_Undo();
     QVERIFY(d->Track().Named_Markers().empty());
     QCOMPARE(d->Track().Current_File(), loaded);
+    QVERIFY(!d->isWindowModified());
     // A new edit drops the entry after the current one; the file it named is still the
     // current entry's, so it stays.
     kit::Place(d, 40, 60, 0);

@@ -37,6 +37,14 @@ Named_Marker_List Markers_Of(const Marker_Places& places)
     return markers;
 }
 
+Marker_Places Places_Of(const Named_Marker_List& markers)
+{
+    Marker_Places places;
+    for (const Named_Marker& marker : markers)
+        places.append({marker.name, marker.sample});
+    return places;
+}
+
 // Every sample of a sound file, its channels interleaved, as libsndfile reads them.
 std::vector<int> Samples(const QString& path, qint64 from = 0, qint64 frames = -1)
 {
@@ -277,6 +285,12 @@ private slots:
 
         QCOMPARE(Cue_Positions(path), cues);
         QCOMPARE(Cue_Labels(path), (QStringList{"Top", "Verse", "End"}));
+        QVERIFY(!d->isWindowModified());
+        // Opened again, the file has its markers back, at its own rate.
+        Document* back = kit::Open_Document(path);
+        QCOMPARE(Places_Of(back->Track().Named_Markers()),
+                 (Marker_Places{{"Top", cues[0]}, {"Verse", cues[1]}, {"End", cues[2]}}));
+        QVERIFY(!back->isWindowModified());
         if (sampleRate == "44100") {
             QVERIFY(Samples(path) == Samples(d->Track().Current_File()));
             QCOMPARE(Decoded_Digest(path), Decoded_Digest(d->Track().Current_File()));

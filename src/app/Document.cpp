@@ -89,6 +89,7 @@ void Document::Build_Window()
     connect(&m_Track.Events(), &Track_Events::Notice, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     // A step of the markers alone changes what Undo and Redo can do.
     connect(&m_Track.Events(), &Track_Events::Named_Markers_Changed, this, &Document::Show_Transport_State);
+    connect(&m_Track.Events(), &Track_Events::Named_Markers_Changed, this, &Document::Show_Title);
 }
 
 // What the history holds on the disk, so that a long session's growth shows before it

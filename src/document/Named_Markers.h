@@ -11,6 +11,8 @@
 struct Named_Marker {
     QString name;
     qint64 sample = 0;
+
+    bool operator==(const Named_Marker&) const = default;
 };
 
 // A track's named markers, in the order of their places.

@@ -24,8 +24,12 @@ QString Result_Refusal(const QString& path, const QString& failure)
 {
     if (Exceeds_Working_Form(path))
         return Too_Long_Refusal(Working_Form_Of(path)) + QObject::tr(" The track is unchanged.");
-    if (!File_Was_Written(path))
+    if (!File_Was_Written(path)) {
+        // A full disk is the likelier cause than whatever the command would guess.
+        if (const QString full = Filled_Disk_Refusal(); !full.isEmpty())
+            return full;
         return failure.isEmpty() ? QObject::tr(Nothing_Written) : failure;
+    }
     if (Exact_Length_Seconds(path) <= 0)
         return QObject::tr(Nothing_Left);
     return {};
@@ -216,6 +220,10 @@ void Track_Model::Load_Recovered_Track(const Recovered_Track& recovered)
     m_Named_Markers = Follow_Time_Line(m_History_Markers.at(m_History_Position), Time_Line_Change::Kept(),
                                        m_Place.Length_Samples(), m_Place.Length_Samples());
     m_Exported_File = recovered.exported;
+    // The journal keeps no markers of the export: those of the exported file's first entry
+    // stand for them, so that a marker changed since is asked about.
+    const qsizetype exported = m_History.indexOf(m_Exported_File);
+    m_Exported_Markers = exported >= 0 ? m_History_Markers.at(exported) : Named_Marker_List();
     m_Tags = recovered.tags;
     m_Place.Select_Percent(recovered.selectionStart, recovered.selectionEnd);
     m_Place.Put_Play_Position_Seconds(std::clamp(recovered.playPosition, 0.0f, float(m_Place.Length_Seconds())));
@@ -263,6 +271,7 @@ void Track_Model::Set_Take_In_Progress(const QString& path)
 void Track_Model::Set_Exported_File(const QString& path)
 {
     m_Exported_File = path;
+    m_Exported_Markers = m_Named_Markers;
     Record_Open_Tracks();
     emit m_Events.Exported_Changed();
 }
@@ -300,7 +309,7 @@ void Track_Model::Step_Named_Markers(Named_Marker_List markers)
 
 bool Track_Model::Has_Unexported_Changes() const
 {
-    return m_Loaded && m_Current_File != m_Exported_File;
+    return m_Loaded && (m_Current_File != m_Exported_File || m_Named_Markers != m_Exported_Markers);
 }
 
 bool Track_Model::Has_Own_Source() const

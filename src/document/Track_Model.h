@@ -82,7 +82,7 @@ public:
     Segment_Times Calculate_Segment_Variables() const;
 
     Recovered_Track Recovery_State() const;
-    // The track differs from what was opened or last exported.
+    // The track or its markers differ from what was opened or last exported.
     bool Has_Unexported_Changes() const;
     // That history file is what was opened, or what was exported last: it matches what
     // is on disk outside the working folder. The journal records it at once.
@@ -162,8 +162,10 @@ private:
 
     Track_Place m_Place;
     Track_Events m_Events;
-    // The history file that matches what is on disk outside the working folder.
+    // The history file that matches what is on disk outside the working folder, and the
+    // markers it was exported with: a marker changed since is an unexported change too.
     QString m_Exported_File;
+    Named_Marker_List m_Exported_Markers;
     std::optional<Recovered_Track> m_Journal_Stand_In;
     QString m_Take_In_Progress;
     QString m_Current_File;

@@ -8,6 +8,7 @@ namespace {
 constexpr qint64 Riff_Header_Bytes = 12;
 constexpr qint64 Chunk_Header_Bytes = 8;
 constexpr qint64 Largest_Riff_Size = 0xFFFFFFFFLL;
+constexpr quint32 Largest_Cue_Chunk_Bytes = 16 * 1024 * 1024;
 
 struct Chunk {
     QByteArray id;
@@ -169,7 +170,9 @@ std::optional<std::vector<Wav_Cue>> Read_Wav_Cue_Points(const QString& path)
     QByteArray cueBody;
     QHash<quint32, QString> labels;
     for (const Chunk& chunk : layout->chunks) {
-        if (chunk.id != "cue " && chunk.id != "LIST")
+        // A source of any origin is read: a cue or label chunk past any real one's size is
+        // not taken into memory.
+        if ((chunk.id != "cue " && chunk.id != "LIST") || chunk.size > Largest_Cue_Chunk_Bytes)
             continue;
         if (!file.seek(chunk.offset + Chunk_Header_Bytes))
             return std::nullopt;
