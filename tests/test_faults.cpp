@@ -238,13 +238,26 @@ private slots:
         QVERIFY(!QFile::exists(exported));
     }
 
+    void a_full_working_folder_fails_cleanly_data()
+    {
+        QTest::addColumn<bool>("checkSeesIt");
+        QTest::newRow("the free-space check sees it") << true;
+        // As when another program takes the room while a tool writes: the user is told the
+        // disk is full, not that the command's values were wrong.
+        QTest::newRow("the disk fills while the tool writes") << false;
+    }
     void a_full_working_folder_fails_cleanly()
     {
+        QFETCH(bool, checkSeesIt);
         QTemporaryDir full(QDir::homePath() + "/full-XXXXXX");
         Document* d = kit::Open_Document(kit::Make_Wav("big.wav", {"synth", "10", "sine", "440"}));
         if (!Mount({"-t", "tmpfs", "-o", "size=1m", "tmpfs", full.path()}))
             QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
         const auto unmount = qScopeGuard([&full] { Unmount(full.path()); });
+        const Output_Limits limits = Limits();
+        const auto restore = qScopeGuard([limits] { Limits() = limits; });
+        if (!checkSeesIt)
+            Limits().reserveBytes = -1024ll * 1024 * 1024;
         Tools().s_Output_Folder = full.path();
         const Snapshot before = Snapshot_Of(d);
         for (const auto& run : std::initializer_list<std::function<void()>>{
@@ -254,6 +267,9 @@ private slots:
             run();
             QTRY_COMPARE(alerts.Count(), 1);
             QCOMPARE(alerts.texts.first(), QString("Error"));
+            const QString why = alerts.informativeTexts.first();
+            QVERIFY2(why.startsWith(checkSeesIt ? "This needs" : "The disk that holds the working folder filled up"),
+                     qPrintable(why));
             Check_Unchanged(d, before);
         }
         QCOMPARE(QDir(full.path()).entryList(QDir::Files), QStringList());

@@ -1903,6 +1903,10 @@
         <source>Amplitude in decibels, zoomed %1 times: the edges stand for %2 dBFS, the centre line for %3 dBFS</source>
         <translation>Amplitude in Dezibel, %1-fach vergrößert: Die Ränder stehen für %2 dBFS, die Mittellinie für %3 dBFS</translation>
     </message>
+    <message>
+        <source>The disk that holds the working folder filled up while the command wrote, so the track is unchanged.</source>
+        <translation>Der Datenträger des Arbeitsordners wurde voll, während der Befehl schrieb; die Spur ist daher unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Region_Export_Dialog</name>

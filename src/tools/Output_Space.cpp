@@ -28,18 +28,33 @@ QString Length_Text(double seconds)
     return QObject::tr("%1 s").arg(whole);
 }
 
+// Less free than this after a write failed: the disk was full, whatever the reserve.
+constexpr qint64 Nearly_Full_Bytes = 1024 * 1024;
+
+// What frees room. Undoing frees nothing (redo keeps its files); closing a window removes
+// its track's files.
+QString Room_Advice_Text()
+{
+    return QLatin1Char(' ') +
+           QObject::tr("To make room, delete or move files on the disk that holds the working folder %1, or close "
+                       "the windows of tracks you no longer need (closing removes their files from the working "
+                       "folder), then try again.")
+               .arg(Path_As_Read(Tools().s_Output_Folder));
+}
+
 // What follows a refusal for want of room: the command it stopped, and what frees room.
-// Undoing frees nothing (redo keeps its files); closing a window removes its track's files.
 QString Making_Room_Text()
 {
     const QString command = Running_Command::Name();
     const QString stopped = command.isEmpty() ? QObject::tr("Nothing was changed.")
                                               : QObject::tr("%1 was not run, and nothing was changed.").arg(command);
-    return QLatin1Char(' ') + stopped + QLatin1Char(' ') +
-           QObject::tr("To make room, delete or move files on the disk that holds the working folder %1, or close "
-                       "the windows of tracks you no longer need (closing removes their files from the working "
-                       "folder), then try again.")
-               .arg(Path_As_Read(Tools().s_Output_Folder));
+    return QLatin1Char(' ') + stopped + Room_Advice_Text();
+}
+
+qint64 Free_Bytes_Now()
+{
+    const Output_Limits& limits = Limits();
+    return limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
 }
 
 bool Is_RIFF(const QString& path)
@@ -67,11 +82,10 @@ QString Output_Refusal(double seconds, double alongside, const Working_Form& for
         return QObject::tr("The track would last %1, longer than %2, the longest track Tarnvale can edit.")
             .arg(Length_Text(seconds), Longest_Track_Text(form));
     const qint64 needed = bytes + (alongside > 0 ? Working_WAV_Bytes(alongside, form) : 0);
-    const auto free = [&limits] { return limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1; };
-    qint64 available = free();
+    qint64 available = Free_Bytes_Now();
     if (available >= 0 && available - needed < limits.reserveBytes &&
         Room_Maker::Make_Room(needed + limits.reserveBytes - available))
-        available = free();
+        available = Free_Bytes_Now();
     if (available >= 0 && available - needed < limits.reserveBytes)
         return QObject::tr("This needs %1 of free space in the working folder and %2 must stay free, "
                            "but only %3 are free.")
@@ -81,10 +95,20 @@ QString Output_Refusal(double seconds, double alongside, const Working_Form& for
     return {};
 }
 
+QString Filled_Disk_Refusal()
+{
+    const qint64 available = Free_Bytes_Now();
+    if (available < 0 || available >= std::max(Limits().reserveBytes, Nearly_Full_Bytes))
+        return {};
+    return QObject::tr("The disk that holds the working folder filled up while the command wrote, so the track is "
+                       "unchanged.") +
+           Room_Advice_Text();
+}
+
 Conversion_Bound Conversion_Bound_Now()
 {
     const Output_Limits& limits = Limits();
-    const qint64 available = limits.freeBytes ? limits.freeBytes(Tools().s_Output_Folder) : -1;
+    const qint64 available = Free_Bytes_Now();
     const qint64 room = available - limits.reserveBytes;
     if (available < 0 || room >= limits.largestWavBytes)
         return {limits.largestWavBytes, false};

@@ -18,6 +18,10 @@ qint64 Working_WAV_Bytes(double seconds, const Working_Form& form = {});
 // judged. Both are files of `form`.
 QString Output_Refusal(double seconds, double alongside = 0, const Working_Form& form = {});
 
+// Empty unless the working folder's disk is about full, as when a result could not be
+// written because it filled up while a tool wrote; otherwise the sentence that says so.
+QString Filled_Disk_Refusal();
+
 // What a conversion of a source may write at most: the working form's size, or less when
 // the working folder's disk has less room above its reserve. A source can hold more
 // audio than it announces, so the conversion itself is stopped there.
