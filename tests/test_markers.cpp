@@ -92,6 +92,8 @@ private slots:
     void cleanup();
     void markers_follow_every_edit_data();
     void markers_follow_every_edit();
+    void trimming_silence_moves_the_markers_with_the_audio_data();
+    void trimming_silence_moves_the_markers_with_the_audio();
     void marker_steps_share_the_file_and_keep_it();
     void m_adds_a_marker_at_the_play_position();
     void ctrl_with_the_position_keys_jumps_between_markers();
@@ -231,6 +233,33 @@ void Test_Markers::markers_follow_every_edit()
     Compare_Near(Samples(d), expected, tolerance);
     if (QTest::currentTestFailed())
         return;
+}
+
+void Test_Markers::trimming_silence_moves_the_markers_with_the_audio_data()
+{
+    QTest::addColumn<QString>("ends");
+    QTest::addColumn<double>("seconds");   // what is left
+    QTest::addColumn<QList<qint64>>("expected");
+    // 1 s of silence, 2 s of tone, 2 s of silence; markers in each.
+    QTest::newRow("start") << "radioStart" << 4.0 << QList<qint64>{At(1), At(3)};
+    QTest::newRow("end") << "radioEnd" << 3.0 << QList<qint64>{At(0.5), At(2)};
+    QTest::newRow("both ends") << "radioEntire" << 2.0 << QList<qint64>{At(1)};
+}
+
+void Test_Markers::trimming_silence_moves_the_markers_with_the_audio()
+{
+    QFETCH(QString, ends);
+    QFETCH(double, seconds);
+    QFETCH(QList<qint64>, expected);
+    Document* d = kit::Open_Document(
+        kit::Make_Wav("gaps.wav", {"synth", "2", "sine", "440", "vol", "0.5", "pad", "1", "2"}));
+    d->Track().Set_Named_Markers({{"Gap", At(0.5)}, {"Tone", At(2)}, {"Tail", At(4)}});
+    Answer_Form({{ends, true}});
+    kit::Trigger(d, "OnPopupSilenceTrim");
+    // The tone's first and last samples are near zero, below the threshold.
+    Compare_Near({d->Track().Place().Length_Samples()}, {At(seconds)}, At(0.01));
+    Compare_Near(Samples(d), expected, At(0.01));
+    QCOMPARE(kit::Working_Folder_Files().filter("start").size(), 0);
 }
 
 void Test_Markers::marker_steps_share_the_file_and_keep_it()

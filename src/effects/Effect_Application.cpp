@@ -30,6 +30,24 @@ QString Run_Effect(Tool_Command& command, const Effect_Words& words, const QStri
     return command.FFmpeg(FFmpeg_Filter_Run_Arguments(words.filter, input, output, form, leadIn, stretch));
 }
 
+namespace {
+// The start's trim into a piece of its own, whose length tells what the start lost, then
+// the rest of the effect on that piece.
+Time_Line_Change Run_Start_Trim_Apart(Tool_Command& command, const Effect_Words& words, const QString& input,
+                                      const QString& output)
+{
+    Effect_Words start = words;
+    start.effect = words.effect.mid(0, words.startTrimWords);
+    Effect_Words rest = words;
+    rest.effect = words.effect.mid(words.startTrimWords);
+    const QString trimmed = command.Temporary(QStringLiteral("start"));
+    Run_Effect(command, start, input, trimmed);
+    const qint64 lost = Exact_Length_Of(input).frames - Exact_Length_Of(trimmed).frames;
+    Run_Effect(command, rest, trimmed, output);
+    return Time_Line_Change::Removed(0, std::max<qint64>(0, lost));
+}
+}  // namespace
+
 QString Parameters_Not_Accepted()
 {
     return QObject::tr("Parameters were not accepted. change parameters and try again.");
@@ -43,8 +61,12 @@ void Apply_Effect_Entire_Track(Track_Model& track, const Effect_Request& request
         return;
     Tool_Command command;
     const QString result = command.Output();
-    Run_Effect(command, *words, track.Current_File(), result);
-    track.Commit_Result(command, result, words->timeLine, Parameters_Not_Accepted());
+    Time_Line_Change timeLine = words->timeLine;
+    if (words->startTrimWords > 0 && !track.Named_Markers().empty())
+        timeLine = Run_Start_Trim_Apart(command, *words, track.Current_File(), result);
+    else
+        Run_Effect(command, *words, track.Current_File(), result);
+    track.Commit_Result(command, result, timeLine, Parameters_Not_Accepted());
 }
 
 void Apply_Effect_To_Selection(Track_Model& track, const Effect_Request& request)

@@ -23,6 +23,10 @@ struct Effect_Words {
     Time_Line_Change timeLine = Time_Line_Change::Kept();
     // An ffmpeg filter chain ("adeclick=w=55:o=75"); when set, the sox words are not used.
     QString filter = {};
+    // How many of the first effect words trim the start of an effect that then changes
+    // more (Trim Silence at both ends). On a track with markers they run apart first, so
+    // that the lengths tell how far the markers move back.
+    int startTrimWords = 0;
 };
 
 // What an effect brings to the two procedures: it asks the user for its parameters (its

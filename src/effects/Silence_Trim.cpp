@@ -14,6 +14,7 @@ Effect_Words Silence_Trim_Words(quint64 startEndOrEntire, quint64 milliseconds)
     default:
         // Trimming the start, then the start of the reversed audio, leaves interior
         // silences alone; silence's own end-trimming form would remove them too.
-        return {{}, trimStart + QStringList{reverse} + trimStart + QStringList{reverse}};
+        return {{}, trimStart + QStringList{reverse} + trimStart + QStringList{reverse}, 1, Time_Line_Change::Kept(), {},
+                int(trimStart.size())};
     }
 }
