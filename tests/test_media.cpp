@@ -50,6 +50,7 @@ using heard::Have_Server;
 using heard::Loud;
 using heard::Piece;
 using heard::Pieces;
+using heard::Without_Closing_Tails;
 using heard::Quiet_After;
 using heard::Read_First_Channel;
 using heard::Play_Into_Recording;
@@ -399,7 +400,7 @@ void Test_Media::a_delete_while_playing_is_heard()
 
     const QString late = monitor.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const QVector<Piece> heard = Pieces(monitor.Stop());
+    const QVector<Piece> heard = Without_Closing_Tails(Pieces(monitor.Stop()));
     const QString found = Describe(heard);
     // It went on from the marker in the new file: the sweep up to 4 s, then on from 6 s,
     // and nothing of what lay between.

@@ -25,6 +25,7 @@ using heard::Describe;
 using heard::Have_Server;
 using heard::Piece;
 using heard::Pieces;
+using heard::Without_Closing_Tails;
 using heard::Read_First_Channel;
 using heard::Read_Recording_So_Far;
 using heard::Recording;
@@ -266,13 +267,9 @@ void Test_Sound::Seek_Moves_The_Playback()
     // Heard: the beginning up to the seek and the last 0.4 s, nothing of what lies between.
     const QString late = listener.Wait_Until_Heard();
     QVERIFY2(late.isEmpty(), qPrintable(late));
-    const QVector<Piece> heard = Pieces(listener.Stop());
+    const QVector<Piece> heard = Without_Closing_Tails(Pieces(listener.Stop()));
     const QString found = QStringLiteral("%1 s before the seek; %2").arg(beforeSeek).arg(Found(heard));
-    // A stream the busy machine starved holds what it was handed last until it is closed,
-    // and Qt's sink drains it then: a PipeWire server plays that tail, no longer than the
-    // output's buffer, after a silence and just before the new stream, where it cannot be
-    // told apart from the new stream's first milliseconds.
-    QVERIFY2(heard.size() == 2 || (heard.size() == 3 && heard[1].heard <= 0.1), qPrintable(found));
+    QVERIFY2(heard.size() == 2, qPrintable(found));
     const Piece& before = heard.first();
     const Piece& after = heard.last();
     QVERIFY2(std::abs(Sweep_Start(before)) < 0.05, qPrintable(found));

@@ -208,6 +208,15 @@ double Piece::Sweep_End(double base, double rate) const
     return Sweep_Before(heard, base, rate);
 }
 
+QVector<Piece> Without_Closing_Tails(const QVector<Piece>& pieces)
+{
+    QVector<Piece> kept;
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        if (i == 0 || i + 1 == pieces.size() || pieces[i].heard > Closing_Tail_Max)
+            kept << pieces[i];
+    return kept;
+}
+
 QVector<Piece> Pieces(const Samples& s, double longestSilence)
 {
     const size_t join = size_t(s.rate / 500);

@@ -124,6 +124,13 @@ struct Piece {
 // frequency is taken away from the ends of a stretch.
 QVector<Piece> Pieces(const Samples& s, double longestSilence = Dropout_Max);
 
+// The pieces without the short sounds between them that a closed stream leaves: Qt's
+// sink drains a stream when it stops, and when the busy machine had starved it, a PipeWire
+// server plays what it was handed last, no longer than the output's buffer, just before
+// the next stream, whose first milliseconds it then blurs. The first and last piece stay.
+constexpr double Closing_Tail_Max = 0.1;
+QVector<Piece> Without_Closing_Tails(const QVector<Piece>& pieces);
+
 // The pieces in words, for a failure's message.
 QString Describe(const QVector<Piece>& pieces);
 
