@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/Document.h"
 #include "app/Document_Controller.h"
+#include "document/Recovery_Journal.h"
 #include "tools/Working_Files.h"
 
 #include <QDir>
@@ -75,7 +76,13 @@ bool Wait_For_Said(QProcess& process, QByteArray& said, const QByteArray& text)
 class Test_Startup : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QDir(QDir::homePath() + "/Documents").removeRecursively(); }
+    void init()
+    {
+        // The journal is written on a thread of its own: what the last test's windows
+        // recorded must land before their folder goes, not in the next test's.
+        Recovery_Journal::Flush();
+        QDir(QDir::homePath() + "/Documents").removeRecursively();
+    }
 
     void first_start_creates_the_folder_with_only_the_silent_file()
     {
