@@ -68,9 +68,11 @@ bool Mount(const QStringList& arguments)
     return QProcess::execute("mount", arguments) == 0;
 }
 
+// Lazily: a removed file's space is given back off the main thread, and until its last
+// descriptor closes a plain unmount would fail and leave the mount behind.
 void Unmount(const QString& folder)
 {
-    QProcess::execute("umount", {folder});
+    QProcess::execute("umount", {"--lazy", folder});
 }
 
 // A folder of its own that refuses writes, as a read-only mount does even for root.
