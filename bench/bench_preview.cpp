@@ -4,17 +4,12 @@
 // output has played the first of it, beside the tool copying the same 5 s.
 // Needs a sound server: run it under tests/with-sound-server.
 // Run: tarnvale_bench_preview [minutes]
-#include "Perf_Kit.h"
+#include "Long_Track_Window.h"
 
-#include "app/Application.h"
-#include "app/Document.h"
-#include "app/Document_Controller.h"
 #include "effects/Effect_Catalogue.h"
-#include "media/Track_Opening.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -68,21 +63,10 @@ double Copy_Seconds(const QString& program, const Preview_Source& source, const 
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    perf::Use_Private_Home(home.path());
-    QApplication application(argc, argv);
-    const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
-
-    Application app;
-    app.Begin_Start_Up();
-    if (!app.Start_Up())
+    perf::Long_Track_Window editor(argc, argv);
+    Document* document = editor.Window();
+    if (!document)
         return 1;
-    const QString long_track = perf::Make_Long_Track(home.path(), minutes);
-    Document* document = Document_Controller::Instance().New_Document();
-    perf::Wait_Or_Exit([document] { return document->Track().Is_Loaded(); }, Waits_ms, "the first track");
-    if (!Open_Audio_File(document->Track(), long_track))
-        return 1;
-    perf::Wait_Or_Exit([document] { return document->Track().Place().Length_Seconds() > 0; }, Waits_ms, "the long track");
     Track_Model& track = document->Track();
     track.Place().Select_Samples(0, 0);
     track.Place().Set_Play_Position_Seconds(float(track.Place().Length_Seconds() * 2 / 3));
@@ -92,7 +76,7 @@ int main(int argc, char* argv[])
     for (const auto& [handler, program] : previews) {
         const Catalogue_Entry& entry = *Catalogue_Entry_For(QLatin1String(handler));
         const double sounding = Press_To_Sound(track, entry);
-        const double copy = Copy_Seconds(QLatin1String(program), Preview_Source_Of(track), home.path() + "/copy.wav");
+        const double copy = Copy_Seconds(QLatin1String(program), Preview_Source_Of(track), editor.Home().path() + "/copy.wav");
         std::printf("%s: the preview sounds %.3f s after the press (goal <= %.1f s); %s copying the 5 s alone %.3f s "
                     "(medians of %d, at %.0f s of %.0f s)\n",
                     qPrintable(entry.title), sounding, Goal_Seconds, program, copy, Runs,

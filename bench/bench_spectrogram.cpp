@@ -7,7 +7,6 @@
 #include "Long_Track_Window.h"
 #include "Perf_Kit.h"
 
-#include "app/Application.h"
 #include "app/Document.h"
 #include "tools/Working_Files.h"
 #include "views/Spectrogram_Plot.h"
@@ -15,10 +14,8 @@
 #include "views/Waveform_Plot.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,16 +34,8 @@ void Trigger(Document* document, const char* id)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    perf::Use_Private_Home(home.path());
-    QApplication application(argc, argv);
-    const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
-
-    Application app;
-    app.Begin_Start_Up();
-    if (!app.Start_Up())
-        return 1;
-    Document* document = perf::Open_Long_Track_Window(home.path(), minutes);
+    perf::Long_Track_Window editor(argc, argv);
+    Document* document = editor.Window();
     if (!document)
         return 1;
 
@@ -100,7 +89,7 @@ int main(int argc, char* argv[])
                           {stretch.path, QStringLiteral("-n"), QStringLiteral("remix"), QStringLiteral("-"),
                            QStringLiteral("spectrogram"), QStringLiteral("-x"), QString::number(stretch.width),
                            QStringLiteral("-y"), QString::number(plot->Picture().height()), QStringLiteral("-r"),
-                           QStringLiteral("-o"), home.path() + QStringLiteral("/floor.png")});
+                           QStringLiteral("-o"), editor.Home().path() + QStringLiteral("/floor.png")});
     });
     const double median = perf::Median(drawn);
     const double gap = *std::max_element(gaps.begin(), gaps.end());
@@ -115,6 +104,6 @@ int main(int argc, char* argv[])
                 gap, median, oneRun, median / oneRun);
     std::fflush(stdout);
     // The hour of audio goes now: the quick exit below skips the destructors.
-    home.remove();
+    editor.Home().remove();
     ::_exit(0);
 }

@@ -6,7 +6,6 @@
 #include "Long_Track_Window.h"
 #include "Perf_Kit.h"
 
-#include "app/Application.h"
 #include "app/Document.h"
 #include "platform/Waveform_Reader.h"
 #include "views/View_Audio_Wave.h"
@@ -17,7 +16,6 @@
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -54,17 +52,9 @@ std::pair<double, double> Redraw_Seconds(Document* document)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    perf::Use_Private_Home(home.path());
-    QApplication application(argc, argv);
-    const int minutes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
+    perf::Long_Track_Window editor(argc, argv);
     const int zoom = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 64;
-
-    Application app;
-    app.Begin_Start_Up();
-    if (!app.Start_Up())
-        return 1;
-    Document* document = perf::Open_Long_Track_Window(home.path(), minutes);
+    Document* document = editor.Window();
     if (!document)
         return 1;
     QApplication::processEvents();

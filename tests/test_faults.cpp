@@ -75,6 +75,36 @@ void Unmount(const QString& folder)
     QProcess::execute("umount", {"--lazy", folder});
 }
 
+// The working folder on a small disk of its own (a tmpfs of `size`, "2m") while it lives;
+// the limits a test set are put back and the disk is unmounted when it goes.
+class Small_Working_Folder {
+public:
+    explicit Small_Working_Folder(const QString& size)
+        : m_Mounted(Mount({"-t", "tmpfs", "-o", "size=" + size, "tmpfs", m_Folder.path()}))
+    {
+        if (m_Mounted)
+            Tools().s_Output_Folder = m_Folder.path();
+    }
+    ~Small_Working_Folder()
+    {
+        Limits() = m_Limits;
+        if (m_Mounted)
+            Unmount(m_Folder.path());
+    }
+    Small_Working_Folder(const Small_Working_Folder&) = delete;
+    Small_Working_Folder& operator=(const Small_Working_Folder&) = delete;
+
+    bool Mounted() const { return m_Mounted; }
+    QString Path() const { return m_Folder.path(); }
+
+private:
+    QTemporaryDir m_Folder{QDir::homePath() + "/small-XXXXXX"};
+    const Output_Limits m_Limits = Limits();
+    const bool m_Mounted;
+};
+
+const char* const Cannot_Mount = "cannot mount a small file system here (needs root in a sandbox that allows mounts)";
+
 // A folder of its own that refuses writes, as a read-only mount does even for root.
 bool Make_Read_Only(const QString& folder)
 {
@@ -251,16 +281,12 @@ private slots:
     void a_full_working_folder_fails_cleanly()
     {
         QFETCH(bool, checkSeesIt);
-        QTemporaryDir full(QDir::homePath() + "/full-XXXXXX");
         Document* d = kit::Open_Document(kit::Make_Wav("big.wav", {"synth", "10", "sine", "440"}));
-        if (!Mount({"-t", "tmpfs", "-o", "size=1m", "tmpfs", full.path()}))
-            QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
-        const auto unmount = qScopeGuard([&full] { Unmount(full.path()); });
-        const Output_Limits limits = Limits();
-        const auto restore = qScopeGuard([limits] { Limits() = limits; });
+        const Small_Working_Folder full(QStringLiteral("1m"));
+        if (!full.Mounted())
+            QSKIP(Cannot_Mount);
         if (!checkSeesIt)
             Limits().reserveBytes = -1024ll * 1024 * 1024;
-        Tools().s_Output_Folder = full.path();
         const Snapshot before = Snapshot_Of(d);
         for (const auto& run : std::initializer_list<std::function<void()>>{
                  [d] { Operation_Delete(d->Track()); }, [d] { Apply_Effect_Entire_Track(d->Track(), Half_Volume); },
@@ -274,7 +300,7 @@ private slots:
                      qPrintable(why));
             Check_Unchanged(d, before);
         }
-        QCOMPARE(QDir(full.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(full.Path()).entryList(QDir::Files), QStringList());
     }
 
     // On a real small disk: the result alone would fit above the reserve, what the command
@@ -291,16 +317,12 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, needed);
-        QTemporaryDir small(QDir::homePath() + "/small-XXXXXX");
         Document* d = kit::Open_Document(kit::Make_Wav("peak.wav", {"synth", "10", "sine", "440"}));
         Operation_Copy(d->Track());
-        if (!Mount({"-t", "tmpfs", "-o", "size=2m", "tmpfs", small.path()}))
-            QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
-        const auto unmount = qScopeGuard([&small] { Unmount(small.path()); });
-        const Output_Limits limits = Limits();
-        const auto restore = qScopeGuard([limits] { Limits() = limits; });
+        const Small_Working_Folder small(QStringLiteral("2m"));
+        if (!small.Mounted())
+            QSKIP(Cannot_Mount);
         Limits().reserveBytes = 512 * 1024;
-        Tools().s_Output_Folder = small.path();
         const Snapshot before = Snapshot_Of(d);
 
         Alert_Catcher alerts;
@@ -317,23 +339,19 @@ private slots:
                          "2.00 MB are free. Nothing was changed. To make room, delete or move files on the disk "
                          "that holds the working folder ~%2, or close the windows of tracks you no longer need "
                          "(closing removes their files from the working folder), then try again.")
-                     .arg(needed, small.path().mid(QDir::homePath().size())));
+                     .arg(needed, small.Path().mid(QDir::homePath().size())));
         Check_Unchanged(d, before);
-        QCOMPARE(QDir(small.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(small.Path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A delete writes its result and nothing else, so it runs where the rest just fits.
     void a_delete_needs_room_for_its_result_only()
     {
-        QTemporaryDir small(QDir::homePath() + "/small-XXXXXX");
         Document* d = kit::Open_Document(kit::Make_Wav("peak.wav", {"synth", "10", "sine", "440"}));
-        if (!Mount({"-t", "tmpfs", "-o", "size=2m", "tmpfs", small.path()}))
-            QSKIP("cannot mount a small file system here (needs root in a sandbox that allows mounts)");
-        const auto unmount = qScopeGuard([&small] { Unmount(small.path()); });
-        const Output_Limits limits = Limits();
-        const auto restore = qScopeGuard([limits] { Limits() = limits; });
+        const Small_Working_Folder small(QStringLiteral("2m"));
+        if (!small.Mounted())
+            QSKIP(Cannot_Mount);
         Limits().reserveBytes = 512 * 1024;
-        Tools().s_Output_Folder = small.path();
         d->Track().Place().Select_Percent(40, 60);
         const qint64 frames = kit::Frames(d->Track().Current_File());
 
@@ -342,7 +360,7 @@ private slots:
         QVERIFY2(alerts.Count() == 0, qPrintable(alerts.informativeTexts.join(' ')));
         QCOMPARE(d->Track().History_Length(), quint64(2));
         QCOMPARE(kit::Frames(d->Track().Current_File()), frames - frames / 5);
-        QCOMPARE(QFileInfo(d->Track().Current_File()).path(), small.path());
+        QCOMPARE(QFileInfo(d->Track().Current_File()).path(), small.Path());
     }
 
     void a_read_only_working_folder_fails_cleanly()

@@ -123,19 +123,6 @@ QStringList Audio_Files(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// The documents opened after `before`, once they have all loaded.
-QList<Document*> New_Documents(qsizetype before, qsizetype expected)
-{
-    const auto loaded = [before, expected] {
-        const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
-        return made.size() == expected &&
-               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->Track().Is_Loaded(); });
-    };
-    if (!kit::Wait_For(loaded))
-        QTest::qFail("the parts did not all open within 30 s", __FILE__, __LINE__);
-    return Document_Controller::Instance().Documents().mid(before);
-}
-
 // Answers the next Export Regions dialog with a format and the start's choice, then the
 // folder panel with `folder`.
 void Answer_Region_Dialog(const QString& format, bool withStart, const QString& folder)
@@ -482,7 +469,7 @@ private slots:
 
         kit::Trigger(d, "splitAtMarkers");
 
-        const QList<Document*> parts = New_Documents(before, 3);
+        const QList<Document*> parts = kit::New_Documents(before, 3);
         QCOMPARE(parts.size(), 3);
         QCOMPARE(kit::Title_File_Name(parts[0]), QString("%1_PART_1.wav").arg(base));
         QCOMPARE(kit::Title_File_Name(parts[1]), QString("%1_PART_2_Verse.wav").arg(base));
@@ -505,7 +492,7 @@ private slots:
         const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         kit::Trigger(d, "splitAtMarkers");
-        const QList<Document*> parts = New_Documents(before, 2);
+        const QList<Document*> parts = kit::New_Documents(before, 2);
         QCOMPARE(kit::Title_File_Name(parts.value(1)), QString("%1_PART_2_-up-there.wav").arg(base));
         QCOMPARE(QFileInfo(parts.value(1)->Track().Current_File()).absolutePath(), kit::Working_Folder());
     }

@@ -32,19 +32,6 @@
 namespace {
 const QColor Split_Colour(200, 120, 30);
 
-// The documents opened after `before`, once they have all loaded.
-QList<Document*> New_Documents(qsizetype before, qsizetype expected)
-{
-    const auto loaded = [before, expected] {
-        const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
-        return made.size() == expected &&
-               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->Track().Is_Loaded(); });
-    };
-    if (!kit::Wait_For(loaded))
-        QTest::qFail("the expected documents did not all open within 30 s", __FILE__, __LINE__);
-    return Document_Controller::Instance().Documents().mid(before);
-}
-
 // Answers the next split-on-silence dialog: fills the two durations when given, then OK
 // (or Cancel); alerts it raises are left to an Alert_Catcher.
 void Answer_Dialog(bool ok, const QString& minimum = QString(), const QString& maximum = QString())
@@ -164,7 +151,7 @@ private slots:
 
         kit::Trigger(d, handler);
 
-        const QList<Document*> parts = New_Documents(before, lengths.size());
+        const QList<Document*> parts = kit::New_Documents(before, lengths.size());
         QCOMPARE(parts.size(), lengths.size());
         const QString base = QFileInfo(file).completeBaseName();
         for (int i = 0; i < parts.size(); ++i) {
@@ -180,7 +167,7 @@ private slots:
         QVERIFY(qAbs(d->Track().Place().Length_Seconds() - 10.0) < 0.001);
 
         Application::Instance().OnMenuNew();
-        const QList<Document*> fresh = New_Documents(before + lengths.size(), 1);
+        const QList<Document*> fresh = kit::New_Documents(before + lengths.size(), 1);
         QCOMPARE(kit::Title_File_Name(fresh.value(0)), QString("silence.wav"));
     }
 
@@ -232,12 +219,12 @@ private slots:
         const QString base = QFileInfo(d->Track().Current_File()).completeBaseName();
         const qsizetype before = Document_Controller::Instance().Documents().size();
         kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
-        QCOMPARE(New_Documents(before, 3).size(), 3);
+        QCOMPARE(kit::New_Documents(before, 3).size(), 3);
         d->Track().Place().Select_Percent(10, 20);
 
         kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
 
-        const QList<Document*> parts = New_Documents(before, 6);
+        const QList<Document*> parts = kit::New_Documents(before, 6);
         QCOMPARE(parts.size(), 6);
         const QList<double> lengths{4, 2, 4, 1, 1, 8};
         for (int i = 0; i < parts.size(); ++i) {
@@ -270,7 +257,7 @@ private slots:
             kit::Trigger(d, handler);
         };
         split();
-        const QList<Document*> first = New_Documents(before, count);
+        const QList<Document*> first = kit::New_Documents(before, count);
         QCOMPARE(first.size(), qsizetype(count));
         Document* edited = first[0];
         const double length = edited->Track().Place().Length_Seconds();
@@ -285,7 +272,7 @@ private slots:
         split();
 
         QCOMPARE(Fingerprints(history), prints);
-        const QList<Document*> again = New_Documents(before, 2 * count).mid(count);
+        const QList<Document*> again = kit::New_Documents(before, 2 * count).mid(count);
         QCOMPARE(again.size(), qsizetype(count));
         QStringList added;
         for (const QString& path : Paths_Of(again)) {
@@ -310,7 +297,7 @@ private slots:
         Document* d = kit::Open_Document(m_Ten);
         const qsizetype before = Document_Controller::Instance().Documents().size();
         kit::Trigger(d, "OnPopupSplit3PartsBeforeSelectionAfter");
-        const QStringList parts = Paths_Of(New_Documents(before, 3));
+        const QStringList parts = Paths_Of(kit::New_Documents(before, 3));
         QCOMPARE(parts.size(), 3);
         const QStringList prints = Fingerprints(parts);
         const QStringList files = kit::Working_Folder_Files();
@@ -348,7 +335,7 @@ private slots:
         Answer_Dialog(true);
         kit::Trigger(d, "OnPopupSplitOnSilence");
 
-        const QList<Document*> parts = New_Documents(before, 3);
+        const QList<Document*> parts = kit::New_Documents(before, 3);
         QCOMPARE(parts.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(kit::Title_File_Name(parts[i]), QString::asprintf("%s_PART_%03d.wav", qPrintable(base), i + 1));
@@ -400,7 +387,7 @@ private slots:
         Answer_Dialog(true, minimum, maximum);
         kit::Trigger(d, "OnPopupSplitOnSilence");
 
-        const QList<Document*> parts = New_Documents(before, lengths.size());
+        const QList<Document*> parts = kit::New_Documents(before, lengths.size());
         QCOMPARE(parts.size(), lengths.size());
         for (int i = 0; i < parts.size(); ++i) {
             const QString part = parts[i]->Track().Current_File();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
 #include <vector>
 
 // A place of the track the user named (not the play position's marker), counted in
@@ -17,3 +18,10 @@ struct Named_Marker {
 
 // A track's named markers, in the order of their places.
 using Named_Marker_List = std::vector<Named_Marker>;
+
+// A place counted in frames at `fromRate`, as the nearest frame at `toRate` (a marker in
+// a file of another rate); unchanged when either rate is unknown.
+inline qint64 Frame_At_Rate(qint64 frame, int fromRate, int toRate)
+{
+    return fromRate > 0 && toRate > 0 ? qint64(std::llround(double(frame) * toRate / fromRate)) : frame;
+}

@@ -23,7 +23,6 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -167,8 +166,8 @@ std::vector<Wav_Cue> Cues_Of(const Named_Marker_List& markers, int fromRate, int
 {
     std::vector<Wav_Cue> cues;
     for (const Named_Marker& marker : markers) {
-        const double frame = fromRate > 0 ? std::round(double(marker.sample) * toRate / fromRate) : 0;
-        cues.push_back({quint32(std::clamp(frame, 0.0, double(UINT32_MAX))), marker.name});
+        const qint64 frame = Frame_At_Rate(marker.sample, fromRate, toRate);
+        cues.push_back({quint32(std::clamp<qint64>(frame, 0, UINT32_MAX)), marker.name});
     }
     return cues;
 }

@@ -17,8 +17,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
-
 namespace {
 // Why a source cannot become a track, judged before anything is converted; empty when
 // nothing stands in the way. A source without a reported length is judged by what the
@@ -67,15 +65,13 @@ void Make_Working_File(Tool_Command& command, const QString& source, const Sourc
 
 // The cue points of a WAV source, as an export writes them, come back as the track's
 // markers, moved to the track's rate; one past the track's end is left out.
-Named_Marker_List Markers_Of_Source(const QString& source, int sourceRate, const Exact_Length& track)
+Named_Marker_List Markers_Of_Source(const QString& source, int sourceRate, const Track_Place& track)
 {
     Named_Marker_List markers;
     const std::vector<Wav_Cue> cues = Read_Wav_Cue_Points(source).value_or(std::vector<Wav_Cue>{});
     for (size_t i = 0; i < cues.size(); ++i) {
-        const qint64 sample = sourceRate > 0 && sourceRate != track.rate
-                                  ? qint64(std::llround(double(cues[i].frame) * track.rate / sourceRate))
-                                  : qint64(cues[i].frame);
-        if (sample <= track.frames)
+        const qint64 sample = Frame_At_Rate(cues[i].frame, sourceRate, track.Sample_Rate());
+        if (sample <= track.Length_Samples())
             markers.push_back({cues[i].label.isEmpty() ? QObject::tr("Marker %1").arg(i + 1) : cues[i].label, sample});
     }
     return markers;
@@ -141,7 +137,7 @@ bool Open_Audio_File(Track_Model& track, const QString& path)
     const Media_Tags tags = reported ? *reported : Read_Source_Tags(command, source.absoluteFilePath());
     track.Load_New_Track(wav, source.absoluteFilePath(), File_Size_Text(quint64(source.size())));
     track.Set_Tags(tags);
-    track.Set_Named_Markers(Markers_Of_Source(source.absoluteFilePath(), audio.rate, Exact_Length_Of(wav)));
+    track.Set_Named_Markers(Markers_Of_Source(source.absoluteFilePath(), audio.rate, track.Place()));
     track.Set_Exported_File(wav);
     if (const QString notice = Conversion_Notice(source.fileName(), audio, written); !notice.isEmpty())
         Show_Alert(QObject::tr("Converted"), notice);

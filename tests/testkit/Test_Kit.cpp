@@ -147,6 +147,18 @@ Document* Open_Document(const QString& path)
     return document;
 }
 
+QList<Document*> New_Documents(qsizetype before, qsizetype expected)
+{
+    const auto loaded = [before, expected] {
+        const QList<Document*> made = Document_Controller::Instance().Documents().mid(before);
+        return made.size() == expected &&
+               std::all_of(made.cbegin(), made.cend(), [](Document* d) { return d->Track().Is_Loaded(); });
+    };
+    if (!Wait_For(loaded))
+        QTest::qFail("the new windows did not all open within 30 s", __FILE__, __LINE__);
+    return Document_Controller::Instance().Documents().mid(before);
+}
+
 void Close_All_Documents()
 {
     for (Document* d : Document_Controller::Instance().Documents())

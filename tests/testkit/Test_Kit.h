@@ -59,6 +59,10 @@ Document* New_Document();
 // A new document holding the converted copy of `path`.
 Document* Open_Document(const QString& path);
 
+// The documents opened after the first `before`, once `expected` of them have all loaded;
+// the test fails when they have not within 30 s.
+QList<Document*> New_Documents(qsizetype before, qsizetype expected);
+
 // Deletes every open document, as closing its window would without asking.
 void Close_All_Documents();
 
